@@ -1,27 +1,32 @@
 #!/usr/bin/env bash
 # Checks that no text id is typed as a literal on both sides of the host
-# boundary: a text id that the command builders and readers (photoshop/) and
-# the in-memory host (platform/memhost/) both name stands once in
-# platform/photoshop/DescriptorCodes.h, so that a typo cannot pass on both
-# sides at once.
+# boundary: a text id that the command builders and readers (photoshop/) or
+# the nodes (catalogue/) name and that the in-memory host (platform/memhost/)
+# names too stands once in platform/photoshop/DescriptorCodes.h, so that a
+# typo cannot pass on both sides at once.
 #
 #   scripts/check-text-ids.sh
 #
-# Prints every lower-case quoted id ("frameDelay") found as a literal in both
-# folders and fails; prints nothing and succeeds when there is none. Comments
-# are left out, and so are the host's fixture JSON member names, which are no
-# text ids even where they are spelt like one: the whole of the document
-# fixture reader (HostFixture.cpp), and elsewhere the names handed to
-# FindMember, HasMember or a subscript, and the name argument of a fixture
-# reader, a function whose parameters begin (const Json&, const char*) or a
-# lambda (const char* key) that hands its key on to one of these.
+# Prints every lower-case quoted id ("frameDelay") found as a literal on both
+# sides and fails; prints nothing and succeeds when there is none. Comments
+# are left out, and so are the names that are no text ids even where they are
+# spelt like one. On the host's side these are its fixture JSON member names:
+# the whole of the document fixture reader (HostFixture.cpp), and elsewhere
+# the names handed to FindMember, HasMember or a subscript, and the name
+# argument of a fixture reader, a function whose parameters begin
+# (const Json&, const char*) or a lambda (const char* key) that hands its key
+# on to one of these. On the nodes' side, where the keys of a node's inputs,
+# outputs and files are single lower-case words ("name", "left"), only the
+# ids of more than one word ("deleteFrame") are compared.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
 ids() {
   perl -e '
-    my $host = shift @ARGV;
+    # 0: the builders, 1: the host, 2: the nodes.
+    my $side = shift @ARGV;
+    my $host = $side == 1;
     my @sources;
     for my $f (@ARGV) {
       open my $h, "<", $f or die "$f: $!";
@@ -60,11 +65,15 @@ ids() {
     for my $s (@sources) {
       while ($s =~ /"([a-z][A-Za-z0-9]*)"/g) {
         my ($id, $at) = ($1, $-[0]);
+        my $before = substr($s, $at > 200 ? $at - 200 : 0, $at > 200 ? 200 : $at);
         if ($host) {
-          my $before = substr($s, $at > 200 ? $at - 200 : 0, $at > 200 ? 200 : $at);
           next if $before =~ /(?:FindMember|HasMember)\(\s*$/ || $before =~ /\[\s*$/;
           next if $readerNames ne "" && $before =~ /\b(?:$readerNames)\(\s*[^,()"]+,\s*$/;
         }
+        # The keys of the inputs, outputs and files of a node are single
+        # lower-case words ("name", "left"); the text ids the nodes share
+        # with the host are the longer names.
+        next if $side == 2 && $id !~ /[A-Z]/;
         print "$id\n";
       }
     }
@@ -72,12 +81,13 @@ ids() {
 }
 
 # shellcheck disable=SC2046 # file lists
-comm -12 <(ids 0 $(find photoshop -name '*.cpp' -o -name '*.h' | sort)) \
+comm -12 <({ ids 0 $(find photoshop -name '*.cpp' -o -name '*.h' | sort)
+             ids 2 $(find catalogue -name '*.cpp' -o -name '*.h' | sort); } | sort -u) \
          <(ids 1 $(find platform/memhost \( -name '*.cpp' -o -name '*.h' \) ! -name HostFixture.cpp | sort)) >"${TMPDIR:-/tmp}/text-ids.$$"
 trap 'rm -f "${TMPDIR:-/tmp}/text-ids.$$"' EXIT
 if [ -s "${TMPDIR:-/tmp}/text-ids.$$" ]; then
   cat "${TMPDIR:-/tmp}/text-ids.$$"
-  echo "check-text-ids: the ids above are literals in photoshop/ and in platform/memhost/;" \
+  echo "check-text-ids: the ids above are literals in photoshop/ or catalogue/ and in platform/memhost/;" \
        "declare each once in platform/photoshop/DescriptorCodes.h" >&2
   exit 1
 fi

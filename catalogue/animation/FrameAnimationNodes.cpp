@@ -7,6 +7,7 @@
 #include "catalogue/animation/AnimationNodeTypes.h"
 #include "catalogue/timeline/StringIdCommands.h"
 #include "photoshop/animation/AnimationBuilders.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 inline namespace frameAnimationFamily {
 
@@ -50,7 +51,7 @@ OSErr activateLast(NodeInterface* node)
 }
 
 const StringIdCommand kCreate = {
-    "CreateFrameAnimation", "Create Frame Animation", kEvent, "makeFrameAnimation",
+    "CreateFrameAnimation", "Create Frame Animation", kEvent, kIdMakeFrameAnimation,
     "Executes the \"Create Frame Animation\" menu command on the empty Timeline."};
 
 const FrameCommand kEditCommands[] = {
@@ -65,7 +66,7 @@ const FrameCommand kEditCommands[] = {
 };
 
 const StringIdCommand kSelectAll = {
-    "SelectAllFrames", "Select All Frames", kEvent, "animationSelectAll",
+    "SelectAllFrames", "Select All Frames", kEvent, kIdAnimationSelectAll,
     "Executes the \"Select All Frames\" command from the Timeline panel menu."};
 
 const FrameCommand kGoTo[] = {
@@ -81,9 +82,9 @@ const FrameCommand kReverse = {"ReverseFrames", "Reverse Frames", PsReverseAnima
                                "Executes the \"Reverse Frames\" command from the Timeline panel menu."};
 
 const StringIdCommand kLayerCommands[] = {
-    {"MakeFramesFromLayers", "Make Frames From Layers", kEvent, "animationFramesFromLayers",
+    {"MakeFramesFromLayers", "Make Frames From Layers", kEvent, kIdAnimationFramesFromLayers,
      "Executes the \"Make Frames From Layers\" command from the Timeline panel menu."},
-    {"FlattenFramesIntoLayers", "Flatten Frames Into Layers", kEvent, "animationFramesToLayers",
+    {"FlattenFramesIntoLayers", "Flatten Frames Into Layers", kEvent, kIdAnimationFramesToLayers,
      "Executes the \"Flatten Frames Into Layers\" command from the Timeline panel menu."},
 };
 
@@ -94,7 +95,7 @@ const StringIdCommand kPanelCommands[] = {
     {"NewLayersVisibleInAllFrames", "New Layers Visible in All Frames", kMenu,
      "animationShowNewLayersInFrames",
      "Executes the \"New Layers Visible in All Frames\" command from the Timeline panel menu."},
-    {"ConvertToVideoTimeline", "Convert To Video Timeline", kEvent, "convertAnimation",
+    {"ConvertToVideoTimeline", "Convert To Video Timeline", kEvent, kIdConvertAnimation,
      "Executes the \"Convert To Video Timeline\" command from the Timeline panel menu."},
 };
 

@@ -4,29 +4,32 @@
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "photoshop/filters/FilterPlay.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 inline namespace eventOnlyFiltersFamily {
 
 namespace {
 
 const EventFilterRow kRows[] = {
-    {"FiltersBlurAverage", "Average", menuCommandHelp("Blur > Average"), "Avrg"_code},
-    {"FiltersBlurBlur", "Blur", menuCommandHelp("Blur > Blur"), "Blr "_code},
-    {"FiltersBlurBlurMore", "Blur More", menuCommandHelp("Blur > Blur More"), "BlrM"_code},
-    {"FiltersNoiseDespeckle", "Despeckle", menuCommandHelp("Noise > Despeckle"), "Dspc"_code},
-    {"FiltersPixelateFacet", "Facet", menuCommandHelp("Pixelate > Facet"), "Fct "_code},
-    {"FiltersPixelateFragment", "Fragment", menuCommandHelp("Pixelate > Fragment"), "Frgm"_code},
-    {"FiltersRenderClouds", "Clouds", menuCommandHelp("Render > Clouds"), "Clds"_code},
+    {"FiltersBlurAverage", "Average", menuCommandHelp("Blur > Average"), kEventAverage},
+    {"FiltersBlurBlur", "Blur", menuCommandHelp("Blur > Blur"), kEventBlur},
+    {"FiltersBlurBlurMore", "Blur More", menuCommandHelp("Blur > Blur More"), kEventBlurMore},
+    {"FiltersNoiseDespeckle", "Despeckle", menuCommandHelp("Noise > Despeckle"), kEventDespeckle},
+    {"FiltersPixelateFacet", "Facet", menuCommandHelp("Pixelate > Facet"), kEventFacet},
+    {"FiltersPixelateFragment", "Fragment", menuCommandHelp("Pixelate > Fragment"), kEventFragment},
+    {"FiltersRenderClouds", "Clouds", menuCommandHelp("Render > Clouds"), kEventClouds},
     {"FiltersRenderDifferenceClouds", "Difference Clouds", menuCommandHelp("Render > Difference Clouds"),
-     "DfrC"_code},
-    {"FiltersSharpenSharpen", "Sharpen", menuCommandHelp("Sharpen > Sharpen"), "Shrp"_code},
-    {"FiltersSharpenSharpenEdges", "Sharpen Edges", menuCommandHelp("Sharpen > Sharpen Edges"), "ShrE"_code},
-    {"FiltersSharpenSharpenMore", "Sharpen More", menuCommandHelp("Sharpen > Sharpen More"), "ShrM"_code},
-    {"FiltersStylizeFindEdges", "Find Edges", menuCommandHelp("Stylize > Find Edges"), "FndE"_code},
-    {"FiltersStylizeSolarize", "Solarize", menuCommandHelp("Stylize > Solarize"), "Slrz"_code},
-    {"FiltersVideoNTSCColors", "NTSC Colors", menuCommandHelp("Video > NTSC Colors"), "NTSC"_code},
+     kEventDifferenceClouds},
+    {"FiltersSharpenSharpen", "Sharpen", menuCommandHelp("Sharpen > Sharpen"), kEventSharpen},
+    {"FiltersSharpenSharpenEdges", "Sharpen Edges", menuCommandHelp("Sharpen > Sharpen Edges"),
+     kEventSharpenEdges},
+    {"FiltersSharpenSharpenMore", "Sharpen More", menuCommandHelp("Sharpen > Sharpen More"),
+     kEventSharpenMore},
+    {"FiltersStylizeFindEdges", "Find Edges", menuCommandHelp("Stylize > Find Edges"), kEventFindEdges},
+    {"FiltersStylizeSolarize", "Solarize", menuCommandHelp("Stylize > Solarize"), kEventSolarize},
+    {"FiltersVideoNTSCColors", "NTSC Colors", menuCommandHelp("Video > NTSC Colors"), kEventNtscColors},
     {"ConvertForSmartFilters", "Convert for Smart Filters", menuCommandHelp("Convert for Smart Filters"), 0,
-     "newPlacedLayer"},
+     kIdNewPlacedLayer},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "photoshop/core/LayerKindReaders.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 inline namespace adjustmentLayerKindFamily {
 
@@ -34,21 +35,21 @@ GetterRow adjustmentRow(const char* kind, const char* captionKind, const char* h
 
 // Thirteen kinds are named by a class code, three by a text id.
 const GetterRow kRows[] = {
-    adjustmentRow("BlackAndWhite", "Black & White", "black & white", fourCharCode("BanW")),
-    adjustmentRow("BrightnessContrast", "Brightness/Contrast", "brightness/contrast", fourCharCode("BrgC")),
-    adjustmentRow("ChannelMixer", "Channel Mixer", "channel mixer", fourCharCode("ChnM")),
-    adjustmentRow("ColorBalance", "Color Balance", "color balance", fourCharCode("ClrB")),
+    adjustmentRow("BlackAndWhite", "Black & White", "black & white", kClassBlackAndWhite),
+    adjustmentRow("BrightnessContrast", "Brightness/Contrast", "brightness/contrast", kClassBrightnessContrast),
+    adjustmentRow("ChannelMixer", "Channel Mixer", "channel mixer", kClassChannelMixer),
+    adjustmentRow("ColorBalance", "Color Balance", "color balance", kClassColorBalance),
     adjustmentRow("ColorLookup", "Color Lookup", "color lookup", "colorLookup"),
-    adjustmentRow("Curves", "Curves", "curves", fourCharCode("Crvs")),
-    adjustmentRow("Exposure", "Exposure", "exposure", fourCharCode("Exps")),
-    adjustmentRow("GradientMap", "Gradient Map", "gradient map", fourCharCode("GdMp")),
-    adjustmentRow("HueSaturation", "Hue/Saturation", "hue/saturation", fourCharCode("HStr")),
-    adjustmentRow("Invert", "Invert", "invert", fourCharCode("Invr")),
-    adjustmentRow("Levels", "Levels", "levels", fourCharCode("Lvls")),
+    adjustmentRow("Curves", "Curves", "curves", kClassCurves),
+    adjustmentRow("Exposure", "Exposure", "exposure", kClassExposure),
+    adjustmentRow("GradientMap", "Gradient Map", "gradient map", kClassGradientMap),
+    adjustmentRow("HueSaturation", "Hue/Saturation", "hue/saturation", kClassHueSaturation),
+    adjustmentRow("Invert", "Invert", "invert", kClassInvert),
+    adjustmentRow("Levels", "Levels", "levels", kClassLevels),
     adjustmentRow("PhotoFilter", "Photo Filter", "photo filter", "photoFilter"),
-    adjustmentRow("Posterize", "Posterize", "posterize", fourCharCode("Pstr")),
-    adjustmentRow("SelectiveColor", "Selective Color", "selective color", fourCharCode("SlcC")),
-    adjustmentRow("Threshold", "Threshold", "threshold", fourCharCode("Thrs")),
+    adjustmentRow("Posterize", "Posterize", "posterize", kClassPosterize),
+    adjustmentRow("SelectiveColor", "Selective Color", "selective color", kClassSelectiveColor),
+    adjustmentRow("Threshold", "Threshold", "threshold", kClassThreshold),
     adjustmentRow("Vibrance", "Vibrance", "vibrance", "vibrance"),
 };
 

@@ -11,6 +11,7 @@
 #include "photoshop/documents/DocumentBuilders.h"
 #include "photoshop/history/HistoryBuilders.h"
 #include "photoshop/layers/LayerCreation.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 inline namespace documentHistoryFamily {
 
@@ -152,11 +153,11 @@ const char* clearGuidesEvent(std::int32_t type)
 {
     switch (type) {
     case 1:
-        return "clearSelectedArtboardGuides";
+        return kIdClearSelectedArtboardGuides;
     case 2:
-        return "clearCanvasGuides";
+        return kIdClearCanvasGuides;
     default:
-        return "clearAllGuides";
+        return kIdClearAllGuides;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/history/GuideBuilders.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 inline namespace guideFamily {
 
@@ -146,7 +147,7 @@ NodeDescription describeGuidesFromShape()
 {
     NodeDescription d = describeCommandNode(
         [](CatalogueNode& node, bool) {
-            RunBuilder(&node, [&] { return PlayEventByStringID("newGuidesFromTarget", &node); });
+            RunBuilder(&node, [&] { return PlayEventByStringID(kIdNewGuidesFromTarget, &node); });
         },
         "New Guides From Shape", "NewGuidesFromShape", false);
     d.setHelp("New Guides From Shape", "Performs the <b>View > Guides > New Guides From Shape</b> command.");

@@ -11,6 +11,7 @@
 #include "photoshop/layers/Artboards.h"
 #include "photoshop/layers/ClippingMasks.h"
 #include "photoshop/layers/LayerCreation.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 inline namespace layerObjectFamily {
 
@@ -60,7 +61,7 @@ void Execute_NewArtboardNode(CatalogueNode& node, bool)
 
 void Execute_ConvertToSmartObjectNode(CatalogueNode& node, bool)
 {
-    PlayEventByStringID("newPlacedLayer", &node);
+    PlayEventByStringID(kIdNewPlacedLayer, &node);
 }
 
 void Execute_CreateClippingMaskNode(CatalogueNode& node, Target target)

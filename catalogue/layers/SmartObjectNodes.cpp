@@ -7,6 +7,7 @@
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/layers/SmartObjects.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 inline namespace smartObjectFamily {
 
@@ -104,20 +105,20 @@ NodeDescription describeStackMode()
 }
 
 const EventRow kUpdateAll = {"SmartObjectUpdateAllModifiedContent", "Smart Object Update All Modified Content",
-                             "placedLayerUpdateAllModified", true,
+                             kIdPlacedLayerUpdateAllModified, true,
                              "Executes the Layer > Smart Object > Update All Modified Content menu command for the "
                              "selected smart object."};
-const EventRow kEditContents = {"SmartObjectEditContents", "Smart Object Edit Contents", "placedLayerEditContents",
+const EventRow kEditContents = {"SmartObjectEditContents", "Smart Object Edit Contents", kIdPlacedLayerEditContents,
                                 true, "Opens the contents of the selected smart object for editing."};
 const EventRow kResetTransform = {"SmartObjectResetTransform", "Smart Object Reset Transform",
-                                  "placedLayerResetTransforms", false,
+                                  kIdPlacedLayerResetTransforms, false,
                                   "Resets the transform of the selected smart object."};
-const EventRow kEmbedLinked = {"SmartObjectEmbedLinked", "Smart Object Embed Linked", "placedLayerConvertToEmbedded",
+const EventRow kEmbedLinked = {"SmartObjectEmbedLinked", "Smart Object Embed Linked", kIdPlacedLayerConvertToEmbedded,
                                false, "Embeds the selected linked smart object in the document."};
-const EventRow kEmbedAll = {"SmartObjectEmbedAllLinked", "Smart Object Embed All Linked", "placedLayerEmbedAll",
+const EventRow kEmbedAll = {"SmartObjectEmbedAllLinked", "Smart Object Embed All Linked", kIdPlacedLayerEmbedAll,
                             false, "Embeds all linked smart objects in the current document."};
 const EventRow kConvertToLayers = {"SmartObjectConvertToLayers", "Smart Object Convert To Layers",
-                                   "placedLayerConvertToLayers", false,
+                                   kIdPlacedLayerConvertToLayers, false,
                                    "Converts the selected smart object into layers."};
 
 const FileRow kRelink = {"SmartObjectRelinkToFile", "Smart Object Relink To File", PsRelinkSmartObjectToFile,

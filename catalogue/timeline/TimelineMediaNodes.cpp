@@ -10,6 +10,7 @@
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "photoshop/timeline/TimelineQueries.h"
 #include "photoshop/timeline/VideoBuilders.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 inline namespace timelineMediaFamily {
 
@@ -149,9 +150,9 @@ NodeDescription describeAddTransition()
 }
 
 const StringIdCommand kAudioClipCommands[] = {
-    {"DuplicateAudioClip", "Duplicate Audio Clip", StringIdPlay::Event, "duplicateAudioClips",
+    {"DuplicateAudioClip", "Duplicate Audio Clip", StringIdPlay::Event, kIdDuplicateAudioClips,
      "Executes the \"Duplicate Audio Clip\" command from the Timeline menu."},
-    {"DeleteAudioClip", "Delete Audio Clip", StringIdPlay::Event, "deleteAudioClips",
+    {"DeleteAudioClip", "Delete Audio Clip", StringIdPlay::Event, kIdDeleteAudioClips,
      "Executes the \"Delete Audio Clip\" command from the Timeline menu."},
 };
 

@@ -8,6 +8,7 @@
 #include "catalogue/timeline/StringIdCommands.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "photoshop/timeline/TimelineBuilders.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 inline namespace timelinePanelFamily {
 
@@ -16,7 +17,7 @@ namespace {
 constexpr StringIdPlay kMenu = StringIdPlay::MenuItem;
 
 const StringIdCommand kDeleteTimeline = {
-    "DeleteTimeline", "Delete Timeline", kMenu, "timelineDeleteTimeline",
+    "DeleteTimeline", "Delete Timeline", kMenu, kIdTimelineDeleteTimeline,
     "Executes the \"Delete Timeline\" command from the Timeline panel menu."};
 
 const StringIdCommand kKeyframeCommands[] = {

@@ -9,6 +9,7 @@
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "photoshop/timeline/TimelineBuilders.h"
 #include "photoshop/timeline/TimelineQueries.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 inline namespace timelinePlayheadFamily {
 
@@ -21,7 +22,7 @@ const StringIdCommand kCreate = {"CreateVideoTimeline", "Create Video Timeline",
                                  "Creates a video timeline on the timeline panel."};
 
 const StringIdCommand kClipCommands[] = {
-    {"SplitAtPlayhead", "Split At Playhead", kEvent, "splitVideoLayer",
+    {"SplitAtPlayhead", "Split At Playhead", kEvent, kIdSplitVideoLayer,
      "Executes the \u201cSplit at Playhead\u201d command from the Timeline panel menu."},
     {"MoveStartToPlayhead", "Move Start to Playhead", kMenuItem, "timelineMoveLayerInPoint",
      "Executes the Move & Trim > Move Start to Playhead command from the Timeline panel menu."},
@@ -35,11 +36,11 @@ const StringIdCommand kClipCommands[] = {
      "Executes the Convert Frames > Make Frames from Clips command from the Timeline panel menu."},
     {"FlattenFramesIntoClips", "Flatten Frames into Clips", kMenuItem, "timelineFlattenFramesIntoLayers",
      "Executes the Convert Frames > Flatten Frames into Clips command from the Timeline panel menu."},
-    {"ConvertToFrameAnimation", "Convert to Frame Animation", kEvent, "convertTimeline",
+    {"ConvertToFrameAnimation", "Convert to Frame Animation", kEvent, kIdConvertTimeline,
      "Executes the Convert Frames > Convert to Frame Animation command from the Timeline panel menu."},
-    {"SetWorkAreaStartAtPlayhead", "Set Work Area Start at Playhead", kMenuItem, "timelineSetStartOfWorkArea",
+    {"SetWorkAreaStartAtPlayhead", "Set Work Area Start at Playhead", kMenuItem, kIdTimelineSetStartOfWorkArea,
      "Executes the Work Area > Set Start at Playhead command from the Timeline panel menu."},
-    {"SetWorkAreaEndAtPlayhead", "Set Work Area End at Playhead", kMenuItem, "timelineSetEndOfWorkArea",
+    {"SetWorkAreaEndAtPlayhead", "Set Work Area End at Playhead", kMenuItem, kIdTimelineSetEndOfWorkArea,
      "Executes the Work Area > Set End at Playhead command from the Timeline panel menu."},
     {"ExtractWorkArea", "Extract Work Area", kMenuItem, "timelineExtractWorkArea",
      "Executes the Work Area > Extract Work Area command from the Timeline panel menu."},

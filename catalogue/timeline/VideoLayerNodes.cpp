@@ -11,6 +11,7 @@
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/timeline/VideoBuilders.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 inline namespace videoLayerFamily {
 
@@ -57,23 +58,23 @@ NodeDescription describeFileCommand(const char* identifier, const char* caption,
 }
 
 const StringIdCommand kBlank = {"NewBlankVideoLayer", "New Blank Video Layer", StringIdPlay::Event,
-                                "addBlankVideoLayer", "Creates a new empty video layer."};
+                                kIdAddBlankVideoLayer, "Creates a new empty video layer."};
 
 const StringIdCommand kFrameEdits[] = {
-    {"VideoLayerInsertBlankFrame", "Insert Video Layer Blank Frame", StringIdPlay::Event, "insertBlankFrame",
+    {"VideoLayerInsertBlankFrame", "Insert Video Layer Blank Frame", StringIdPlay::Event, kIdInsertBlankFrame,
      "Inserts a new empty frame into the selected video layer at the current position."},
-    {"VideoLayerDuplicateFrame", "Duplicate Video Layer Frame", StringIdPlay::Event, "duplicateFrame",
+    {"VideoLayerDuplicateFrame", "Duplicate Video Layer Frame", StringIdPlay::Event, kIdDuplicateFrame,
      "Executes the Layer > Video Layers > Duplicate Frame menu command for the selected video layer."},
-    {"VideoLayerDeleteFrame", "Delete Video Layer Frame", StringIdPlay::Event, "deleteFrame",
+    {"VideoLayerDeleteFrame", "Delete Video Layer Frame", StringIdPlay::Event, kIdDeleteFrame,
      "Executes the Layer > Video Layers > Delete Frame menu command for the selected video layer."},
 };
 
 const StringIdCommand kRestores[] = {
-    {"RestoreFrame", "Restore Frame", StringIdPlay::Event, "restoreFrame",
+    {"RestoreFrame", "Restore Frame", StringIdPlay::Event, kIdRestoreFrame,
      "Executes the Layer > Video Layers > Restore Frame menu command for the selected video layer."},
-    {"RestoreAllFrames", "Restore All Frames", StringIdPlay::Event, "restoreAllFrames",
+    {"RestoreAllFrames", "Restore All Frames", StringIdPlay::Event, kIdRestoreAllFrames,
      "Executes the Layer > Video Layers > Restore All Frames menu command for the selected video layer."},
-    {"ReloadFrame", "Reload Frame", StringIdPlay::Event, "reloadFrame",
+    {"ReloadFrame", "Reload Frame", StringIdPlay::Event, kIdReloadFrame,
      "Executes the Layer > Video Layers > Reload Frame menu command for the selected video layer."},
 };
 
@@ -148,7 +149,7 @@ NodeDescription describeShowHide()
         [](CatalogueNode& node, bool) {
             const bool show = node.inputOr(ShowHide, false);
             RunBuilder(&node, [&] {
-                return PlayEventByStringID(show ? "showAlteredVideo" : "hideAlteredVideo", &node);
+                return PlayEventByStringID(show ? "showAlteredVideo" : kIdHideAlteredVideo, &node);
             });
         },
         "Show/Hide Altered Video", "ShowHideAlteredVideo", false);

@@ -6,23 +6,25 @@
 #include <QSharedPointer>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
 #include "editor/libraries/LibraryNodeEditor.h"
 #include "files/library/Library.h"
+#include "files/library/LibraryCollection.h"
 #include "model/customnodes/CustomNodeInfo.h"
 
 class FocusLineEdit;
 class FocusTextEdit;
 class LibrariesModel;
-class LibraryCollection;
 class LibraryNodesModel;
 class LibraryView;
 class QAction;
 class QListView;
 class QMenu;
 class QMessageBox;
+class QThread;
 class QToolButton;
 
 // The tool window in which the user manages the custom-node libraries: the
@@ -68,14 +70,20 @@ public:
     // are named to the user, who may keep them listed or drop them.
     void loadLibraries();
     void saveLibraries();
-    // Imports one library file and lists it in "libs.cfg" at once; false,
-    // with refusal (when given) saying why, when it was not imported.
-    bool importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction,
-                           QString* refusal = nullptr);
     // Imports the files in order at position (appended when negative); a
     // read-only collection refuses them all in one box, and the files that
-    // could not be imported are named in one box with their reasons.
+    // could not be imported are named in one box with their reasons. Each
+    // file is read on a thread of its own while the window paints and
+    // answers on, and is imported here once read; files given while an
+    // import goes are imported after it. Each library is listed in
+    // "libs.cfg" as soon as it is imported.
     void importLibraryFiles(const QStringList& files, int position);
+    // Whether files given to importLibraryFiles are still being imported.
+    bool importing() const { return !m_imports.empty(); }
+    // Reads a file for an import (LibraryCollection::readImport by default);
+    // called on the reading thread. Replaceable for tests.
+    using ImportReader = std::function<LibraryCollection::ImportRead(const QString& path, QThread* owner)>;
+    void setImportReader(ImportReader reader) { m_importReader = std::move(reader); }
     void removeLibrary(const QModelIndex& index, bool withoutConfirmation);
     bool isLibraryOrderChanged() const;
     void updateLibraryButtons(const QModelIndex& index);
@@ -116,6 +124,9 @@ public:
 signals:
     // The window closed.
     void hide();
+    // The last of the files given to importLibraryFiles was imported or
+    // refused, and the refusals were said.
+    void importsDone();
 
 public slots:
     void onAddNewLibrary(bool checked = false);
@@ -185,6 +196,22 @@ private:
     void saveIfChanged();
     // Names the libraries the last load could not read, with Keep and Remove.
     void reportUnreadableLibraries();
+    // Reads the next file of the first import not done on a thread of its
+    // own, or says what the done imports refused and goes on to the next.
+    void readNextImport();
+    // Takes in what the reading thread read of the current import's next
+    // file.
+    void takeImport(LibraryCollection::ImportRead read);
+
+    // The files of one importLibraryFiles call and how far its import went.
+    struct Import
+    {
+        QStringList files;
+        int position = -1;
+        int next = 0;
+        int unnamed = 1;
+        QList<LibraryCollection::LeftFile> refused;
+    };
 
     LibraryCollection& m_libraries;
     QSharedPointer<Library> m_currentLibrary;
@@ -197,4 +224,7 @@ private:
     QString m_textBeforeEdit;
     // The view centre stored per opened definition.
     QHash<const CustomNodeInfo*, QPointF> m_viewCentres;
+    // The imports asked for, the one going first.
+    std::deque<Import> m_imports;
+    ImportReader m_importReader;
 };

@@ -11,6 +11,7 @@
 #include "files/library/LibraryCollection.h"
 #include "model/editors/ModalDialogRunner.h"
 #include "model/registry/BrindlewickRegistry.h"
+#include "model/types/TypesRegistry.h"
 #include "model/widgets/FocusLineEdit.h"
 #include "model/widgets/FocusTextEdit.h"
 #include "editor/widgets/MessageBoxText.h"
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QThread>
 #include <QToolButton>
 #include <QUuid>
 #include <QtDebug>
@@ -643,9 +645,11 @@ void LibrariesWindow::onLibraryNodeModified(QSharedPointer<CustomNodeInfo> node,
 
 // --- import and export ----------------------------------------------------------
 
-bool LibrariesWindow::importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction,
-                                        QString* refusal)
+void LibrariesWindow::takeImport(LibraryCollection::ImportRead read)
 {
+    Import& current = m_imports.front();
+    const int position = current.position < 0 ? -1 : current.position + current.next;
+    const QString path = read.path;
     syncRows();
     m_libraries.setExistsQuestion([this](const QString& importedName, const QString& fileName,
                                          const QString& listedName, bool& doNotAskAgain) {
@@ -676,12 +680,22 @@ bool LibrariesWindow::importLibraryFile(const QString& path, int& unnamedCounter
         return choice < 0 ? int(ImportLibExistsAction::Skip) : int(choice);
     });
     // A read-only collection's refusal was said before the files were chosen.
-    const bool imported = m_libraries.importLibraryFile(path, unnamedCounter, position, existsAction, refusal);
+    QString refusal;
+    int unnamed = current.unnamed;
+    const bool imported =
+        m_libraries.importRead(std::move(read), unnamed, position, int(ImportLibExistsAction::Ask), &refusal);
     refillLibraries();
     // Listed at once, so that a quit without a save, or a crash, keeps it.
     if (imported)
         saveLibraries();
-    return imported;
+    // The question above waits in a loop of its own, in which more imports
+    // may be asked for: they queue behind this one, which stays first.
+    Import& done = m_imports.front();
+    done.unnamed = unnamed;
+    if (!imported && !refusal.isEmpty())
+        done.refused.append({QDir::toNativeSeparators(path), refusal});
+    ++done.next;
+    readNextImport();
 }
 
 void LibrariesWindow::onLibrariesImported(int32_t position, const QStringList& files)
@@ -694,21 +708,47 @@ void LibrariesWindow::importLibraryFiles(const QStringList& files, int position)
     // Said once for all the files, before any is read.
     if (files.isEmpty() || refusedAsReadOnly())
         return;
-    int unnamed = 1;
-    int row = position;
-    QList<LibraryCollection::LeftFile> refused;
-    for (const QString& file : files) {
-        QString refusal;
-        if (!importLibraryFile(file, unnamed, position < 0 ? -1 : row++, int(ImportLibExistsAction::Ask), &refusal) &&
-            !refusal.isEmpty())
-            refused.append({QDir::toNativeSeparators(file), refusal});
+    Import import;
+    import.files = files;
+    import.position = position;
+    m_imports.push_back(std::move(import));
+    if (m_imports.size() == 1)
+        readNextImport();
+}
+
+void LibrariesWindow::readNextImport()
+{
+    while (!m_imports.empty()) {
+        const Import& current = m_imports.front();
+        if (current.next < current.files.size()) {
+            // Made here if nothing made it yet: the reading thread only reads
+            // it.
+            TypesRegistry::instance();
+            const ImportReader reader = m_importReader ? m_importReader : &LibraryCollection::readImport;
+            auto read = std::make_shared<LibraryCollection::ImportRead>();
+            QThread* const thread = QThread::create(
+                [reader, read, path = current.files[current.next], owner = this->thread()] {
+                    *read = reader(path, owner);
+                });
+            connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+            // Taken in on this window's thread; a window gone meanwhile
+            // takes nothing, and the thread ends on its own.
+            connect(thread, &QThread::finished, this, [this, read] { takeImport(std::move(*read)); });
+            setCursor(Qt::BusyCursor);
+            thread->start();
+            return;
+        }
+        // Said once for all the files that could not be imported.
+        const QList<LibraryCollection::LeftFile> refused = current.refused;
+        m_imports.pop_front();
+        if (!refused.isEmpty())
+            showWarning(refused.size() == 1 ? tr("The library %1 was not imported: %2.")
+                                                  .arg(refused.first().fileName, refused.first().reason)
+                                            : tr("These libraries were not imported:\n\n%1").arg(leftFilesText(refused)),
+                        "librariesNotImportedBox");
     }
-    // Said once for all the files that could not be imported.
-    if (!refused.isEmpty())
-        showWarning(refused.size() == 1
-                        ? tr("The library %1 was not imported: %2.").arg(refused.first().fileName, refused.first().reason)
-                        : tr("These libraries were not imported:\n\n%1").arg(leftFilesText(refused)),
-                    "librariesNotImportedBox");
+    unsetCursor();
+    emit importsDone();
 }
 
 bool LibrariesWindow::refusedAsReadOnly()

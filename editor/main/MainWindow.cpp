@@ -790,12 +790,15 @@ void MainWindow::onActionAbout()
 
 void MainWindow::onPluginClosed()
 {
-    // A start still waiting for its reply ends its wait now, names the run
-    // and then closes the window (the reply may never come: the wait would
-    // hold the program up to its time-out with the window gone).
-    if (m_startWait) {
+    // A play being prepared, or a start still waiting for its reply, ends
+    // now: its wait (the reply may never come: the wait would hold the
+    // program up to its time-out with the window gone) and its dialogs. The
+    // play then names the run and comes back here to close the window.
+    if (m_playing) {
         m_pluginClosedDuringStart = true;
-        m_startWait->quit();
+        if (m_startWait)
+            m_startWait->quit();
+        rejectOpenDialogs();
         return;
     }
     // Only a run still waiting for its finished notice was cut short; the
@@ -810,13 +813,18 @@ void MainWindow::onPluginClosed()
     // wait for answers that no longer matter: they go with the window, which
     // stays open only for an action editor that asks to save its changes (a
     // dialog of that editor, with a value half edited, stays too).
+    rejectOpenDialogs();
+    close();
+}
+
+void MainWindow::rejectOpenDialogs()
+{
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* dialog = qobject_cast<QDialog*>(top);
         if (dialog && dialog->isVisible() && dialog->isModal() && dialog->parentWidget() &&
             dialog->parentWidget()->window() == this)
             dialog->done(QDialog::Rejected);
     }
-    close();
 }
 
 void MainWindow::onShowOutputWindow(bool checked)

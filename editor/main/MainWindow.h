@@ -255,6 +255,9 @@ private:
     void checkRunningLink();
     // reason: plain text (it is escaped for the box and the output window).
     void endRunWithoutNotice(const QString& reason, bool showBox = true);
+    // Ends with Rejected the modal dialogs open over this window: answers
+    // that no longer matter once the plug-in stopped.
+    void rejectOpenDialogs();
     // The current action as the user knows it: its caption, or its file name.
     QString currentActionName() const;
 
@@ -392,8 +395,13 @@ private:
         QString title;
     };
     bool m_waitingForStart = false;
+    // A play is being prepared or waits for its start (playAction runs): a
+    // plug-in that says it stops meanwhile is handled once the play is left,
+    // so that no box of the play opens on a closed window (a box's own loop
+    // would also cancel the program's end that the close asked for).
+    bool m_playing = false;
     // The start's wait while it runs, so that a plug-in that says it stops
-    // ends the wait at once; and whether one did.
+    // ends the wait at once; and whether one stopped during the play.
     QEventLoop* m_startWait = nullptr;
     bool m_pluginClosedDuringStart = false;
     // The run this wait starts was told started: a finished notice during the

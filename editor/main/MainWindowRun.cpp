@@ -30,7 +30,9 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QtEndian>
@@ -109,18 +111,52 @@ bool MainWindow::loadRunContext(RunScriptSceneContext& context, const QString& p
 
 void MainWindow::playAction(const QString& path, const QString& parametersText, bool askParameters)
 {
-    if (path.isEmpty())
+    // One play at a time: a shortcut pressed while a play starts waits for
+    // no second start.
+    if (path.isEmpty() || m_playing)
         return;
+    // A plug-in that says it stops while the play is prepared or started
+    // (onPluginClosed) is told here, on every way out: the run is named as
+    // it stood, and the window closes as at every other stop.
+    m_playing = true;
+    m_pluginClosedDuringStart = false;
+    const bool linkedAtStart = PluginLinkState.load() == kPluginLinkConnected;
+    // The play came to its end as the user was told it (a refusal, a box of
+    // the start's answer, a run started and awaited): a stop after that
+    // names nothing more of it here.
+    bool told = false;
+    const auto endPlay = qScopeGuard([this, &told, &path] {
+        m_playing = false;
+        if (!m_pluginClosedDuringStart)
+            return;
+        m_pluginClosedDuringStart = false;
+        if (!told) {
+            if (m_currentActionPath != path) {
+                m_currentActionPath = path;
+                m_currentActionCaption.clear();
+            }
+            endRunWithoutNotice(tr("Photoshop closed while the action [%1] was starting: it was not played.")
+                                    .arg(currentActionName()),
+                                false);
+        }
+        // A run it started and that is still awaited is named there, as at
+        // every stop.
+        onPluginClosed();
+    });
     std::shared_ptr<RunScriptSceneContext> context = m_runContexts.value(path);
     if (context) {
-        if (QFileInfo(path).lastModified() != context->lastModified() && !loadRunContext(*context, path))
+        if (QFileInfo(path).lastModified() != context->lastModified() && !loadRunContext(*context, path) &&
+            !m_pluginClosedDuringStart)
             setActionReadProblem(path, context->loadError());
     } else {
         auto loaded = std::make_shared<RunScriptSceneContext>();
         if (loadRunContext(*loaded, path)) {
             m_runContexts.insert(path, loaded);
             context = loaded;
+        } else if (m_pluginClosedDuringStart) {
+            return;
         } else {
+            told = true;
             // Playing nothing without a word would leave the user guessing;
             // the card shows it from now on.
             qWarning() << "Action [" << path << "] cannot be played: the file could not be loaded:"
@@ -134,7 +170,11 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     }
     if (context->isLoaded())
         setActionReadProblem(path, QString());
+    // Named so from here on, also by a stop before the run starts.
     m_currentActionPath = path;
+    m_currentActionCaption = context->caption();
+    if (m_pluginClosedDuringStart)
+        return;
 
     // Nodes the editor could not make the plug-in cannot make either: the
     // run is refused here, in the words the plug-in would use.
@@ -146,6 +186,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
                                    .arg(path, named.join(QStringLiteral(", ")));
         qWarning().noquote() << reason;
         emit BrindlewickLogger::instance()->newSystemMessage(reason.toHtmlEscaped() + QStringLiteral("<br>"));
+        told = true;
         showMessage(QMessageBox::Warning, tr("Brindlewick"), reason.toHtmlEscaped());
         return;
     }
@@ -156,6 +197,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
         const int port = kCommandServerPort + m_session.portOffset();
         qWarning() << "Action [" << context->caption() << " (" << path
                    << ")] cannot be played: the command server does not listen on port" << port;
+        told = true;
         showMessage(QMessageBox::Warning, tr("Brindlewick"),
                     tr("The action cannot be played: the editor is not listening on its command port %1, so "
                        "Photoshop could not report back while the action runs.<br>%2")
@@ -164,7 +206,18 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
         return;
     }
 
-    const auto linkClosed = [this, &context, &path] {
+    const auto linkClosed = [this, &context, &path, linkedAtStart, &told] {
+        told = true;
+        // The link falls to closed only when the plug-in says it stops: one
+        // that said so since the play began, and whose notice is on its way,
+        // has the run named here, and the notice closes the window as at
+        // every other stop.
+        if (linkedAtStart && PluginLinkState.load() == kPluginLinkClosed) {
+            endRunWithoutNotice(tr("Photoshop closed while the action [%1] was starting: it was not played.")
+                                    .arg(currentActionName()),
+                                false);
+            return;
+        }
         qWarning() << "Action [" << context->caption() << " (" << path
                    << ")] cannot be played because Photoshop is closed (or hung).";
         showMessage(QMessageBox::Information, tr("Brindlewick"),
@@ -175,7 +228,11 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
         linkClosed();
         return;
     }
-    if (!context->prepareRun(this, parametersText, askParameters)) {
+    const bool prepared = context->prepareRun(this, parametersText, askParameters);
+    if (m_pluginClosedDuringStart)
+        return;
+    if (!prepared) {
+        told = true;
         if (!context->isLoaded())
             showMessage(QMessageBox::Warning, tr("Brindlewick"),
                         tr("The action file %1 could not be loaded, so the action cannot be played.")
@@ -201,7 +258,8 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     UserInputBlocker blocker;
     qApp->installEventFilter(&blocker);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* requester = new ActionStartRequester(message, this, m_session);
+    // Deleted once it ended, which may be while the wait below still runs.
+    const QPointer<ActionStartRequester> requester = new ActionStartRequester(message, this, m_session);
     connect(requester, &QThread::finished, requester, &QObject::deleteLater);
 
     QDialog wait(this);
@@ -242,12 +300,19 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     m_pendingFinish.reset();
     m_runNodesFailed = false;
     m_runEndReason.clear();
-    m_pluginClosedDuringStart = false;
     waitTimer.start(m_session.timeout(kWaitDialogDelayMs));
     requester->start(QThread::InheritPriority);
     m_startWait = &loop;
     loop.exec();
     m_startWait = nullptr;
+    // Ended before the play goes on: a request given up on (its plug-in
+    // said it stops) ends at once rather than at its time-out, and no
+    // request outlives the window that is about to close.
+    if (requester) {
+        if (m_pluginClosedDuringStart)
+            requester->requestInterruption();
+        requester->wait();
+    }
     m_waitingForStart = false;
     waitTimer.stop();
     QApplication::restoreOverrideCursor();
@@ -255,21 +320,16 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     if (wait.isVisible())
         wait.hide();
 
+    const bool started = ok && ActionStartRequester::isStarted(reply);
     if (m_pluginClosedDuringStart) {
-        // Photoshop said it stops while the start waited: the run is named
-        // once, as it stood, and the window closes as at every other stop.
-        m_pluginClosedDuringStart = false;
-        const QString reason =
-            ok && ActionStartRequester::isStarted(reply)
-                ? tr("Photoshop closed while the action [%1] was running: the action may not have finished.")
-                      .arg(currentActionName())
-                : tr("Photoshop closed while the action [%1] was starting: it was not played.")
-                      .arg(currentActionName());
-        endRunWithoutNotice(reason, false);
-        onPluginClosed();
+        // Photoshop said it stops while the start waited: a run it started
+        // is awaited, and told on the way out as one cut short.
+        m_finishAwaited = started;
+        told = started;
         return;
     }
-    if (ok && ActionStartRequester::isStarted(reply)) {
+    told = true;
+    if (started) {
         m_scriptRunning = true;
         m_finishAwaited = true;
         m_scriptCanceled = false;

@@ -347,6 +347,22 @@ private:
     QJsonValue m_root;
 };
 
+// A node that writes its record as text writes it into a text; a tree
+// takes Qt's object.
+template<class WriteAdded>
+bool writeOwnRecord(JsonTextWriter& writer, const BaseNodeDataModel& model,
+                    std::initializer_list<QLatin1StringView> added, const WriteAdded& writeAdded)
+{
+    return model.writeRecord(writer, added, writeAdded);
+}
+
+template<class WriteAdded>
+bool writeOwnRecord(JsonTreeWriter&, const BaseNodeDataModel&, std::initializer_list<QLatin1StringView>,
+                    const WriteAdded&)
+{
+    return false;
+}
+
 // {"id": number, "port": string}, the rest of the point left open.
 template<class Writer> void beginPoint(Writer& writer, QtNodes::NodeId id, const QString& portName)
 {
@@ -453,16 +469,18 @@ void writeGraphObject(Writer& writer, const BaseNodesFile& file, bool withPositi
         };
         // The node's own members with its id and, where it has them, its
         // place and size (each in place of a member of that name).
-        const QJsonObject record = (*it)->save();
+        const auto writeRecord = [&](std::initializer_list<QLatin1StringView> added, const auto& write) {
+            if (!writeOwnRecord(writer, **it, added, write))
+                writer.objectWith((*it)->save(), added, write);
+        };
         if (p != positions.cend() && s != sizes.cend())
-            writer.objectWith(record, {readkey::id, readkey::position, readkey::size}, writeAdded);
+            writeRecord({readkey::id, readkey::position, readkey::size}, writeAdded);
         else if (p != positions.cend())
-            writer.objectWith(record, {readkey::id, readkey::position}, writeAdded);
+            writeRecord({readkey::id, readkey::position}, writeAdded);
         else if (s != sizes.cend())
-            writer.objectWith(record, {readkey::id, readkey::size},
-                              [&](std::size_t added) { writeAdded(added == 0 ? 0 : 2); });
+            writeRecord({readkey::id, readkey::size}, [&](std::size_t added) { writeAdded(added == 0 ? 0 : 2); });
         else
-            writer.objectWith(record, {readkey::id}, writeAdded);
+            writeRecord({readkey::id}, writeAdded);
     }
     writer.endArray();
 

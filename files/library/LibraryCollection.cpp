@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
+#include <QThread>
 #include <QUuid>
 #include <QtDebug>
 
@@ -40,11 +41,31 @@ void addProblem(QString* problems, const QString& problem)
     problems->append(problem);
 }
 
+// A library file's bytes read: header and nodes, each node flagged as a
+// node of the library the header names; false with the reason for bytes
+// that are not a library or a damaged one. Reads only the types registry,
+// so that it may run on any thread once the registry is made.
+bool parseLibrary(const QByteArray& bytes, LibraryFileHeader& header, QList<QSharedPointer<CustomNodeInfo>>& nodes,
+                  QString& reason)
+{
+    try {
+        BinaryStreamReader in(bytes);
+        if (!libraryfile::readHeader(in, header)) {
+            reason = QStringLiteral("it is not a library file");
+            return false;
+        }
+        nodes = libraryfile::readNodes(in, header, header.id);
+    } catch (const std::exception& e) {
+        reason = QStringLiteral("it is damaged (%1)").arg(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
 // A whole library file read into memory: header and nodes; false with the
-// reason for a file that is not a library or is damaged.
-bool readLibraryFile(const QString& path, LibraryFileHeader& header,
-                     QList<QSharedPointer<CustomNodeInfo>>& nodes,
-                     const std::function<QString(const LibraryFileHeader&)>& idFor, QString& reason)
+// reason for a file that cannot be read, is not a library or is damaged.
+bool readLibraryFile(const QString& path, LibraryFileHeader& header, QList<QSharedPointer<CustomNodeInfo>>& nodes,
+                     QString& reason)
 {
     QByteArray bytes;
     const FileReading reading = readFileBounded(path, qint64(filebounds::kLibraryFile), bytes);
@@ -52,18 +73,12 @@ bool readLibraryFile(const QString& path, LibraryFileHeader& header,
         reason = reading.reason;
         return false;
     }
-    try {
-        BinaryStreamReader in(bytes);
-        if (!libraryfile::readHeader(in, header)) {
-            reason = QStringLiteral("it is not a library file");
-            return false;
-        }
-        nodes = libraryfile::readNodes(in, header, idFor(header));
-    } catch (const std::exception& e) {
-        reason = QStringLiteral("it is damaged (%1)").arg(QString::fromUtf8(e.what()));
-        return false;
-    }
-    return true;
+    return parseLibrary(bytes, header, nodes, reason);
+}
+
+bool isOldLibraryFile(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QStringLiteral("cnl"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -96,9 +111,7 @@ void LibraryCollection::loadLibraries()
         LibraryFileHeader header;
         QList<QSharedPointer<CustomNodeInfo>> nodes;
         QString reason;
-        if (!readLibraryFile(
-                m_folder + entry.first, header, nodes, [](const LibraryFileHeader& h) { return h.id; },
-                reason)) {
+        if (!readLibraryFile(m_folder + entry.first, header, nodes, reason)) {
             qWarning().noquote() << "Library file" << entry.first << "skipped:" << reason;
             unreadable.append({entry.first, entry.second, reason, int(savedOrder.size())});
             continue;
@@ -195,9 +208,7 @@ LibraryConfigEntries LibraryCollection::librariesFoundBeside(LibraryConfigEntrie
         LibraryFileHeader header;
         QList<QSharedPointer<CustomNodeInfo>> nodes;
         QString reason;
-        if (listed.contains(name) ||
-            !readLibraryFile(
-                m_folder + name, header, nodes, [](const LibraryFileHeader& h) { return h.id; }, reason))
+        if (listed.contains(name) || !readLibraryFile(m_folder + name, header, nodes, reason))
             continue;
         entries.append(qMakePair(name, QString()));
         ++damagedList.found;
@@ -378,20 +389,6 @@ int LibraryCollection::chooseExistsAction(int existsAction, const QString& impor
     return answer;
 }
 
-bool LibraryCollection::convertOldLibrary(const QString& source, const QString& target, QString& reason) const
-{
-    QByteArray bytes;
-    const FileReading reading = readFileBounded(source, qint64(filebounds::kLibraryFile), bytes);
-    if (!reading.read()) {
-        reason = reading.reason;
-        return false;
-    }
-    QByteArray converted;
-    if (!oldlibraryfile::convert(bytes, converted, reason))
-        return false;
-    return saveImported(converted, target, reason);
-}
-
 bool LibraryCollection::saveImported(const QByteArray& bytes, const QString& target, QString& reason) const
 {
     QString why;
@@ -409,9 +406,44 @@ QString LibraryCollection::readOnlyImportRefusal() const
         .arg(QDir::toNativeSeparators(m_folder));
 }
 
+LibraryCollection::ImportRead LibraryCollection::readImport(const QString& path, QThread* owner)
+{
+    ImportRead read;
+    read.path = path;
+    read.old = isOldLibraryFile(path);
+    // Only a regular file of at most a library's bound is read, and nothing
+    // waits: a FIFO, a folder or a huge file is refused with its reason
+    // before a byte of it is read.
+    const FileReading reading = readFileBounded(path, qint64(filebounds::kLibraryFile), read.bytes);
+    read.read = reading.read();
+    read.refusal = reading.reason;
+    // The old form is converted where it is taken in: its graphs are made
+    // through the node registry, which only the collection's thread uses.
+    if (!read.read || read.old)
+        return read;
+    read.parsed = true;
+    if (!parseLibrary(read.bytes, read.header, read.nodes, read.refusal))
+        read.nodes.clear();
+    for (const QSharedPointer<CustomNodeInfo>& node : read.nodes)
+        node->moveRecordsToThread(owner);
+    return read;
+}
+
 bool LibraryCollection::importLibraryFile(const QString& path, int& unnamedCounter, int position,
                                           int existsAction, QString* refusal)
 {
+    ImportRead read;
+    read.path = path;
+    // A read-only collection refuses before a byte is read.
+    if (!m_readOnly)
+        read = readImport(path, QThread::currentThread());
+    return importRead(std::move(read), unnamedCounter, position, existsAction, refusal);
+}
+
+bool LibraryCollection::importRead(ImportRead read, int& unnamedCounter, int position, int existsAction,
+                                   QString* refusal)
+{
+    const QString& path = read.path;
     // Its copy would land in the other editor's folder unlisted.
     if (m_readOnly) {
         if (refusal)
@@ -431,32 +463,31 @@ bool LibraryCollection::importLibraryFile(const QString& path, int& unnamedCount
     const QString target = m_folder + targetName;
     if (targetName.isEmpty())
         return refuse(QStringLiteral("no free file name in the libraries folder"));
-    if (QFileInfo(path).suffix().compare(QStringLiteral("cnl"), Qt::CaseInsensitive) == 0) {
+    // A file that could not be read, or was read as no library or a damaged
+    // one, leaves no copy behind.
+    if (!read.read || (read.parsed && !read.refusal.isEmpty()))
+        return refuse(read.refusal);
+    if (read.old) {
         // The old form is converted into the new file; the source stays.
-        if (!convertOldLibrary(path, target, reason))
+        QByteArray converted;
+        if (!oldlibraryfile::convert(read.bytes, converted, reason))
             return refuse(reason);
-    } else {
-        // Only a regular file of at most a library's bound is read, and
-        // nothing waits: a FIFO, a folder or a huge file is refused with its
-        // reason before a byte of it is read.
-        QByteArray bytes;
-        const FileReading reading = readFileBounded(path, qint64(filebounds::kLibraryFile), bytes);
-        if (!reading.read())
-            return refuse(reading.reason);
-        if (!saveImported(bytes, target, reason))
-            return refuse(reason);
+        read.bytes = std::move(converted);
     }
+    if (!saveImported(read.bytes, target, reason))
+        return refuse(reason);
 
-    LibraryFileHeader header;
-    QList<QSharedPointer<CustomNodeInfo>> nodes;
-    // The nodes are flagged with the id they are filed under below.
-    QString id;
-    if (!readLibraryFile(
-            target, header, nodes, [](const LibraryFileHeader& h) { return h.id; }, reason)) {
+    // A converted old library is read as a library from the bytes just
+    // written.
+    if (!read.parsed && !parseLibrary(read.bytes, read.header, read.nodes, reason)) {
         QFile::remove(target);
         return refuse(reason);
     }
-    id = header.id;
+    read.bytes.clear();
+    LibraryFileHeader& header = read.header;
+    const QList<QSharedPointer<CustomNodeInfo>>& nodes = read.nodes;
+    // The nodes are flagged with the id they are filed under below.
+    QString id = header.id;
     if (header.name.isEmpty())
         header.name = unnamedLibraryName(unnamedCounter);
 

@@ -10,6 +10,9 @@
 
 #include "files/library/LibrariesConfig.h"
 #include "files/library/Library.h"
+#include "files/library/LibraryFile.h"
+
+class QThread;
 
 // What to do with an imported library whose id is already listed.
 enum class ImportLibExistsAction : int
@@ -77,6 +80,24 @@ public:
         int found = 0;
     };
 
+    // A library file read for an import, before anything of the collection
+    // changes: readImport makes it on any thread, importRead takes it in.
+    struct ImportRead
+    {
+        QString path;
+        // An old library (".cnl"), converted only when it is taken in.
+        bool old = false;
+        // The file was read whole into bytes; else refusal says why.
+        bool read = false;
+        QByteArray bytes;
+        // The bytes were read as a library: header and nodes, or refusal
+        // saying why they are no library or a damaged one.
+        bool parsed = false;
+        LibraryFileHeader header;
+        QList<QSharedPointer<CustomNodeInfo>> nodes;
+        QString refusal;
+    };
+
     // Asks which ImportLibExistsAction to take for an imported library whose
     // id is listed: (imported name, imported file name, listed name, out "do
     // not ask again") -> the action (0..4).
@@ -112,6 +133,13 @@ public:
     // was when the user chose to skip it.
     bool importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction,
                            QString* refusal = nullptr);
+    // The same in two steps, so that a window can read the file on a thread
+    // of its own: readImport touches nothing of any collection and gives
+    // the nodes it read to the owner thread (it needs the types registry
+    // made); importRead, on the collection's thread, does all the rest, in
+    // the order and with the refusals of importLibraryFile.
+    static ImportRead readImport(const QString& path, QThread* owner);
+    bool importRead(ImportRead read, int& unnamedCounter, int position, int existsAction, QString* refusal = nullptr);
     // Why a read-only collection imports nothing, in words a user reads.
     QString readOnlyImportRefusal() const;
     // Writes the library's file to path under the given display name; false
@@ -146,9 +174,6 @@ private:
     QString newFileName(const QString& prefix = QString()) const;
     // Removes the import copies of the folder that are not listed.
     void removeUnlistedImportCopies() const;
-    // Writes the old library file at source as a current file at target;
-    // false with the reason when it could not be read, converted or written.
-    bool convertOldLibrary(const QString& source, const QString& target, QString& reason) const;
     // Saves the bytes of an imported library at target; false, logged, with
     // the reason when they could not be written.
     bool saveImported(const QByteArray& bytes, const QString& target, QString& reason) const;

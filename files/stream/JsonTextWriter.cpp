@@ -296,8 +296,12 @@ void JsonTextWriter::array(const QJsonArray& array)
     cborArray(QCborArray::fromJsonArray(array));
 }
 
-void JsonTextWriter::objectWith(const QJsonObject& object, std::initializer_list<QLatin1StringView> added,
-                                const std::function<void(std::size_t)>& writeAdded)
+// An object of own members (each(writeMember) calls writeMember(name,
+// writeValue) for each, in the order of their names) with the added members
+// merged in by name, an added member in place of an own one of its name.
+template<class EachOwn>
+void JsonTextWriter::mergedObject(const EachOwn& each, std::initializer_list<QLatin1StringView> added,
+                                  const std::function<void(std::size_t)>& writeAdded)
 {
     beginObject();
     auto next = added.begin();
@@ -306,19 +310,44 @@ void JsonTextWriter::objectWith(const QJsonObject& object, std::initializer_list
         writeAdded(std::size_t(next - added.begin()));
         ++next;
     };
-    const QCborMap map = QCborMap::fromJsonObject(object);
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        const QString name = it.key().toString();
-        while (next != added.end() && QStringView(name).compare(*next) > 0)
+    each([&](auto name, const auto& writeValue) {
+        while (next != added.end() && name.compare(*next) > 0)
             writeNext();
-        if (next != added.end() && QStringView(name).compare(*next) == 0)
-            continue;
-        key(QStringView(name));
-        cborValue(it.value());
-    }
+        if (next != added.end() && name.compare(*next) == 0)
+            return;
+        key(name);
+        writeValue();
+    });
     while (next != added.end())
         writeNext();
     endObject();
+}
+
+void JsonTextWriter::objectWith(const QJsonObject& object, std::initializer_list<QLatin1StringView> added,
+                                const std::function<void(std::size_t)>& writeAdded)
+{
+    const QCborMap map = QCborMap::fromJsonObject(object);
+    mergedObject(
+        [&](const auto& writeMember) {
+            for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+                const QString name = it.key().toString();
+                writeMember(QStringView(name), [&] { cborValue(it.value()); });
+            }
+        },
+        added, writeAdded);
+}
+
+void JsonTextWriter::objectWith(std::initializer_list<QLatin1StringView> own,
+                                const std::function<void(std::size_t)>& writeOwn,
+                                std::initializer_list<QLatin1StringView> added,
+                                const std::function<void(std::size_t)>& writeAdded)
+{
+    mergedObject(
+        [&](const auto& writeMember) {
+            for (auto name = own.begin(); name != own.end(); ++name)
+                writeMember(*name, [&] { writeOwn(std::size_t(name - own.begin())); });
+        },
+        added, writeAdded);
 }
 
 QByteArray JsonTextWriter::take()

@@ -54,6 +54,13 @@ public:
     // value of added[i].
     void objectWith(const QJsonObject& object, std::initializer_list<QLatin1StringView> added,
                     const std::function<void(std::size_t)>& writeAdded);
+    // The same for an object whose own members are written by their owner
+    // instead of held in Qt's object: own names them (in the order of their
+    // names) and writeOwn(i) writes the value of own[i]; an own member of
+    // an added member's name gives way to it, as objectWith's does.
+    void objectWith(std::initializer_list<QLatin1StringView> own, const std::function<void(std::size_t)>& writeOwn,
+                    std::initializer_list<QLatin1StringView> added,
+                    const std::function<void(std::size_t)>& writeAdded);
 
     // Makes room for a text of about this many bytes at once.
     void reserve(std::size_t bytes);
@@ -71,6 +78,9 @@ private:
     template<class Cbor> void cborValue(const Cbor& value);
     void cborMap(const QCborMap& map);
     void cborArray(const QCborArray& array);
+    template<class EachOwn>
+    void mergedObject(const EachOwn& each, std::initializer_list<QLatin1StringView> added,
+                      const std::function<void(std::size_t)>& writeAdded);
 
     // Room for n more bytes at the end of the text, which grows by doubling.
     char* room(std::size_t n)

@@ -3,9 +3,16 @@
 #include "link/core/CommandReplyWriter.h"
 #include "link/curve/LinkPorts.h"
 
+#include <QDeadlineTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+
 namespace {
 constexpr std::int32_t kStartScriptCode = 0;
 constexpr int kReceiveTimeoutMilliseconds = 5000;
+constexpr qint64 kReceiveSliceMilliseconds = 50;
 const char* const kStartedReply = "started";
 } // namespace
 
@@ -37,16 +44,32 @@ void ActionStartRequester::run()
         try {
             zmq::socket_t socket = m_session.makeClientSocket(zmq::socket_type::req);
             socket.connect(m_session.endpoint(kStartRequestPort));
-            socket.set(zmq::sockopt::rcvtimeo, m_session.timeout(kReceiveTimeoutMilliseconds));
             // Linger 0 drops an undelivered request when the socket closes, so
             // a request that missed its time-out is never delivered later.
             socket.set(zmq::sockopt::linger, 0);
             (void)socket.send(zmq::buffer(m_request.constData(), m_request.size()), zmq::send_flags::none);
-            zmq::message_t message;
-            if (socket.recv(message)) {
-                reply = QByteArray(static_cast<const char*>(message.data()),
-                                   static_cast<qsizetype>(message.size()));
-                ok = true;
+            // Waited for in short slices, so that a start the editor gave up
+            // (its plug-in said that it stops) ends at once; a signal this
+            // thread takes meanwhile only cuts a slice short.
+            const QDeadlineTimer deadline(m_session.timeout(kReceiveTimeoutMilliseconds));
+            while (!ok && !isInterruptionRequested()) {
+                zmq::pollitem_t item{socket.handle(), 0, ZMQ_POLLIN, 0};
+                const qint64 slice = std::min<qint64>(kReceiveSliceMilliseconds, deadline.remainingTime());
+                int ready = 0;
+                try {
+                    ready = zmq::poll(&item, 1, std::chrono::milliseconds(slice));
+                } catch (const zmq::error_t& error) {
+                    if (error.num() != EINTR)
+                        throw;
+                }
+                zmq::message_t message;
+                if (ready > 0 && socket.recv(message, zmq::recv_flags::dontwait)) {
+                    reply = QByteArray(static_cast<const char*>(message.data()),
+                                       static_cast<qsizetype>(message.size()));
+                    ok = true;
+                } else if (deadline.hasExpired()) {
+                    break;
+                }
             }
         } catch (const std::exception&) {
             // Any failure of the exchange counts as no reply; nothing is logged.

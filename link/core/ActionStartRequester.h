@@ -1,7 +1,8 @@
 #pragma once
 // Carries one start request to the plug-in on port 5556 on a thread of its
 // own and emits replied exactly once: ok when a reply came within 5000 ms,
-// with its bytes ("started", "stopped" or "error").
+// with its bytes ("started", "stopped" or "error"); not ok at once when an
+// interruption was asked for (QThread::requestInterruption) before.
 #include <QByteArray>
 #include <QString>
 #include <QThread>

@@ -1,6 +1,7 @@
 #include "link/core/ServerStatusThread.h"
 
 #include <QtEndian>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 
@@ -85,7 +86,19 @@ void ServerStatusThread::run()
         Clock::time_point lastStatus = Clock::now();
         while (!m_stop.load()) {
             zmq::message_t message;
-            const bool received = socket.recv(message).has_value();
+            bool received = false;
+            try {
+                received = socket.recv(message).has_value();
+            } catch (const zmq::error_t& error) {
+                // A signal this thread took (the editor handles SIGTERM and
+                // SIGINT, and the system picks any thread for them) cuts the
+                // wait short: it is only waited for again. Ending here would
+                // leave the editor deaf to the plug-in from then on, its
+                // stops and its silences alike.
+                if (error.num() != EINTR)
+                    throw;
+                continue;
+            }
             const Clock::time_point now = Clock::now();
             if (received && message.size() > 0) {
                 // Any message is a sign of life, whatever it says. A message
@@ -101,8 +114,13 @@ void ServerStatusThread::run()
             }
         }
     } catch (const zmq::error_t& error) {
-        if (error.num() != ETERM)
-            LinkDiagnostics::zmqError(error);
+        if (error.num() == ETERM)
+            return;
+        LinkDiagnostics::zmqError(error);
+        // Nothing of the plug-in is heard any more: it counts as not
+        // responding rather than as connected for ever.
+        if (m_state.load() == kPluginLinkConnected)
+            m_state.exchange(kPluginLinkNotResponding);
     }
 }
 

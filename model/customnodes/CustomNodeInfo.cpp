@@ -305,6 +305,15 @@ bool CustomNodeInfo::variablesEqual(const CustomNodeInfo& other) const
     return parsed.variablesToBlock() == unparsed.variablesBlock;
 }
 
+void CustomNodeInfo::moveRecordsToThread(QThread* thread)
+{
+    moveToThread(thread);
+    for (const QSharedPointer<VariableData>& output : outputs)
+        output->moveToThread(thread);
+    for (const QSharedPointer<VariableData>& variable : variables)
+        variable->moveToThread(thread);
+}
+
 void CustomNodeInfo::ensureVariablesParsed()
 {
     if (variablesParsed)

@@ -20,6 +20,7 @@
 
 class BaseNodeParameterSettings;
 class BinaryStreamReader;
+class QThread;
 class CustomNodeInfo;
 class VariableData;
 
@@ -98,6 +99,10 @@ public:
 
     // Parses variablesBlock when the variables are not parsed yet.
     void ensureVariablesParsed();
+    // Gives the definition and its output and variable records to thread,
+    // from the thread they live on: a definition read on a worker thread is
+    // handed over so to the thread that uses it.
+    void moveRecordsToThread(QThread* thread);
 
     // Copies through the stream forms, so copies never share records; null
     // when the copy cannot be read back.

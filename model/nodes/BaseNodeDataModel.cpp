@@ -404,6 +404,12 @@ void BaseNodeDataModel::restoreParameter(QDataStream& in, int i)
     }
 }
 
+bool BaseNodeDataModel::writeRecord(JsonTextWriter&, std::initializer_list<QLatin1StringView>,
+                                    const std::function<void(std::size_t)>&) const
+{
+    return false;
+}
+
 std::optional<bool> BaseNodeDataModel::loadParsedRecord(const rapidjson::Value&)
 {
     return std::nullopt;

@@ -13,6 +13,7 @@
 #include <rapidjson/fwd.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,6 +33,7 @@
 
 class BaseSceneContext;
 class BinaryStreamReader;
+class JsonTextWriter;
 class WidgetWithResizeSignal;
 
 // The kind of a port change announced by nodePortsChanged.
@@ -134,6 +136,13 @@ public:
     // the node reads only Qt's object (the base): the reader converts the
     // record then.
     virtual std::optional<bool> loadParsedRecord(const rapidjson::Value& record);
+    // save()'s record as text, with the graph's members named in added
+    // put in as JsonTextWriter::objectWith puts them in: a large file's
+    // writer is then spared Qt's object of every node. False, nothing
+    // written, where the node writes only Qt's object (the base): the
+    // writer writes save()'s record then.
+    virtual bool writeRecord(JsonTextWriter& writer, std::initializer_list<QLatin1StringView> added,
+                             const std::function<void(std::size_t)>& writeAdded) const;
     virtual bool isLoop() const;
     virtual bool isCompleted() const;
     virtual bool isSequenceNode() const;

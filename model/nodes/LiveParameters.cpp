@@ -8,6 +8,7 @@
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/types/TypesRegistry.h"
+#include "files/stream/JsonTextWriter.h"
 
 LiveParameters::Parameter
 LiveParameters::insertNew(int i, const QSharedPointer<BaseNodeParameterSettings>& definition,
@@ -98,6 +99,39 @@ QJsonObject LiveParameters::toJson() const
         parameter->saveToJson(parameters);
     }
     return parameters;
+}
+
+void LiveParameters::writeJson(JsonTextWriter& writer) const
+{
+    // Qt's object holds its members in the order of their names, and a
+    // second parameter of one id takes the first one's place: the entries
+    // are written in that order, or through Qt's object where two share an
+    // id or one cannot write its own text.
+    std::vector<const BaseNodeParameter*> sorted;
+    sorted.reserve(std::size_t(m_items.size()));
+    for (const Parameter& parameter : m_items) {
+        if (!parameter->writesJsonText()) {
+            writer.object(toJson());
+            return;
+        }
+        sorted.push_back(parameter.data());
+    }
+    const auto byId = [](const BaseNodeParameter* a, const BaseNodeParameter* b) {
+        return a->jsonKey() < b->jsonKey();
+    };
+    std::sort(sorted.begin(), sorted.end(), byId);
+    if (std::adjacent_find(sorted.cbegin(), sorted.cend(), [](const BaseNodeParameter* a, const BaseNodeParameter* b) {
+            return a->jsonKey() == b->jsonKey();
+        }) != sorted.cend()) {
+        writer.object(toJson());
+        return;
+    }
+    writer.beginObject();
+    for (const BaseNodeParameter* parameter : sorted) {
+        writer.key(QStringView(parameter->jsonKey()));
+        parameter->writeJson(writer);
+    }
+    writer.endObject();
 }
 
 void LiveParameters::readJson(const QJsonObject& parameters) const

@@ -11,6 +11,7 @@
 class BaseNodeDataModel;
 class BaseNodeParameter;
 class BaseNodeParameterSettings;
+class JsonTextWriter;
 
 // The live parameters of one node, in port order, with the forms every node
 // kind writes them in. The node owns them; each parameter's change signals are
@@ -58,6 +59,8 @@ public:
 
     // {key: parameter JSON} for every parameter.
     QJsonObject toJson() const;
+    // toJson's object as text.
+    void writeJson(JsonTextWriter& writer) const;
     // Every parameter reads its member of parameters.
     void readJson(const QJsonObject& parameters) const;
     // Whether every parameter reads parsed JSON (readsParsedJson).

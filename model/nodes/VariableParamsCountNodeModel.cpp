@@ -9,6 +9,7 @@
 #include "canvas/NodeWidgetsList.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
+#include "files/stream/JsonTextWriter.h"
 #include "model/nodes/NodeForms.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
@@ -87,6 +88,26 @@ QJsonObject VariableParamsCountNodeModel::save() const
     object.insert(QStringLiteral("dyn_parameters"), m_operands.toJson());
     object.insert(QStringLiteral("dyn_count"), operandCount());
     return object;
+}
+
+// save()'s members in the order of their names.
+bool VariableParamsCountNodeModel::writeRecord(JsonTextWriter& writer, std::initializer_list<QLatin1StringView> added,
+                                               const std::function<void(std::size_t)>& writeAdded) const
+{
+    writer.objectWith(
+        {kOperandCountKey, kOperandsKey, QLatin1StringView("name"), nodeforms::kParametersKey},
+        [&](std::size_t own) {
+            if (own == 0)
+                writer.integer(operandCount());
+            else if (own == 1)
+                m_operands.writeJson(writer);
+            else if (own == 2)
+                writer.string(QStringView(m_id));
+            else
+                m_fixedParameters.writeJson(writer);
+        },
+        added, writeAdded);
+    return true;
 }
 
 bool VariableParamsCountNodeModel::load(const QJsonObject& object)

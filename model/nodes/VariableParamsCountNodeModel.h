@@ -55,6 +55,8 @@ public:
     QJsonObject save() const override;
     bool load(const QJsonObject& object) override;
     std::optional<bool> loadParsedRecord(const rapidjson::Value& record) override;
+    bool writeRecord(JsonTextWriter& writer, std::initializer_list<QLatin1StringView> added,
+                     const std::function<void(std::size_t)>& writeAdded) const override;
 
     QSharedPointer<BaseNodeParameterSettings> parameterSettings(int i) const override;
     int portValueType(QtNodes::PortType type, int index) const override;

@@ -14,6 +14,7 @@
 
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
+#include "files/stream/JsonTextWriter.h"
 
 #include <QHBoxLayout>
 #include <QJsonValue>
@@ -130,6 +131,29 @@ void BaseNodeParameter::saveToJson(QJsonObject& out) const
     if (m_settings->checkable)
         entry.insert(kEntryChecked, useValue);
     out.insert(m_settings->id, entry);
+}
+
+bool BaseNodeParameter::writesJsonText() const
+{
+    return m_value->writesJsonText();
+}
+
+const QString& BaseNodeParameter::jsonKey() const
+{
+    return m_settings->id;
+}
+
+// The entry's members in the order of their names: "checked" before the
+// value's "type" and "value".
+void BaseNodeParameter::writeJson(JsonTextWriter& writer) const
+{
+    writer.beginObject();
+    if (m_settings->checkable) {
+        writer.key(QLatin1StringView("checked"));
+        writer.boolean(useValue);
+    }
+    m_value->writeJsonMembers(writer);
+    writer.endObject();
 }
 
 bool BaseNodeParameter::loadFromJson(const QJsonObject& in)

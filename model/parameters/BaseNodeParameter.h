@@ -1,6 +1,8 @@
 #pragma once
 #include "model/types/BaseNodePortData.h"
 
+class JsonTextWriter;
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QJsonObject>
@@ -65,6 +67,15 @@ public:
     virtual QtNodes::NodeDataType dataType() const = 0;
     // Inserts {"type", "value"[, "checked"]} under the settings' id.
     virtual void saveToJson(QJsonObject& out) const;
+    // Whether writeJson writes the entry saveToJson inserts: a type that
+    // keeps the base's saveToJson, with a value that writes its own text.
+    // A type that changes saveToJson says no.
+    virtual bool writesJsonText() const;
+    // The entry saveToJson inserts under the settings' id, as text; only
+    // where writesJsonText().
+    void writeJson(JsonTextWriter& writer) const;
+    // The member name saveToJson inserts the entry under (the settings' id).
+    const QString& jsonKey() const;
     virtual bool loadFromJson(const QJsonObject& in);
     // Whether loadFromParsedJson reads a parsed object of parameters exactly
     // as loadFromJson reads Qt's conversion of it: only types that keep the

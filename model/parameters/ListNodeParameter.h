@@ -26,6 +26,7 @@ public:
     // the list lacks is kept for the run and the next save while the option
     // stays as read.
     void saveToJson(QJsonObject& out) const override;
+    bool writesJsonText() const override { return false; }
     bool loadFromJson(const QJsonObject& in) override;
     void valueToVariant(QVariant* out, bool followLink) const override;
     std::shared_ptr<QtNodes::NodeData> nodeData() const override;

@@ -21,6 +21,7 @@ public:
     bool loadFromStream(QDataStream& in) override;
     QtNodes::NodeDataType dataType() const override;
     void saveToJson(QJsonObject& out) const override;
+    bool writesJsonText() const override { return false; }
     bool loadFromJson(const QJsonObject& in) override;
     void setValueEnabled(bool on) override;
     void setValueFromVariant(const QVariant& value) override;

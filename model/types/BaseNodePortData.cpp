@@ -2,6 +2,7 @@
 
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
+#include "files/stream/JsonTextWriter.h"
 
 #include <QJsonValue>
 
@@ -37,6 +38,12 @@ bool BaseNodePortData::fromParsedJson(const rapidjson::Value&)
 void BaseNodePortData::toJson(QJsonObject& json) const
 {
     json.insert(QStringLiteral("type"), typeId());
+}
+
+void BaseNodePortData::writeJsonMembers(JsonTextWriter& writer) const
+{
+    writer.key(QLatin1StringView("type"));
+    writer.integer(typeId());
 }
 
 bool BaseNodePortData::readTypeId(BinaryStreamReader& in) const

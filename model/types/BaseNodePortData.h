@@ -14,6 +14,8 @@
 
 #include <rapidjson/fwd.h>
 
+class JsonTextWriter;
+
 class BinaryStreamReader;
 
 template<typename T> class TypedNodePortData;
@@ -51,6 +53,12 @@ public:
     virtual bool read(QDataStream& in);
     // Adds "type" (replacing one that is there) and "value" to the object.
     virtual void toJson(QJsonObject& json) const;
+    // Whether writeJsonMembers writes what toJson adds to an empty object
+    // (the value types): a writer of a large file is then spared Qt's object.
+    virtual bool writesJsonText() const { return false; }
+    // toJson's members as text, in the order of their names ("type", then
+    // "value"); only where writesJsonText().
+    virtual void writeJsonMembers(JsonTextWriter& writer) const;
     // Reads "value"; missing or mistyped members give the type's fallbacks.
     virtual bool fromJson(const QJsonObject& json) = 0;
     // Whether fromParsedJson reads a parsed object exactly as fromJson reads

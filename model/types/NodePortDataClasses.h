@@ -2,6 +2,7 @@
 
 #include "model/types/BaseNodePortData.h"
 #include "model/types/PortDataForms.h"
+#include "files/stream/JsonTextWriter.h"
 
 #include <rapidjson/fwd.h>
 
@@ -87,6 +88,20 @@ public:
         BaseNodePortData::toJson(json);
         if constexpr (Forms::storesValue)
             json.insert(QStringLiteral("value"), Forms::toJson(m_value));
+    }
+
+    bool writesJsonText() const override { return true; }
+    void writeJsonMembers(JsonTextWriter& writer) const override
+    {
+        BaseNodePortData::writeJsonMembers(writer);
+        if constexpr (Forms::storesValue) {
+            // An undefined value is no member of Qt's object.
+            const QJsonValue value = Forms::toJson(m_value);
+            if (!value.isUndefined()) {
+                writer.key(QLatin1StringView("value"));
+                writer.value(value);
+            }
+        }
     }
 
     bool fromJson(const QJsonObject& json) override

@@ -21,7 +21,7 @@ OSErr PsApplyBoxBlur(int dialog, double radius, NodeInterface* node)
 
 OSErr PsApplyGaussianBlur(int dialog, double radius, NodeInterface* node)
 {
-    return PlayFilter("GsnB"_code, dialog, node,
+    return PlayFilter(kEventGaussianBlur, dialog, node,
                       [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
 }
 
@@ -30,7 +30,7 @@ OSErr PsApplyLensBlur(int dialog, std::int32_t source, std::int32_t distance, bo
                       std::int32_t threshold, std::int32_t amount, std::int32_t distribution, bool mono,
                       NodeInterface* node)
 {
-    return PlayFilter("Bokh"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventLensBlur, dialog, node, [&](DescriptorWriter& w) {
         w.putUnitFloat("Rds "_code, kUnitPixels, radius);
         if (source == 1 || source == 2) {
             w.putEnumerated("BkDi"_code, "BtDi"_code, "BeIt"_code);
@@ -58,7 +58,7 @@ OSErr PsApplyLensBlur(int dialog, std::int32_t source, std::int32_t distance, bo
 
 OSErr PsApplyMotionBlur(int dialog, std::int32_t angle, double distance, NodeInterface* node)
 {
-    return PlayFilter("MtnB"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventMotionBlur, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger(kKeyAngle, angle);
         w.putUnitFloat("Dstn"_code, kUnitPixels, distance);
     });
@@ -67,7 +67,7 @@ OSErr PsApplyMotionBlur(int dialog, std::int32_t angle, double distance, NodeInt
 OSErr PsApplyRadialBlur(int dialog, std::int32_t amount, std::int32_t method, std::int32_t quality,
                         double centerX, double centerY, NodeInterface* node)
 {
-    return PlayFilter("RdlB"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventRadialBlur, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Amnt"_code, amount);
         w.putEnumerated("BlrM"_code, "BlrM"_code, method == 1 ? "Zm  "_code : "Spn "_code);
         w.putEnumerated("BlrQ"_code, "BlrQ"_code,
@@ -92,7 +92,7 @@ OSErr PsApplyShapeBlur(int dialog, double radius, const std::string& shapeName, 
 OSErr PsApplySmartBlur(int dialog, double radius, double threshold, std::int32_t quality, std::int32_t mode,
                        NodeInterface* node)
 {
-    return PlayFilter("SmrB"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventSmartBlur, dialog, node, [&](DescriptorWriter& w) {
         w.putFloat("Rds "_code, radius);
         w.putFloat("Thsh"_code, threshold);
         w.putEnumerated("SmBQ"_code, "SmBQ"_code,
@@ -113,7 +113,7 @@ OSErr PsApplySurfaceBlur(int dialog, double radius, std::int32_t threshold, Node
 OSErr PsApplyDisplace(int dialog, std::int32_t horizontalScale, std::int32_t verticalScale, std::int32_t map,
                       std::int32_t undefinedAreas, const std::string& mapFile, NodeInterface* node)
 {
-    return PlayFilter("Dspl"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventDisplace, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("HrzS"_code, horizontalScale);
         w.putInteger("VrtS"_code, verticalScale);
         w.putEnumerated("DspM"_code, "DspM"_code, map == 1 ? "Tile"_code : "StrF"_code);
@@ -124,20 +124,20 @@ OSErr PsApplyDisplace(int dialog, std::int32_t horizontalScale, std::int32_t ver
 
 OSErr PsApplyPinch(int dialog, std::int32_t amount, NodeInterface* node)
 {
-    return PlayFilter("Pnch"_code, dialog, node,
+    return PlayFilter(kEventPinch, dialog, node,
                       [&](DescriptorWriter& w) { w.putInteger("Amnt"_code, amount); });
 }
 
 OSErr PsApplyPolarCoordinates(int dialog, std::int32_t conversion, NodeInterface* node)
 {
-    return PlayFilter("Plr "_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventPolarCoordinates, dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated("Cnvr"_code, "Cnvr"_code, conversion == 1 ? "PlrR"_code : "RctP"_code);
     });
 }
 
 OSErr PsApplyRipple(int dialog, std::int32_t amount, std::int32_t size, NodeInterface* node)
 {
-    return PlayFilter("Rple"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventRipple, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Amnt"_code, amount);
         w.putEnumerated("RplS"_code, "RplS"_code,
                         enumerationAt(size, {"Sml "_code, "Mdm "_code, "Lrg "_code}, "Mdm "_code));
@@ -146,7 +146,7 @@ OSErr PsApplyRipple(int dialog, std::int32_t amount, std::int32_t size, NodeInte
 
 OSErr PsApplySpherize(int dialog, std::int32_t amount, std::int32_t mode, NodeInterface* node)
 {
-    return PlayFilter("Sphr"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventSpherize, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Amnt"_code, amount);
         w.putEnumerated("SphM"_code, "SphM"_code,
                         enumerationAt(mode, {"Nrml"_code, "HrzO"_code, "VrtO"_code}, "Nrml"_code));
@@ -155,7 +155,7 @@ OSErr PsApplySpherize(int dialog, std::int32_t amount, std::int32_t mode, NodeIn
 
 OSErr PsApplyTwirl(int dialog, std::int32_t angle, NodeInterface* node)
 {
-    return PlayFilter("Twrl"_code, dialog, node,
+    return PlayFilter(kEventTwirl, dialog, node,
                       [&](DescriptorWriter& w) { w.putInteger(kKeyAngle, angle); });
 }
 
@@ -164,7 +164,7 @@ OSErr PsApplyWave(int dialog, std::int32_t type, std::int32_t generators, std::i
                   std::int32_t horizontalScale, std::int32_t verticalScale, std::int32_t undefinedAreas,
                   std::int32_t randomSeed, NodeInterface* node)
 {
-    return PlayFilter("Wave"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventWave, dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated("Wvtp"_code, "Wvtp"_code,
                         enumerationAt(type, {"WvSn"_code, "WvTr"_code, "WvSq"_code}, "WvSn"_code));
         w.putInteger("NmbG"_code, generators);
@@ -182,7 +182,7 @@ OSErr PsApplyWave(int dialog, std::int32_t type, std::int32_t generators, std::i
 OSErr PsApplyZigZag(int dialog, std::int32_t amount, std::int32_t ridges, std::int32_t style,
                     NodeInterface* node)
 {
-    return PlayFilter("ZgZg"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventZigZag, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Amnt"_code, amount);
         w.putInteger("NmbR"_code, ridges);
         w.putEnumerated("ZZTy"_code, "ZZTy"_code,

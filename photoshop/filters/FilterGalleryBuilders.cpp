@@ -10,7 +10,7 @@ namespace {
 OSErr playEffect(DescriptorEnumID effect, int dialog, NodeInterface* node,
                  const std::function<void(DescriptorWriter&)>& values)
 {
-    return PlayFilter("GEfc"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventFilterGallery, dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated("GEfk"_code, "GEft"_code, effect);
         values(w);
     });

@@ -33,7 +33,7 @@ OSErr appendChannelDenoise(Auto_PIActionList& list, DescriptorEnumID channel, st
 OSErr PsApplyAddNoise(int dialog, double amount, std::int32_t distribution, bool monochromatic,
                       std::int32_t randomSeed, NodeInterface* node)
 {
-    return PlayFilter("AdNs"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventAddNoise, dialog, node, [&](DescriptorWriter& w) {
         w.putUnitFloat(kKeyNoise, kUnitPercent, amount);
         w.putEnumerated("Dstr"_code, "Dstr"_code, distribution == 1 ? "Gsn "_code : "Unfr"_code);
         w.putBoolean("Mnch"_code, monochromatic);
@@ -43,7 +43,7 @@ OSErr PsApplyAddNoise(int dialog, double amount, std::int32_t distribution, bool
 
 OSErr PsApplyDustAndScratches(int dialog, std::int32_t radius, std::int32_t threshold, NodeInterface* node)
 {
-    return PlayFilter("DstS"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventDustAndScratches, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Rds "_code, radius);
         w.putInteger("Thsh"_code, threshold);
     });
@@ -51,7 +51,7 @@ OSErr PsApplyDustAndScratches(int dialog, std::int32_t radius, std::int32_t thre
 
 OSErr PsApplyMedian(int dialog, double radius, NodeInterface* node)
 {
-    return PlayFilter("Mdn "_code, dialog, node,
+    return PlayFilter(kEventMedian, dialog, node,
                       [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
 }
 
@@ -89,7 +89,7 @@ OSErr PsApplyReduceNoise(int dialog, std::int32_t strength, std::int32_t preserv
 OSErr PsApplyColorHalftone(int dialog, std::int32_t maxRadius, std::int32_t angle1, std::int32_t angle2,
                            std::int32_t angle3, std::int32_t angle4, NodeInterface* node)
 {
-    return PlayFilter("ClrH"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventColorHalftone, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Rds "_code, maxRadius);
         w.putInteger("Ang1"_code, angle1);
         w.putInteger("Ang2"_code, angle2);
@@ -100,13 +100,13 @@ OSErr PsApplyColorHalftone(int dialog, std::int32_t maxRadius, std::int32_t angl
 
 OSErr PsApplyCrystallize(int dialog, std::int32_t cellSize, NodeInterface* node)
 {
-    return PlayFilter("Crst"_code, dialog, node,
+    return PlayFilter(kEventCrystallize, dialog, node,
                       [&](DescriptorWriter& w) { w.putInteger("ClSz"_code, cellSize); });
 }
 
 OSErr PsApplyMezzotint(int dialog, std::int32_t type, NodeInterface* node)
 {
-    return PlayFilter("Mztn"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventMezzotint, dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated("MztT"_code, "MztT"_code,
                         enumerationAt(type,
                                       {"FnDt"_code, "MdmD"_code, "GrnD"_code, "CrsD"_code, "ShrL"_code,
@@ -117,20 +117,20 @@ OSErr PsApplyMezzotint(int dialog, std::int32_t type, NodeInterface* node)
 
 OSErr PsApplyMosaic(int dialog, double cellSize, NodeInterface* node)
 {
-    return PlayFilter("Msc "_code, dialog, node,
+    return PlayFilter(kEventMosaic, dialog, node,
                       [&](DescriptorWriter& w) { w.putUnitFloat("ClSz"_code, kUnitPixels, cellSize); });
 }
 
 OSErr PsApplyPointillize(int dialog, std::int32_t cellSize, NodeInterface* node)
 {
-    return PlayFilter("Pntl"_code, dialog, node,
+    return PlayFilter(kEventPointillize, dialog, node,
                       [&](DescriptorWriter& w) { w.putInteger("ClSz"_code, cellSize); });
 }
 
 OSErr PsApplyFibers(int dialog, std::int32_t variance, std::int32_t strength, std::int32_t randomSeed,
                     NodeInterface* node)
 {
-    return PlayFilter("Fbrs"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventFibers, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Vrnc"_code, variance);
         w.putInteger("Strg"_code, strength);
         w.putInteger("RndS"_code, randomSeed);
@@ -140,7 +140,7 @@ OSErr PsApplyFibers(int dialog, std::int32_t variance, std::int32_t strength, st
 OSErr PsApplyLensFlare(int dialog, std::int32_t brightness, std::int32_t lensType, double centerX,
                        double centerY, NodeInterface* node)
 {
-    return PlayFilter("LnsF"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventLensFlare, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Brgh"_code, brightness);
         w.putEnumerated(
             "Lns "_code, "Lns "_code,

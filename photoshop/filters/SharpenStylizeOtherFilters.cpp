@@ -54,7 +54,7 @@ OSErr PsApplySmartSharpen(int dialog, double amount, double radius, double noise
 OSErr PsApplyUnsharpMask(int dialog, double amount, double radius, std::int32_t threshold,
                          NodeInterface* node)
 {
-    return PlayFilter("UnsM"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventUnsharpMask, dialog, node, [&](DescriptorWriter& w) {
         w.putUnitFloat("Amnt"_code, kUnitPercent, amount);
         w.putUnitFloat("Rds "_code, kUnitPixels, radius);
         w.putInteger("Thsh"_code, threshold);
@@ -63,7 +63,7 @@ OSErr PsApplyUnsharpMask(int dialog, double amount, double radius, std::int32_t 
 
 OSErr PsApplyDiffuse(int dialog, std::int32_t mode, std::int32_t randomSeed, NodeInterface* node)
 {
-    return PlayFilter("Dfs "_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventDiffuse, dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated(
             kKeyMode, "DfsM"_code,
             enumerationAt(mode, {"Nrml"_code, "DrkO"_code, "LghO"_code, "anisotropic"}, "Nrml"_code));
@@ -74,7 +74,7 @@ OSErr PsApplyDiffuse(int dialog, std::int32_t mode, std::int32_t randomSeed, Nod
 OSErr PsApplyEmboss(int dialog, std::int32_t angle, std::int32_t height, std::int32_t amount,
                     NodeInterface* node)
 {
-    return PlayFilter("Embs"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventEmboss, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger(kKeyAngle, angle);
         w.putInteger(kKeyHeight, height);
         w.putInteger("Amnt"_code, amount);
@@ -85,7 +85,7 @@ OSErr PsApplyExtrude(int dialog, std::int32_t type, std::int32_t size, std::int3
                      std::int32_t depthType, bool solidFrontFaces, bool maskIncompleteBlocks,
                      NodeInterface* node)
 {
-    return PlayFilter("Extr"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventExtrude, dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated("ExtT"_code, "ExtT"_code, type == 1 ? "Pyrm"_code : "Blks"_code);
         w.putInteger("ExtS"_code, size);
         w.putInteger("ExtD"_code, depth);
@@ -112,7 +112,7 @@ OSErr PsApplyOilPaint(int dialog, double stylization, double cleanliness, double
 OSErr PsApplyTiles(int dialog, std::int32_t tiles, std::int32_t maximumOffset, std::int32_t fill,
                    NodeInterface* node)
 {
-    return PlayFilter("Tls "_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventTiles, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("TlNm"_code, tiles);
         w.putInteger("TlOf"_code, maximumOffset);
         w.putEnumerated(
@@ -123,7 +123,7 @@ OSErr PsApplyTiles(int dialog, std::int32_t tiles, std::int32_t maximumOffset, s
 
 OSErr PsApplyTraceContour(int dialog, std::int32_t level, std::int32_t edge, NodeInterface* node)
 {
-    return PlayFilter("TrcC"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventTraceContour, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Lvl "_code, level);
         w.putEnumerated("Edg "_code, "CntE"_code, edge == 0 ? "Lwr "_code : "Upr "_code);
     });
@@ -131,7 +131,7 @@ OSErr PsApplyTraceContour(int dialog, std::int32_t level, std::int32_t edge, Nod
 
 OSErr PsApplyWind(int dialog, std::int32_t method, std::int32_t direction, NodeInterface* node)
 {
-    return PlayFilter("Wnd "_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventWind, dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated("WndM"_code, "WndM"_code,
                         enumerationAt(method, {"Wnd "_code, "Blst"_code, "Stgr"_code}, "Wnd "_code));
         w.putEnumerated("Drct"_code, "Drct"_code, direction == 1 ? kEnumRight : kEnumLeft);
@@ -140,7 +140,7 @@ OSErr PsApplyWind(int dialog, std::int32_t method, std::int32_t direction, NodeI
 
 OSErr PsApplyDeInterlace(int dialog, std::int32_t eliminate, std::int32_t newFields, NodeInterface* node)
 {
-    return PlayFilter("Dntr"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventDeInterlace, dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated("IntE"_code, "IntE"_code, eliminate == 1 ? "ElmE"_code : "ElmO"_code);
         w.putEnumerated("IntC"_code, "IntC"_code, newFields == 0 ? "CrtD"_code : "CrtI"_code);
     });
@@ -148,7 +148,7 @@ OSErr PsApplyDeInterlace(int dialog, std::int32_t eliminate, std::int32_t newFie
 
 OSErr PsApplyHighPass(int dialog, double radius, NodeInterface* node)
 {
-    return PlayFilter("HghP"_code, dialog, node,
+    return PlayFilter(kEventHighPass, dialog, node,
                       [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
 }
 
@@ -157,7 +157,7 @@ OSErr PsApplyHsbHsl(int dialog, std::int32_t inputMode, std::int32_t rowOrder, N
     const auto colorSpace = [](std::int32_t mode) {
         return enumerationAt(mode, {"RGBC"_code, "HSBl"_code, "HSLC"_code}, "RGBC"_code);
     };
-    return PlayFilter("HsbP"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventHsbHsl, dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated("Inpt"_code, "ClrS"_code, colorSpace(inputMode));
         w.putEnumerated("Otpt"_code, "ClrS"_code, colorSpace(rowOrder));
     });
@@ -165,18 +165,18 @@ OSErr PsApplyHsbHsl(int dialog, std::int32_t inputMode, std::int32_t rowOrder, N
 
 OSErr PsApplyMaximum(int dialog, double radius, std::int32_t preserve, NodeInterface* node)
 {
-    return playMaximumOrMinimum("Mxm "_code, dialog, radius, preserve, node);
+    return playMaximumOrMinimum(kEventMaximum, dialog, radius, preserve, node);
 }
 
 OSErr PsApplyMinimum(int dialog, double radius, std::int32_t preserve, NodeInterface* node)
 {
-    return playMaximumOrMinimum("Mnm "_code, dialog, radius, preserve, node);
+    return playMaximumOrMinimum(kEventMinimum, dialog, radius, preserve, node);
 }
 
 OSErr PsApplyOffset(int dialog, std::int32_t horizontal, std::int32_t vertical, std::int32_t undefinedAreas,
                     NodeInterface* node)
 {
-    return PlayFilter("Ofst"_code, dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kEventOffset, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger(kKeyHorizontal, horizontal);
         w.putInteger(kKeyVertical, vertical);
         w.putEnumerated(kKeyFill, "FlMd"_code,

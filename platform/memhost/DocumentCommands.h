@@ -4,11 +4,12 @@
 // handler runs, as an image editor refuses a command that needs a document.
 // That holds for events the host models and for those it only records.
 //
-// An event needs a document when it is one of the document commands
-// (filters, adjustments, Image and Canvas Size, crop and trim, smart objects,
-// video layers and keyframes...), when its 'null' target is an element a
-// document holds (a layer, a channel, a path, a video group), or when it is
-// a command of the Timeline or frame animation panel's menu.
+// An event needs a document when its row in the host's event table
+// (platform/photoshop/HostEvents.h) says so (filters, adjustments, Image and
+// Canvas Size, crop and trim, smart objects, video layers and keyframes...),
+// when its 'null' target is an element a document holds (a layer, a channel,
+// a path, a video group), or when it is a command of the Timeline or frame
+// animation panel's menu.
 #include "platform/memhost/HostValue.h"
 #include "platform/photoshop/ActionSuites.h"
 

@@ -102,7 +102,7 @@ void applyLayerProperties(MemHost& host, HostLayer& layer, const HostDescriptor&
 
 HostEventHandler onActiveDocument(ActiveDocumentEvent event)
 {
-    return [event](MemHost& host, const HostDescriptor* d, HostDescriptor&) {
+    return [event = std::move(event)](MemHost& host, const HostDescriptor* d, HostDescriptor&) {
         HostDocument* doc = host.documents().active();
         return doc ? event(host, *doc, d) : kHostErrNoDocument;
     };

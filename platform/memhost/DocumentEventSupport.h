@@ -1,6 +1,7 @@
 #pragma once
 // What the host's event handlers share: the references under 'null', the
 // layers they name, and layer properties applied from a command's object.
+#include <functional>
 #include <vector>
 
 #include "platform/memhost/MemHost.h"
@@ -30,7 +31,8 @@ void setLayerBounds(MemHost& host, HostLayer& layer, const HostRect& bounds);
 // 'Mk  ' of a layer: a new layer right above the current one, its properties
 // from 'Usng'; the answer holds its 'LyrI'.
 OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result);
-// A handler of an event on state the active document keeps (its guides, its
-// slices): without a document it answers kHostErrNoDocument.
-using ActiveDocumentEvent = OSErr (*)(MemHost& host, HostDocument& doc, const HostDescriptor* d);
+// A handler of an event on the active document or on state it keeps (its
+// guides, its slices): without a document it answers kHostErrNoDocument, the
+// one place the host's handlers check for it.
+using ActiveDocumentEvent = std::function<OSErr(MemHost& host, HostDocument& doc, const HostDescriptor* d)>;
 HostEventHandler onActiveDocument(ActiveDocumentEvent event);

@@ -228,23 +228,19 @@ void registerDocumentEvents(MemHost& host)
     host.registerEventHandler(kEventShow, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         return setVisibility(h, d, true);
     });
-    host.registerEventHandler(kIdSelectAllLayers, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
-        HostDocument* doc = h.documents().active();
-        if (!doc)
-            return kHostErrNoDocument;
-        doc->clearSelection();
-        for (const auto& l : doc->layers)
-            if (!l.background && l.section != LayerSection::GroupEnd)
-                doc->addToSelection(l.id);
-        return noErr;
-    });
-    host.registerEventHandler(kIdSelectNoLayers, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
-        HostDocument* doc = h.documents().active();
-        if (!doc)
-            return kHostErrNoDocument;
-        doc->clearSelection();
-        return noErr;
-    });
+    host.registerEventHandler(kIdSelectAllLayers,
+                              onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {
+                                  doc.clearSelection();
+                                  for (const auto& l : doc.layers)
+                                      if (!l.background && l.section != LayerSection::GroupEnd)
+                                          doc.addToSelection(l.id);
+                                  return noErr;
+                              }));
+    host.registerEventHandler(kIdSelectNoLayers,
+                              onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {
+                                  doc.clearSelection();
+                                  return noErr;
+                              }));
     // 'getd': the property that 'null' references, as a get would answer it.
     host.registerEventHandler(kEventGet, [](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
         const auto targets = targetsOf(d);

@@ -19,69 +19,59 @@
 
 namespace {
 
-// The active document and its current layer, which a command on pixels needs.
-OSErr activeLayerOf(MemHost& host, HostDocument*& doc, std::int32_t& layerId)
+// The current layer of the document, which a command on pixels needs.
+OSErr currentLayerOf(MemHost& host, const HostDocument& doc, std::int32_t& layerId)
 {
-    doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
-    layerId = doc->targetLayerId();
+    layerId = doc.targetLayerId();
     return layerId ? noErr : host.refuse(kHostErrNoSuchElement, "no layer is selected");
 }
 
-OSErr copy(MemHost& host, bool merged)
+OSErr copy(MemHost& host, const HostDocument& doc, bool merged)
 {
-    HostDocument* doc = nullptr;
     std::int32_t layerId = 0;
-    if (OSErr e = activeLayerOf(host, doc, layerId))
+    if (OSErr e = currentLayerOf(host, doc, layerId))
         return e;
     HostClipboard& clipboard = host.application().clipboard;
     clipboard.holdsPixels = true;
     clipboard.merged = merged;
-    clipboard.documentId = doc->id;
+    clipboard.documentId = doc.id;
     clipboard.layerId = merged ? 0 : layerId;
     return noErr;
 }
 
-OSErr paste(MemHost& host, bool needsSelection)
+OSErr paste(MemHost& host, HostDocument& doc, bool needsSelection)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
     HostClipboard& clipboard = host.application().clipboard;
     if (!clipboard.holdsPixels)
         return host.refuse(kHostErrNoSuchElement, "the clipboard holds no pixels");
-    if (needsSelection && !doc->hasSelection)
+    if (needsSelection && !doc.hasSelection)
         return host.refuse(kHostErrNoSuchElement, "the document has no selection");
-    const std::int32_t current = doc->targetLayerId();
-    std::size_t position = doc->layers.size();
+    const std::int32_t current = doc.targetLayerId();
+    std::size_t position = doc.layers.size();
     HostLayer layer;
     if (current) {
-        position = static_cast<std::size_t>(doc->positionOf(current)) + 1;
-        layer.parentId = doc->layerById(current)->parentId;
+        position = static_cast<std::size_t>(doc.positionOf(current)) + 1;
+        layer.parentId = doc.layerById(current)->parentId;
     }
-    layer.id = doc->nextLayerId++;
+    layer.id = doc.nextLayerId++;
     layer.name = utf8ToUtf16("Layer " + std::to_string(layer.id));
-    doc->layers.insert(doc->layers.begin() + static_cast<std::ptrdiff_t>(position), layer);
-    doc->selectOnly(layer.id);
+    doc.layers.insert(doc.layers.begin() + static_cast<std::ptrdiff_t>(position), layer);
+    doc.selectOnly(layer.id);
     ++clipboard.pastes;
-    doc->dirty = true;
+    doc.dirty = true;
     return noErr;
 }
 
 // Every layer goes; one background is left, the current layer.
-OSErr flatten(MemHost& host)
+OSErr flatten(MemHost& host, HostDocument& doc, const HostDescriptor*)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
-    if (doc->layers.empty())
+    if (doc.layers.empty())
         return host.refuse(kHostErrNoSuchElement, "the document has no layers");
-    doc->layers.clear();
-    doc->targetLayerIds.clear();
-    doc->channels.masks().clear();
-    doc->addBackground();
-    doc->dirty = true;
+    doc.layers.clear();
+    doc.targetLayerIds.clear();
+    doc.channels.masks().clear();
+    doc.addBackground();
+    doc.dirty = true;
     return noErr;
 }
 
@@ -123,11 +113,8 @@ bool replaceAll(std::u16string& text, const std::u16string& find, const std::u16
     return replaced;
 }
 
-OSErr findAndReplace(MemHost& host, const HostDescriptor* d)
+OSErr findAndReplace(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
     const HostValue* with = d ? d->find(kKeyUsing) : nullptr;
     if (!with || with->type != kTypeObject || !with->object)
         return kHostErrBadParameter;
@@ -147,21 +134,21 @@ OSErr findAndReplace(MemHost& host, const HostDescriptor* d)
     const std::u16string replacement = textOf(kIdReplace);
     std::vector<std::int32_t> ids;
     if (all) {
-        for (const HostLayer& layer : doc->layers)
+        for (const HostLayer& layer : doc.layers)
             ids.push_back(layer.id);
     } else {
-        ids = doc->targetLayerIds;
+        ids = doc.targetLayerIds;
     }
     bool anyText = false;
     for (std::int32_t id : ids) {
-        HostLayer* layer = doc->layerById(id);
+        HostLayer* layer = doc.layerById(id);
         std::u16string text;
         if (!layer || !textLayerText(*layer, text))
             continue;
         anyText = true;
         if (replaceAll(text, find, replacement, caseSensitive, wholeWord)) {
             setTextLayerText(*layer, text);
-            doc->dirty = true;
+            doc.dirty = true;
         }
     }
     return anyText ? noErr
@@ -217,36 +204,36 @@ bool moveByOffset(MemHost& host, const HostDescriptor* d, OSErr& error)
     return true;
 }
 
-void registerPlain(MemHost& host, DescriptorEventID event, std::function<OSErr(MemHost&)> act)
-{
-    host.registerEventHandler(event,
-                              [act](MemHost& h, const HostDescriptor*, HostDescriptor&) { return act(h); });
-}
-
 } // namespace
 
 void registerEditEvents(MemHost& host)
 {
-    registerPlain(host, kEventCopy, [](MemHost& h) { return copy(h, false); });
-    registerPlain(host, kEventCut, [](MemHost& h) { return copy(h, false); });
-    registerPlain(host, kEventCopyMerged, [](MemHost& h) { return copy(h, true); });
-    registerPlain(host, kEventPaste, [](MemHost& h) { return paste(h, false); });
-    registerPlain(host, kEventPasteInto, [](MemHost& h) { return paste(h, true); });
-    registerPlain(host, kEventPasteOutside, [](MemHost& h) { return paste(h, true); });
-    registerPlain(host, kEventFlattenImage, flatten);
-    host.registerEventHandler(kIdReplace, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
-        return findAndReplace(h, d);
-    });
-    auto previous = std::make_shared<HostEventHandler>();
-    *previous = host.registerEventHandler(
-        kEventDelete, [previous](MemHost& h, const HostDescriptor* d, HostDescriptor& result) -> OSErr {
-            if (!d || !d->find(kKeyNull)) {
-                HostDocument* doc = nullptr;
-                std::int32_t layerId = 0;
-                return activeLayerOf(h, doc, layerId);
-            }
-            return *previous ? (*previous)(h, d, result) : noErr;
-        });
+    for (const DescriptorEventID event : {kEventCopy, kEventCut})
+        host.registerEventHandler(event,
+                                  onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
+                                      return copy(h, doc, false);
+                                  }));
+    host.registerEventHandler(kEventCopyMerged,
+                              onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
+                                  return copy(h, doc, true);
+                              }));
+    host.registerEventHandler(kEventPaste,
+                              onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
+                                  return paste(h, doc, false);
+                              }));
+    for (const DescriptorEventID event : {kEventPasteInto, kEventPasteOutside})
+        host.registerEventHandler(event,
+                                  onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
+                                      return paste(h, doc, true);
+                                  }));
+    host.registerEventHandler(kEventFlattenImage, onActiveDocument(flatten));
+    host.registerEventHandler(kIdReplace, onActiveDocument(findAndReplace));
+    // 'Dlt ' without a target is Clear, on the current layer.
+    host.registerTargetEventHandler(
+        kEventDelete, 0, 0, onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
+            std::int32_t layerId = 0;
+            return currentLayerOf(h, doc, layerId);
+        }));
     auto previousMove = std::make_shared<HostEventHandler>();
     *previousMove = host.registerEventHandler(
         kEventMove, [previousMove](MemHost& h, const HostDescriptor* d, HostDescriptor& result) -> OSErr {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostTimeline.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -17,12 +18,6 @@ const char* const kReplaceValues[] = {kIdAnimationFrameReplaceAutoDispose, kIdAn
 HostAnimation* animationOf(MemHost& host, std::int32_t documentId)
 {
     HostDocument* doc = host.documents().byId(documentId);
-    return doc && doc->animation ? &*doc->animation : nullptr;
-}
-
-HostAnimation* activeAnimation(MemHost& host)
-{
-    HostDocument* doc = host.documents().active();
     return doc && doc->animation ? &*doc->animation : nullptr;
 }
 
@@ -132,14 +127,11 @@ using AnimationEvent = OSErr (*)(MemHost& host, HostAnimation& animation, const 
 
 HostEventHandler onAnimation(AnimationEvent event)
 {
-    return [event](MemHost& host, const HostDescriptor* d, HostDescriptor&) {
-        HostAnimation* animation = activeAnimation(host);
-        if (!animation)
-            return host.documents().active()
-                       ? host.refuse(kHostErrNoSuchElement, "the document has no frame animation")
-                       : kHostErrNoDocument;
-        return event(host, *animation, d);
-    };
+    return onActiveDocument([event](MemHost& host, HostDocument& doc, const HostDescriptor* d) {
+        if (!doc.animation)
+            return host.refuse(kHostErrNoSuchElement, "the document has no frame animation");
+        return event(host, *doc.animation, d);
+    });
 }
 
 // A new frame after the current one, a copy of it, becomes the current one.
@@ -342,59 +334,56 @@ void registerAnimation(MemHost& host)
     const DescriptorClassID frame = host.stringId(kFrameClass);
     host.registerResolver(animation, std::make_unique<AnimationResolver>(false));
     host.registerResolver(frame, std::make_unique<AnimationResolver>(true));
-    host.registerEventHandler("makeFrameAnimation", [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
-        HostDocument* doc = h.documents().active();
-        if (!doc)
-            return kHostErrNoDocument;
-        if (!doc->animation)
-            doc->animation = HostAnimation();
-        return noErr;
-    });
+    host.registerEventHandler(kIdMakeFrameAnimation,
+                              onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {
+                                  if (!doc.animation)
+                                      doc.animation = HostAnimation();
+                                  return noErr;
+                              }));
     // One frame per layer, the background aside.
-    host.registerEventHandler("animationFramesFromLayers", [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
-        HostDocument* doc = h.documents().active();
-        if (!doc)
-            return kHostErrNoDocument;
-        HostAnimation made;
-        made.frames.assign(static_cast<std::size_t>(std::max(1, doc->layerCount())), HostAnimationFrame());
-        doc->animation = made;
-        return noErr;
-    });
-    host.registerEventHandler("convertAnimation", [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
-        HostDocument* doc = h.documents().active();
-        if (!doc || !doc->animation)
-            return doc ? kHostErrNoSuchElement : kHostErrNoDocument;
-        doc->animation.reset();
-        if (!doc->timeline)
-            doc->timeline = newHostTimeline(h);
-        return noErr;
-    });
-    host.registerEventHandler("convertTimeline", [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
-        HostDocument* doc = h.documents().active();
-        if (!doc || !doc->timeline)
-            return doc ? kHostErrNoSuchElement : kHostErrNoDocument;
-        doc->timeline.reset();
-        doc->animation = HostAnimation();
-        return noErr;
-    });
-    host.registerEventHandler("animationSelectAll", onAnimation(selectAll));
+    host.registerEventHandler(kIdAnimationFramesFromLayers,
+                              onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {
+                                  HostAnimation made;
+                                  made.frames.assign(static_cast<std::size_t>(std::max(1, doc.layerCount())),
+                                                     HostAnimationFrame());
+                                  doc.animation = made;
+                                  return noErr;
+                              }));
+    host.registerEventHandler(kIdConvertAnimation,
+                              onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
+                                  if (!doc.animation)
+                                      return kHostErrNoSuchElement;
+                                  doc.animation.reset();
+                                  if (!doc.timeline)
+                                      doc.timeline = newHostTimeline(h);
+                                  return noErr;
+                              }));
+    host.registerEventHandler(kIdConvertTimeline,
+                              onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {
+                                  if (!doc.timeline)
+                                      return kHostErrNoSuchElement;
+                                  doc.timeline.reset();
+                                  doc.animation = HostAnimation();
+                                  return noErr;
+                              }));
+    host.registerEventHandler(kIdAnimationSelectAll, onAnimation(selectAll));
     host.registerEventHandler(kIdAnimationPasteFrames, onAnimation(pasteFrames));
     host.registerEventHandler(kIdAnimationFrameActivate, onAnimation(activateFrame));
     host.registerEventHandler(kIdAnimationTween, onAnimation(tweenFrames));
     host.registerEventHandler(kIdAnimationFrameExtendSelection, onAnimation(extendSelection));
     host.registerClassEventHandler(kEventDuplicate, frame, onAnimation(duplicateFrame));
     host.registerClassEventHandler(kEventDelete, frame, onAnimation(deleteFrames));
-    host.registerClassEventHandler(fourCharCode("copy"), frame, onAnimation(copyFrames));
+    host.registerClassEventHandler(kEventCopy, frame, onAnimation(copyFrames));
     host.registerClassEventHandler(kEventReverse, frame, onAnimation(reverseFrames));
     host.registerClassEventHandler(kEventSelect, frame, onAnimation(selectFrame));
     host.registerClassEventHandler(kEventSet, frame, onAnimation(setFrames));
     host.registerClassEventHandler(kEventSet, animation, onAnimation(setAnimation));
     host.registerClassEventHandler(kEventMove, frame, onAnimation(moveFrames));
-    host.registerClassEventHandler(kEventDelete, animation, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
-        HostDocument* doc = h.documents().active();
-        if (!doc || !doc->animation)
-            return doc ? kHostErrNoSuchElement : kHostErrNoDocument;
-        doc->animation.reset();
-        return noErr;
-    });
+    host.registerClassEventHandler(kEventDelete, animation,
+                                   onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {
+                                       if (!doc.animation)
+                                           return kHostErrNoSuchElement;
+                                       doc.animation.reset();
+                                       return noErr;
+                                   }));
 }

@@ -44,7 +44,6 @@ void registerEditEvents(MemHost& host);
 // quarter turn swaps width and height, any other angle gives the turned
 // canvas's bounding box); 'Dplc' of a document adds a copy, named by 'Nm  '
 // or "<name> copy", one background layer when 'Mrgd', and makes it active.
-// A 'Dplc' of anything else goes on to the handler registered before.
 // 'ImgS' sets the resolution or the size in pixels, 'CnvS' the canvas's size
 // in pixels (added with 'Rltv'), 'Crop' crops to the selection's bounds.
 void registerImageEvents(MemHost& host);

@@ -2,6 +2,7 @@
 // document when the host's disk holds it (HostDocumentModel::files, from the
 // fixture's "files"), and fails for any other path; 'Cls ' closes the active
 // document.
+#include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -24,12 +25,9 @@ OSErr onOpen(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     return host.refuse(kHostErrNoSuchElement, "no file \"" + utf16ToUtf8(file->text) + "\" on pshost's disk");
 }
 
-OSErr onClose(MemHost& host, const HostDescriptor*, HostDescriptor&)
+OSErr onClose(MemHost& host, HostDocument& active, const HostDescriptor*)
 {
-    HostDocument* active = host.documents().active();
-    if (!active)
-        return kHostErrNoDocument;
-    host.documents().removeDocument(active->id);
+    host.documents().removeDocument(active.id);
     return noErr;
 }
 
@@ -38,5 +36,5 @@ OSErr onClose(MemHost& host, const HostDescriptor*, HostDescriptor&)
 void registerDocumentFileEvents(MemHost& host)
 {
     host.registerEventHandler(kEventOpen, onOpen);
-    host.registerEventHandler(kEventClose, onClose);
+    host.registerEventHandler(kEventClose, onActiveDocument(onClose));
 }

@@ -210,18 +210,18 @@ void registerGuides(MemHost& host)
     host.registerClassEventHandler(kEventMake, kClassGuide, onActiveDocument(makeGuide));
     host.registerClassEventHandler(kEventDelete, kClassGuide, onActiveDocument(deleteGuide));
     host.registerEventHandler(kIdNewGuideLayout, onActiveDocument(makeGuideLayout));
-    host.registerEventHandler("newGuidesFromTarget", onActiveDocument(guidesFromTarget));
-    host.registerEventHandler("clearAllGuides",
+    host.registerEventHandler(kIdNewGuidesFromTarget, onActiveDocument(guidesFromTarget));
+    host.registerEventHandler(kIdClearAllGuides,
                               onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {
                                   clearGuides(doc, true, true);
                                   return noErr;
                               }));
-    host.registerEventHandler("clearCanvasGuides",
+    host.registerEventHandler(kIdClearCanvasGuides,
                               onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {
                                   clearGuides(doc, true, false);
                                   return noErr;
                               }));
-    host.registerEventHandler("clearSelectedArtboardGuides",
+    host.registerEventHandler(kIdClearSelectedArtboardGuides,
                               onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {
                                   clearGuides(doc, false, true);
                                   return noErr;

@@ -218,14 +218,11 @@ using HistoryEvent = OSErr (*)(MemHost& host, HostDocument& doc, HostHistory& hi
 
 HostEventHandler onHistory(HistoryEvent event)
 {
-    return [event](MemHost& host, const HostDescriptor* d, HostDescriptor&) {
-        HostDocument* doc = host.documents().active();
-        if (!doc)
-            return kHostErrNoDocument;
-        if (!doc->history)
+    return onActiveDocument([event](MemHost& host, HostDocument& doc, const HostDescriptor* d) {
+        if (!doc.history)
             return host.refuse(kHostErrNoSuchElement, "the document has no history");
-        return event(host, *doc, *doc->history, d);
-    };
+        return event(host, doc, *doc.history, d);
+    });
 }
 
 // Makes the state at current, with the document it holds.

@@ -1,7 +1,9 @@
 #pragma once
 // The name a history state takes from the command that made it, in the
 // image editor's words: "New Layer", "Layer Properties", "Gaussian Blur".
-// A command named nowhere here is named by its text id, or by its
+// A Make, Delete or Set is named by the class it acts on, any other command
+// by its row in the host's event table (platform/photoshop/HostEvents.h); a
+// command named in neither is named by its text id, or by its
 // four-character code where it has none.
 #include <string>
 

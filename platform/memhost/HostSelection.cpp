@@ -95,43 +95,36 @@ HostDocument* activeDocument(MemHost& host)
 }
 
 // A marquee combined with the current selection.
-template<typename Combine> OSErr combine(MemHost& host, const HostDescriptor* d, Combine combineBounds)
+template<typename Combine> OSErr combine(HostDocument& doc, const HostDescriptor* d, Combine combineBounds)
 {
-    HostDocument* doc = activeDocument(host);
-    if (!doc)
-        return kHostErrNoDocument;
     HostRect shape;
-    if (!d || !shapeOf(*doc, *d, shape))
+    if (!d || !shapeOf(doc, *d, shape))
         return kHostErrBadParameter;
-    selectBounds(*doc, combineBounds(*doc, shape));
+    selectBounds(doc, combineBounds(doc, shape));
     return noErr;
 }
 
 // Grows (amount > 0) or shrinks the bounds, clipped to the canvas.
-OSErr resize(MemHost& host, const HostDescriptor* d, DescriptorKeyID key, double factor)
+OSErr resize(HostDocument& doc, const HostDescriptor* d, DescriptorKeyID key, double factor)
 {
-    HostDocument* doc = activeDocument(host);
-    if (!doc)
-        return kHostErrNoDocument;
-    if (!doc->hasSelection)
+    if (!doc.hasSelection)
         return noErr;
     const double by = (d ? numberOr(*d, key, 0.0) : 0.0) * factor;
-    const HostRect& r = doc->selectionBounds;
-    selectBounds(*doc, intersection({r.left - by, r.top - by, r.right + by, r.bottom + by}, canvasBounds(*doc)));
+    const HostRect& r = doc.selectionBounds;
+    selectBounds(doc,
+                 intersection({r.left - by, r.top - by, r.right + by, r.bottom + by}, canvasBounds(doc)));
     return noErr;
 }
 
-OSErr keepBounds(MemHost& host)
+// A command that leaves the selection's bounds as they are.
+OSErr keepBounds(MemHost&, HostDocument&, const HostDescriptor*)
 {
-    return activeDocument(host) ? noErr : kHostErrNoDocument;
+    return noErr;
 }
 
-OSErr selectCanvas(MemHost& host)
+OSErr selectCanvas(MemHost&, HostDocument& doc, const HostDescriptor*)
 {
-    HostDocument* doc = activeDocument(host);
-    if (!doc)
-        return kHostErrNoDocument;
-    selectBounds(*doc, canvasBounds(*doc));
+    selectBounds(doc, canvasBounds(doc));
     return noErr;
 }
 
@@ -204,14 +197,14 @@ OSErr transform(MemHost& host, const HostDescriptor* d)
     return noErr;
 }
 
-OSErr focusMask(MemHost& host, const HostDescriptor* d)
+OSErr focusMask(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 {
     if (d) {
         const HostValue* output = d->find(host.stringId(kIdFocusMaskOutput));
         if (output && output->enumValue != host.stringId(kIdSelectionOutputToSelection))
-            return keepBounds(host);
+            return keepBounds(host, doc, d);
     }
-    return selectCanvas(host);
+    return selectCanvas(host, doc, d);
 }
 
 } // namespace
@@ -262,61 +255,54 @@ OSErr setSelection(MemHost& host, const HostDescriptor& d)
 
 void registerSelectionEvents(MemHost& host)
 {
-    host.registerEventHandler(kEventAddTo, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
-        return combine(h, d, [](const HostDocument& doc, const HostRect& shape) {
-            return doc.hasSelection ? unionOf(doc.selectionBounds, shape) : shape;
-        });
-    });
-    host.registerEventHandler(kEventIntersectWith, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
-        return combine(h, d, [](const HostDocument& doc, const HostRect& shape) {
-            return doc.hasSelection ? intersection(doc.selectionBounds, shape) : HostRect();
-        });
-    });
-    host.registerEventHandler(kEventSubtractFrom, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
-        return combine(h, d, [](const HostDocument& doc, const HostRect& shape) {
-            return doc.hasSelection ? subtracted(doc.selectionBounds, shape) : HostRect();
-        });
-    });
-    host.registerEventHandler(kEventInverse, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
-        HostDocument* doc = activeDocument(h);
-        if (!doc)
-            return kHostErrNoDocument;
-        const HostRect canvas = canvasBounds(*doc);
-        const HostRect& r = doc->selectionBounds;
-        const bool whole = doc->hasSelection && r.left <= canvas.left && r.top <= canvas.top &&
-                           r.right >= canvas.right && r.bottom >= canvas.bottom;
-        selectBounds(*doc, whole ? HostRect() : canvas);
-        return noErr;
-    });
-    host.registerEventHandler(kEventExpand, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
-        return resize(h, d, kKeyBy, 1.0);
-    });
-    host.registerEventHandler(kEventContract, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
-        return resize(h, d, kKeyBy, -1.0);
-    });
-    host.registerEventHandler(kEventBorder, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
-        return resize(h, d, kKeyWidth, 0.5);
-    });
+    host.registerEventHandler(
+        kEventAddTo, onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor* d) {
+            return combine(doc, d, [](const HostDocument& current, const HostRect& shape) {
+                return current.hasSelection ? unionOf(current.selectionBounds, shape) : shape;
+            });
+        }));
+    host.registerEventHandler(
+        kEventIntersectWith, onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor* d) {
+            return combine(doc, d, [](const HostDocument& current, const HostRect& shape) {
+                return current.hasSelection ? intersection(current.selectionBounds, shape) : HostRect();
+            });
+        }));
+    host.registerEventHandler(
+        kEventSubtractFrom, onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor* d) {
+            return combine(doc, d, [](const HostDocument& current, const HostRect& shape) {
+                return current.hasSelection ? subtracted(current.selectionBounds, shape) : HostRect();
+            });
+        }));
+    host.registerEventHandler(
+        kEventInverse, onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {
+            const HostRect canvas = canvasBounds(doc);
+            const HostRect& r = doc.selectionBounds;
+            const bool whole = doc.hasSelection && r.left <= canvas.left && r.top <= canvas.top &&
+                               r.right >= canvas.right && r.bottom >= canvas.bottom;
+            selectBounds(doc, whole ? HostRect() : canvas);
+            return noErr;
+        }));
+    host.registerEventHandler(kEventExpand,
+                              onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor* d) {
+                                  return resize(doc, d, kKeyBy, 1.0);
+                              }));
+    host.registerEventHandler(kEventContract,
+                              onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor* d) {
+                                  return resize(doc, d, kKeyBy, -1.0);
+                              }));
+    host.registerEventHandler(kEventBorder,
+                              onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor* d) {
+                                  return resize(doc, d, kKeyWidth, 0.5);
+                              }));
     for (DescriptorEventID kept : {kEventSmooth, kEventFeather, kEventGrow, kEventSimilar})
-        host.registerEventHandler(kept, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
-            return keepBounds(h);
-        });
-    // A transform of anything but the selection (the current layer's) goes to the handler before.
-    const HostEventHandler transformOther = host.eventHandler(kEventTransform);
-    host.registerEventHandler(kEventTransform,
-                              [transformOther](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
-                                  if (!namesSelection(d) && transformOther)
-                                      return transformOther(h, d, result);
-                                  return transform(h, d);
-                              });
-    host.registerEventHandler(kEventColorRange, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
-        return selectCanvas(h);
-    });
+        host.registerEventHandler(kept, onActiveDocument(keepBounds));
+    // The transform of the selection; that of anything else (the current
+    // layer's) is the event's own.
+    host.registerTargetEventHandler(
+        kEventTransform, kClassChannel, kKeySelection,
+        [](MemHost& h, const HostDescriptor* d, HostDescriptor&) { return transform(h, d); });
+    host.registerEventHandler(kEventColorRange, onActiveDocument(selectCanvas));
     for (const char* finder : {kIdAutoCutout, kIdSelectSky})
-        host.registerEventHandler(finder, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
-            return selectCanvas(h);
-        });
-    host.registerEventHandler(kIdFocusMask, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
-        return focusMask(h, d);
-    });
+        host.registerEventHandler(finder, onActiveDocument(selectCanvas));
+    host.registerEventHandler(kIdFocusMask, onActiveDocument(focusMask));
 }

@@ -282,12 +282,9 @@ OSErr setShapeStyle(MemHost& host, HostLayer& layer, const HostDescriptor& style
 
 namespace {
 
-OSErr onChangePathDetails(MemHost& host, const HostDescriptor* d, HostDescriptor&)
+OSErr onChangePathDetails(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
-    HostLayer* layer = doc->layerById(doc->targetLayerId());
+    HostLayer* layer = doc.layerById(doc.targetLayerId());
     const DescriptorKeyID listKey = host.stringId(kIdKeyOriginType);
     const HostValue* list = layer ? layer->extra.find(listKey) : nullptr;
     if (!list || list->type != kTypeValueList || !list->list || list->list->items.empty() ||
@@ -453,5 +450,5 @@ void applyNewShape(MemHost& host, HostLayer& layer, const HostValue& entry)
 
 void registerShapeEvents(MemHost& host)
 {
-    host.registerEventHandler(kIdChangePathDetails, onChangePathDetails);
+    host.registerEventHandler(kIdChangePathDetails, onActiveDocument(onChangePathDetails));
 }

@@ -206,17 +206,15 @@ void registerTimeline(MemHost& host)
     registerVideoEvents(host);
     registerAnimation(host);
     host.registerResolver(host.stringId(kIdTimeline), std::make_unique<TimelineResolver>());
-    host.registerEventHandler(kIdMakeTimeline, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
-        HostDocument* doc = h.documents().active();
-        if (!doc)
-            return kHostErrNoDocument;
-        if (!doc->timeline)
-            doc->timeline = newHostTimeline(h);
-        return noErr;
-    });
-    host.registerEventHandler("timelineSetStartOfWorkArea", onActiveDocument(workAreaStartAtPlayhead));
-    host.registerEventHandler("timelineSetEndOfWorkArea", onActiveDocument(workAreaEndAtPlayhead));
-    host.registerEventHandler("timelineDeleteTimeline", onActiveDocument(deleteTimeline));
+    host.registerEventHandler(kIdMakeTimeline,
+                              onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
+                                  if (!doc.timeline)
+                                      doc.timeline = newHostTimeline(h);
+                                  return noErr;
+                              }));
+    host.registerEventHandler(kIdTimelineSetStartOfWorkArea, onActiveDocument(workAreaStartAtPlayhead));
+    host.registerEventHandler(kIdTimelineSetEndOfWorkArea, onActiveDocument(workAreaEndAtPlayhead));
+    host.registerEventHandler(kIdTimelineDeleteTimeline, onActiveDocument(deleteTimeline));
     host.registerEventHandler(kIdNextFrame,
                               [](MemHost& h, const HostDescriptor*, HostDescriptor&) { return stepFrame(h, 1); });
     host.registerEventHandler(kIdPreviousFrame,

@@ -107,7 +107,7 @@ void registerVideoEvents(MemHost& host)
             return kHostErrBadParameter;
         return addVideoLayer(h, stem(file->text));
     });
-    host.registerEventHandler("addBlankVideoLayer",
+    host.registerEventHandler(kIdAddBlankVideoLayer,
                               [](MemHost& h, const HostDescriptor*, HostDescriptor&) { return addVideoLayer(h, {}); });
     host.registerEventHandler(kIdEditComment, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         HostTimeline* timeline = timelineOfActive(h);

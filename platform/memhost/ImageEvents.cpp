@@ -11,12 +11,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-bool namesDocument(const std::vector<HostReference>& targets)
-{
-    return !targets.empty() && !targets.front().elements.empty() &&
-           targets.front().elements.front().desiredClass == kClassDocument;
-}
-
 // The document 'null' names: an ordinal names the front document.
 HostDocument* documentOf(MemHost& host, const std::vector<HostReference>& targets)
 {
@@ -186,12 +180,8 @@ void registerImageEvents(MemHost& host)
     host.registerEventHandler(kEventImageSize, onActiveDocument(onImageSize));
     host.registerEventHandler(kEventCanvasSize, onActiveDocument(onCanvasSize));
     host.registerEventHandler(kEventCrop, onActiveDocument(onCrop));
-    const HostEventHandler duplicate = host.eventHandler(kEventDuplicate);
-    host.registerEventHandler(kEventDuplicate,
-                              [duplicate](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
-                                  const auto targets = targetsOf(d);
-                                  if (d && namesDocument(targets))
-                                      return duplicateDocument(h, targets, *d);
-                                  return duplicate ? duplicate(h, d, result) : noErr;
-                              });
+    host.registerTargetEventHandler(kEventDuplicate, kClassDocument, 0,
+                                    [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+                                        return duplicateDocument(h, targetsOf(d), *d);
+                                    });
 }

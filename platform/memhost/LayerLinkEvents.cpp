@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -15,66 +16,57 @@ bool linkable(const HostLayer& layer)
 
 // The selected layers and every layer linked to one of them join one new
 // link group.
-OSErr onLink(MemHost& host, const HostDescriptor*, HostDescriptor&)
+OSErr onLink(MemHost&, HostDocument& doc, const HostDescriptor*)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
     std::set<std::int32_t> joined;
     std::int32_t next = 1;
-    for (const HostLayer& l : doc->layers)
+    for (const HostLayer& l : doc.layers)
         next = std::max(next, l.linkGroup + 1);
-    for (std::int32_t id : doc->targetLayerIds)
-        if (const HostLayer* l = doc->layerById(id); l && l->linkGroup)
+    for (std::int32_t id : doc.targetLayerIds)
+        if (const HostLayer* l = doc.layerById(id); l && l->linkGroup)
             joined.insert(l->linkGroup);
-    for (std::size_t i = 0; i < doc->layers.size(); ++i) {
-        const HostLayer& l = doc->layers[i];
-        const bool selected = std::find(doc->targetLayerIds.begin(), doc->targetLayerIds.end(), l.id) !=
-                              doc->targetLayerIds.end();
+    for (std::size_t i = 0; i < doc.layers.size(); ++i) {
+        const HostLayer& l = doc.layers[i];
+        const bool selected =
+            std::find(doc.targetLayerIds.begin(), doc.targetLayerIds.end(), l.id) != doc.targetLayerIds.end();
         if (linkable(l) && (selected || (l.linkGroup && joined.count(l.linkGroup))))
-            doc->layers.edit(i).linkGroup = next;
+            doc.layers.edit(i).linkGroup = next;
     }
     return noErr;
 }
 
 // The selected layers leave their link groups; a group left with one layer
 // ends.
-OSErr onUnlink(MemHost& host, const HostDescriptor*, HostDescriptor&)
+OSErr onUnlink(MemHost&, HostDocument& doc, const HostDescriptor*)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
-    for (std::int32_t id : doc->targetLayerIds)
-        if (HostLayer* l = doc->layerById(id))
+    for (std::int32_t id : doc.targetLayerIds)
+        if (HostLayer* l = doc.layerById(id))
             l->linkGroup = 0;
-    for (std::size_t i = 0; i < doc->layers.size(); ++i) {
-        const std::int32_t group = doc->layers[i].linkGroup;
+    for (std::size_t i = 0; i < doc.layers.size(); ++i) {
+        const std::int32_t group = doc.layers[i].linkGroup;
         if (!group)
             continue;
-        const auto members = std::count_if(doc->layers.begin(), doc->layers.end(),
+        const auto members = std::count_if(doc.layers.begin(), doc.layers.end(),
                                            [&](const HostLayer& other) { return other.linkGroup == group; });
         if (members < 2)
-            doc->layers.edit(i).linkGroup = 0;
+            doc.layers.edit(i).linkGroup = 0;
     }
     return noErr;
 }
 
 // Every layer linked to a selected layer joins the selection; the current
 // layer stays.
-OSErr onSelectLinked(MemHost& host, const HostDescriptor*, HostDescriptor&)
+OSErr onSelectLinked(MemHost&, HostDocument& doc, const HostDescriptor*)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
     std::set<std::int32_t> groups;
-    for (std::int32_t id : doc->targetLayerIds)
-        if (const HostLayer* l = doc->layerById(id); l && l->linkGroup)
+    for (std::int32_t id : doc.targetLayerIds)
+        if (const HostLayer* l = doc.layerById(id); l && l->linkGroup)
             groups.insert(l->linkGroup);
-    const std::int32_t current = doc->activeLayerId;
-    for (const HostLayer& l : doc->layers)
+    const std::int32_t current = doc.activeLayerId;
+    for (const HostLayer& l : doc.layers)
         if (l.linkGroup && groups.count(l.linkGroup))
-            doc->addToSelection(l.id);
-    doc->activeLayerId = current;
+            doc.addToSelection(l.id);
+    doc.activeLayerId = current;
     return noErr;
 }
 
@@ -82,7 +74,7 @@ OSErr onSelectLinked(MemHost& host, const HostDescriptor*, HostDescriptor&)
 
 void registerLayerLinkEvents(MemHost& host)
 {
-    host.registerEventHandler(kIdLinkSelectedLayers, onLink);
-    host.registerEventHandler(kIdUnlinkSelectedLayers, onUnlink);
-    host.registerEventHandler(kIdSelectLinkedLayers, onSelectLinked);
+    host.registerEventHandler(kIdLinkSelectedLayers, onActiveDocument(onLink));
+    host.registerEventHandler(kIdUnlinkSelectedLayers, onActiveDocument(onUnlink));
+    host.registerEventHandler(kIdSelectLinkedLayers, onActiveDocument(onSelectLinked));
 }

@@ -550,12 +550,9 @@ OSErr onMergeLayers(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 
 // 'MrgV': the visible plain layers (in shown groups) merge into the lowest
 // of them, the background when it is shown; a group they leave empty goes.
-OSErr onMergeVisible(MemHost& host, const HostDescriptor*, HostDescriptor&)
+OSErr onMergeVisible(MemHost& host, HostDocument& doc, const HostDescriptor*)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
-    const HostDocument& seen = *doc;
+    const HostDocument& seen = doc;
     const auto shownWithGroups = [&seen](const HostLayer& l) {
         bool visible = l.visible;
         for (const HostLayer* g = seen.layerById(l.parentId); visible && g; g = seen.layerById(g->parentId))
@@ -573,7 +570,7 @@ OSErr onMergeVisible(MemHost& host, const HostDescriptor*, HostDescriptor&)
     for (std::int32_t id : shown)
         for (const HostLayer* g = seen.layerById(seen.layerById(id)->parentId); g; g = seen.layerById(g->parentId))
             around.insert(g->id);
-    mergeLayersInto(*doc, shown.front(), shown);
+    mergeLayersInto(doc, shown.front(), shown);
     // A group around them left with nothing in it goes with its end marker,
     // the groups around it after it; a group that was empty stays.
     for (bool removed = true; removed;) {
@@ -587,7 +584,7 @@ OSErr onMergeVisible(MemHost& host, const HostDescriptor*, HostDescriptor&)
             });
             if (!empty)
                 continue;
-            doc->layers.eraseIf([group](const HostLayer& l) { return l.id == group || l.parentId == group; });
+            doc.layers.eraseIf([group](const HostLayer& l) { return l.id == group || l.parentId == group; });
             removed = true;
             break;
         }
@@ -636,24 +633,14 @@ OSErr setBackgroundToLayer(MemHost& host, const HostDescriptor* d)
 
 void registerLayerStructureEvents(MemHost& host)
 {
-    // Duplicates of anything but layers (documents) go to the handler registered before.
-    const HostEventHandler duplicateOther = host.eventHandler(kEventDuplicate);
-    host.registerEventHandler(kEventDuplicate,
-                              [duplicateOther](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
-                                  const auto targets = targetsOf(d);
-                                  const bool layer = !targets.empty() && !targets.front().elements.empty() &&
-                                                     targets.front().elements.front().desiredClass == kClassLayer;
-                                  if (!layer && duplicateOther)
-                                      return duplicateOther(h, d, result);
-                                  return onDuplicate(h, d, result);
-                              });
+    host.registerTargetEventHandler(kEventDuplicate, kClassLayer, 0, onDuplicate);
     host.registerEventHandler(kEventPlace, onPlace);
     host.registerEventHandler(kIdUngroupLayersEvent, onUngroup);
     host.registerEventHandler(kIdEditArtboardEvent, onEditArtboard);
     host.registerEventHandler(kEventGroupLayers, onClip);
     host.registerEventHandler(kEventMove, onMove);
     host.registerEventHandler(kEventMergeLayers, onMergeLayers);
-    host.registerEventHandler(kEventMergeVisible, onMergeVisible);
+    host.registerEventHandler(kEventMergeVisible, onActiveDocument(onMergeVisible));
     registerLayerLinkEvents(host);
     registerLayerPixelEvents(host);
     registerSmartObjectEvents(host);

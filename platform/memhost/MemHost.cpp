@@ -6,13 +6,14 @@
 #include <utility>
 
 #include "platform/memhost/DocumentCommands.h"
+#include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostFailureText.h"
-#include "platform/memhost/HostRefusals.h"
-#include "platform/memhost/LayerStructureEvents.h"
 #include "platform/memhost/HostHistory.h"
-#include "platform/memhost/HostTimeline.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/HostSmartFilters.h"
+#include "platform/memhost/HostTimeline.h"
+#include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -149,7 +150,26 @@ void MemHost::registerClassEventHandler(DescriptorEventID event, DescriptorClass
                                         HostEventHandler handler)
 {
     auto guard = lock();
-    m_classHandlers[{event, elementClass}] = std::move(handler);
+    m_classHandlers[{event, elementClass, 0}] = {std::move(handler), false};
+}
+
+void MemHost::registerTargetEventHandler(DescriptorEventID event, DescriptorClassID elementClass,
+                                         DescriptorKeyID property, HostEventHandler handler)
+{
+    auto guard = lock();
+    m_classHandlers[{event, elementClass, property}] = {std::move(handler), true};
+}
+
+const MemHost::TargetRow* MemHost::targetRow(DescriptorEventID event, const ReferenceElement& first,
+                                             bool fromList) const
+{
+    const auto rowAt = [&](DescriptorKeyID property) -> const TargetRow* {
+        const auto it = m_classHandlers.find({event, first.desiredClass, property});
+        return it != m_classHandlers.end() && (!fromList || it->second.listsToo) ? &it->second : nullptr;
+    };
+    const TargetRow* byProperty =
+        first.form == kFormProperty && first.property ? rowAt(first.property) : nullptr;
+    return byProperty ? byProperty : rowAt(0);
 }
 
 void MemHost::observeEvents(HostEventObserver observer)
@@ -437,12 +457,23 @@ OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* de
     for (const HostEventObserver& observer : m_observersBefore)
         observer(*this, event, descriptor);
     OSErr e = kHostEventPassedOn;
-    if (const HostValue* target = descriptor ? descriptor->find(kKeyNull) : nullptr;
-        target && target->reference && !target->reference->elements.empty()) {
-        const auto byClass = m_classHandlers.find({event, target->reference->elements.front().desiredClass});
-        if (byClass != m_classHandlers.end())
-            e = byClass->second(*this, descriptor, result);
+    // The row of the first element of the target: of the reference under
+    // 'null', else of the first reference of a list there; without 'null',
+    // the event's row for no target.
+    const TargetRow* row = nullptr;
+    const HostValue* target = descriptor ? descriptor->find(kKeyNull) : nullptr;
+    if (!target) {
+        const auto it = m_classHandlers.find({event, 0, 0});
+        row = it != m_classHandlers.end() ? &it->second : nullptr;
+    } else if (target->reference) {
+        if (!target->reference->elements.empty())
+            row = targetRow(event, target->reference->elements.front(), false);
+    } else if (const std::vector<HostReference> targets = targetsOf(descriptor);
+               !targets.empty() && !targets.front().elements.empty()) {
+        row = targetRow(event, targets.front().elements.front(), true);
     }
+    if (row)
+        e = row->handler(*this, descriptor, result);
     if (e == kHostEventPassedOn) {
         const auto it = m_handlers.find(event);
         // An event the model does not track is recorded and accepted.

@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "platform/memhost/ElementResolver.h"
@@ -123,6 +124,13 @@ public:
     // event's 'null' reference is of elementClass ('Dplc' of an animation
     // frame beside 'Dplc' of a layer).
     void registerClassEventHandler(DescriptorEventID event, DescriptorClassID elementClass, HostEventHandler handler);
+    // The same for the first element of the first reference under 'null',
+    // whether 'null' holds one reference or a list of them; with a property,
+    // only when that element is that property of elementClass ('Trnf' of the
+    // selection, 'Chnl' 'fsel'). A row by property comes before the row of
+    // its class alone. Class 0 is the row of the event played without 'null'.
+    void registerTargetEventHandler(DescriptorEventID event, DescriptorClassID elementClass,
+                                    DescriptorKeyID property, HostEventHandler handler);
     void observeEvents(HostEventObserver observer);
     // Told of every play the host is about to execute, before its handler
     // (and whether or not it is then accepted).
@@ -227,7 +235,16 @@ private:
     StringIdTable m_stringIds;
     std::map<DescriptorClassID, std::unique_ptr<ElementResolver>> m_resolvers;
     std::map<DescriptorEventID, HostEventHandler> m_handlers;
-    std::map<std::pair<DescriptorEventID, DescriptorClassID>, HostEventHandler> m_classHandlers;
+    // The handlers by the event and the class (and property) of the first
+    // element of its target, with whether they take a list of targets too.
+    struct TargetRow
+    {
+        HostEventHandler handler;
+        bool listsToo = false;
+    };
+    using TargetKey = std::tuple<DescriptorEventID, DescriptorClassID, DescriptorKeyID>;
+    const TargetRow* targetRow(DescriptorEventID event, const ReferenceElement& first, bool fromList) const;
+    std::map<TargetKey, TargetRow> m_classHandlers;
     std::vector<HostEventObserver> m_observers;
     std::vector<HostEventObserver> m_observersBefore;
 

@@ -14,6 +14,7 @@
 #include "platform/memhost/HostLayerKinds.h"
 #include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/LayerStructureEvents.h"
+#include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
 namespace {
@@ -172,14 +173,11 @@ OSErr onRasterizeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     return noErr;
 }
 
-OSErr onRasterizeAll(MemHost& host, const HostDescriptor*, HostDescriptor&)
+OSErr onRasterizeAll(MemHost& host, HostDocument& doc, const HostDescriptor*)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
-    for (std::size_t i = 0; i < doc->layers.size(); ++i)
-        if (doc->layers[i].section == LayerSection::Content && !doc->layers[i].background)
-            rasterize(host, doc->layers.edit(i), 0);
+    for (std::size_t i = 0; i < doc.layers.size(); ++i)
+        if (doc.layers[i].section == LayerSection::Content && !doc.layers[i].background)
+            rasterize(host, doc.layers.edit(i), 0);
     return noErr;
 }
 
@@ -308,14 +306,14 @@ void registerSmartObjectEvents(MemHost& host)
 {
     host.registerEventHandler(kIdNewPlacedLayer, onActiveDocument(onConvertToSmartObject));
     host.registerEventHandler(kIdPlacedLayerMakeCopy, onActiveDocument(onSmartObjectViaCopy));
-    host.registerEventHandler("placedLayerConvertToLayers", onActiveDocument(onConvertToLayers));
-    host.registerEventHandler("placedLayerConvertToEmbedded", onActiveDocument(onEmbedLinked));
-    host.registerEventHandler("placedLayerEmbedAll", onActiveDocument(onEmbedAll));
+    host.registerEventHandler(kIdPlacedLayerConvertToLayers, onActiveDocument(onConvertToLayers));
+    host.registerEventHandler(kIdPlacedLayerConvertToEmbedded, onActiveDocument(onEmbedLinked));
+    host.registerEventHandler(kIdPlacedLayerEmbedAll, onActiveDocument(onEmbedAll));
     host.registerEventHandler(kIdPlacedLayerRelinkToFile, onRelink);
     host.registerEventHandler(kIdPlacedLayerReplaceContents, onReplace);
     host.registerEventHandler(kIdPlacedLayerExportContents, onExport);
     host.registerEventHandler(kIdPlacedLayerConvertToLinked, onConvertToLinked);
     host.registerEventHandler(kIdApplyImageStackPluginRenderer, onStackRenderer);
     host.registerEventHandler(kIdRasterizeLayer, onRasterizeLayer);
-    host.registerEventHandler(kIdRasterizeAll, onRasterizeAll);
+    host.registerEventHandler(kIdRasterizeAll, onActiveDocument(onRasterizeAll));
 }

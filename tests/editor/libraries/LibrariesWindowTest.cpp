@@ -2,11 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #include "tests/editor/support/ShownText.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -15,11 +20,13 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QMenu>
 #include <QAction>
@@ -232,6 +239,13 @@ protected:
     }
 
     void select(int row) { window->librariesView->setCurrentIndex(window->librariesModel->index(row, 0)); }
+
+    // Files are read on a thread of their own: the import ends in the event
+    // loop.
+    void awaitImports()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!window->importing(), 20000);
+    }
 
     QTemporaryDir dir;
     QString folder;
@@ -688,6 +702,7 @@ TEST_F(LibrariesWindowTest, DroppedFilesAreImportedAtTheDropRow)
     open();
     select(1);
     emit window->librariesModel->librariesImported(2, files);
+    awaitImports();
     EXPECT_EQ(listRows(), QStringList({"A", "B", "X", "Y", "Z", "C"}));
     EXPECT_EQ(window->libraryNameEdit->text(), "B");
     EXPECT_EQ(registryCaptions(), QStringList({"A", "B", "C", "X", "Y", "Z"}));
@@ -707,9 +722,178 @@ TEST_F(LibrariesWindowTest, DroppedFilesAreImportedAtTheDropRow)
     header.id = "late";
     writeFile(late, libraryfile::write(header, {}));
     emit window->librariesModel->librariesImported(40, {late});
+    awaitImports();
     EXPECT_EQ(listRows().last(), "<Unnamed Library 1>");
     window->close();
     EXPECT_EQ(listedLibraries(folder).size(), 7);
+}
+
+namespace {
+
+// An import reader held at its start until the test lets it go: a read that
+// takes as long as the test likes. It reads on the thread it was called on
+// and says which that was.
+class HeldReader
+{
+public:
+    // A test that failed early lets its reads go before they do.
+    ~HeldReader()
+    {
+        release();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_ended.wait_for(lock, std::chrono::seconds(20), [this] { return m_returned >= m_paths.size(); });
+    }
+
+    LibrariesWindow::ImportReader reader()
+    {
+        return [this](const QString& path, QThread* owner) {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_paths << path;
+                m_threads.insert(QThread::currentThread());
+                m_released.wait(lock, [this] { return m_go; });
+            }
+            LibraryCollection::ImportRead read = LibraryCollection::readImport(path, owner);
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_returned;
+            m_ended.notify_all();
+            return read;
+        };
+    }
+    void release()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_go = true;
+        m_released.notify_all();
+    }
+    QStringList paths() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_paths;
+    }
+    bool ranOn(QThread* thread) const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_threads.contains(thread);
+    }
+    bool awaitReturns(int count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_ended.wait_for(lock, std::chrono::seconds(20), [&] { return m_returned >= count; });
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    std::condition_variable m_ended;
+    QStringList m_paths;
+    QSet<QThread*> m_threads;
+    bool m_go = false;
+    int m_returned = 0;
+};
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+} // namespace
+
+// A file that takes long to read keeps neither the window from painting nor
+// its thread from answering: it is read on a thread of its own, and what was
+// read is imported on the window's thread once the read ends. Files dropped
+// meanwhile are imported after it, in order, and the window's close does not
+// stop them.
+TEST_F(LibrariesWindowTest, AnImportReadsItsFileOffTheWindowsThreadAndTakesItInThere)
+{
+    writeThreeLibraries();
+    const auto incoming = [this](const char* id) {
+        const QString path = dir.path() + QStringLiteral("/slow-%1.bnl").arg(id);
+        LibraryFileHeader header;
+        header.id = QString::fromLatin1(id);
+        header.name = QString::fromLatin1(id).toUpper();
+        writeFile(path, libraryfile::write(header, {node("k", "Kept")}));
+        return path;
+    };
+    const QString x = incoming("x");
+    const QString y = incoming("y");
+    open();
+    HeldReader held;
+    window->setImportReader(held.reader());
+    window->show();
+    PaintCounter painted;
+    window->installEventFilter(&painted);
+    QSignalSpy done(window.get(), &LibrariesWindow::importsDone);
+
+    emit window->librariesModel->librariesImported(-1, {x});
+    emit window->librariesModel->librariesImported(1, {y});
+    EXPECT_TRUE(window->importing());
+    // The read waits; the window's event loop goes on: timers fire and the
+    // window paints.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++ticks;
+        window->update();
+    });
+    ticker.start(10);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 10 && painted.paints >= 3, 10000);
+    EXPECT_EQ(held.paths(), QStringList{x});
+    EXPECT_FALSE(held.ranOn(window->thread()));
+    EXPECT_EQ(listRows(), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(window->cursor().shape(), Qt::BusyCursor);
+    // Closing the window does not stop what the user asked for.
+    window->close();
+
+    held.release();
+    awaitImports();
+    EXPECT_EQ(held.paths(), QStringList({x, y}));
+    EXPECT_EQ(listRows(), QStringList({"A", "Y", "B", "C", "X"}));
+    EXPECT_EQ(done.size(), 1);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    QStringList captions;
+    for (const auto& entry : listedLibraries(folder))
+        captions << entry.second;
+    EXPECT_EQ(captions, QStringList({"A", "Y", "B", "C", "X"}));
+    // The nodes read on the reading thread live on the window's.
+    const QSharedPointer<CustomNodeInfo> kept = BrindlewickRegistry::instance()->libraryNode("x", "k");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->thread(), window->thread());
+}
+
+// A window that goes while a file is read takes nothing in when the read
+// ends, and the read ends on its own.
+TEST_F(LibrariesWindowTest, AWindowGoneDuringAReadTakesNothingIn)
+{
+    writeThreeLibraries();
+    const QString path = dir.path() + "/late.bnl";
+    LibraryFileHeader header;
+    header.id = "late";
+    header.name = "Late";
+    writeFile(path, libraryfile::write(header, {node("k", "Kept")}));
+    open();
+    const QByteArray listBefore = readAll(folder + "libs.cfg");
+    HeldReader held;
+    window->setImportReader(held.reader());
+    emit window->librariesModel->librariesImported(-1, {path});
+    QTRY_COMPARE(held.paths(), QStringList{path});
+    window.reset();
+
+    held.release();
+    ASSERT_TRUE(held.awaitReturns(1));
+    QTest::qWait(50);
+    EXPECT_EQ(collection->rows, QStringList({"id-a", "id-b", "id-c"}));
+    EXPECT_FALSE(BrindlewickRegistry::instance()->libraryNode("late", "k"));
+    EXPECT_EQ(readAll(folder + "libs.cfg"), listBefore);
+    EXPECT_EQ(QDir(folder).entryList({LibraryCollection::kImportedCopyPrefix + "*"}), QStringList());
 }
 
 // A second editor, which keeps the libraries of the first read-only, imports
@@ -787,6 +971,7 @@ TEST_F(LibrariesWindowTest, AnImportThatCannotReadItsFilesSaysWhyInABox)
     QElapsedTimer timer;
     timer.start();
     emit window->librariesModel->librariesImported(-1, {fifo, folderNamed, huge, loop, broken});
+    awaitImports();
     EXPECT_LT(timer.elapsed(), 5000);
     const QList<QMessageBox*> boxes = window->findChildren<QMessageBox*>(QStringLiteral("librariesNotImportedBox"));
     ASSERT_EQ(boxes.size(), 1);
@@ -804,6 +989,7 @@ TEST_F(LibrariesWindowTest, AnImportThatCannotReadItsFilesSaysWhyInABox)
 
     // One file alone is named in one sentence.
     emit window->librariesModel->librariesImported(-1, {fifo});
+    awaitImports();
     const QList<QMessageBox*> one = window->findChildren<QMessageBox*>(QStringLiteral("librariesNotImportedBox"));
     ASSERT_EQ(one.size(), 1);
     EXPECT_EQ(shown::boxText(*one.first()), "The library " + QDir::toNativeSeparators(fifo) +
@@ -865,6 +1051,7 @@ TEST_F(LibrariesWindowTest, ExportedLibraryImportedAgainMeetsTheExistsQuestion)
         return 0;
     });
     window->onContextMenuImportLibrary();
+    awaitImports();
     EXPECT_EQ(asked, "It looks like library [A] from file [exported.bnl] is already added to your list of "
                      "libraries under the name [A].");
     EXPECT_EQ(listRows(), QStringList({"A", "B", "C", "A"}));

@@ -18,6 +18,7 @@
 #include "platform/hotkeys/HotkeyBackend.h"
 #include "platform/hotkeys/TestHotkeyBackend.h"
 #include "tests/link/peer/FakePluginPeer.h"
+#include "tests/link/support/CaughtSignal.h"
 #include "tests/link/support/LinkTestSupport.h"
 
 #include "tests/editor/support/UnreadableFiles.h"
@@ -27,6 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+
+#include <pthread.h>
+#include <signal.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -47,6 +51,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -515,6 +520,169 @@ TEST_F(PlayActionTest, APluginThatFallsSilentOrClosesMidRunEndsTheRunWithANotice
         status.reset();
         publisher.reset();
         PluginLinkState.store(kPluginLinkClosed);
+    }
+}
+
+// The plug-in says it stops at each stage of a play: while the file is read,
+// while the parameters prompt is open, while the start waits for its reply,
+// while the box of its answer is open, and once the run goes. At each the
+// run is named once (the answer's box names it itself), the window closes
+// without a box left open, and the wait for the reply ends at once; then,
+// round after round, the same window shown again meets every stop alike:
+// nothing one stop leaves behind changes the next.
+TEST_F(PlayActionTest, AStopAtAnyStageOfAPlayNamesTheRunOnceAndClosesTheWindowAtEveryStop)
+{
+    enum class Stage
+    {
+        Reading,
+        Prompt,
+        StartWait,
+        AnswerBox,
+        Running
+    };
+    const struct
+    {
+        const char* name;
+        Stage stage;
+        // What the log says of the run; empty where the answer's box says it.
+        QString named;
+    } stages[] = {
+        {"reading the file", Stage::Reading,
+         "Photoshop closed while the action [Staged] was starting: it was not played.<br>"},
+        {"parameters prompt", Stage::Prompt,
+         "Photoshop closed while the action [Staged] was starting: it was not played.<br>"},
+        {"waiting for the start", Stage::StartWait,
+         "Photoshop closed while the action [Staged] was starting: it was not played.<br>"},
+        {"box of the answer", Stage::AnswerBox, QString()},
+        {"run going", Stage::Running,
+         "Photoshop closed while the action [Staged] was running: the action may not have finished.<br>"},
+    };
+    // The status thread's part: the link falls to closed, then the notice
+    // reaches the window.
+    const auto stopPlugin = [this] {
+        PluginLinkState.store(kPluginLinkClosed);
+        window->onPluginClosed();
+    };
+    std::atomic<Stage> current{Stage::Reading};
+    start = std::make_unique<FakeReplyServer>(*pluginSession, kStartRequestPort,
+                                              [&](const QByteArray&) -> std::optional<QByteArray> {
+                                                  switch (current.load()) {
+                                                  case Stage::StartWait:
+                                                      // Never answered: the stop alone ends the wait.
+                                                      QMetaObject::invokeMethod(window.get(), stopPlugin,
+                                                                                Qt::QueuedConnection);
+                                                      return std::nullopt;
+                                                  case Stage::AnswerBox:
+                                                      return QByteArray("error");
+                                                  default:
+                                                      return QByteArray("started");
+                                                  }
+                                              });
+    // The server goes before what its answers use.
+    const auto serverGone = qScopeGuard([this] { start.reset(); });
+    openWindow();
+    int play = 0;
+    for (int round = 1; round <= 2; ++round) {
+        for (const auto& s : stages) {
+            SCOPED_TRACE(std::string(s.name) + ", round " + std::to_string(round));
+            current = s.stage;
+            PluginLinkState.store(kPluginLinkConnected);
+            window->show();
+            // A new file each time, so that it is read each time.
+            const QString path = writeAction(QString("staged-%1.bwf").arg(++play),
+                                              R"({"info": {"name": "Staged"},
+                "parameters": [{"type": 2, "id": "count", "caption": "Count:", "int_def": 3}],
+                "algorithm": {"version": 2.52, "nodes": [{"id": 1, "name": "StartNode"}], "connections": []}})");
+            QStringList boxes;
+            QStringList prompts;
+            const ScopedModalDialogRunner runner([&](QDialog& dialog) {
+                if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                    boxes << shown::boxText(*box);
+                else
+                    prompts << dialog.metaObject()->className();
+                if (!(s.stage == Stage::Prompt && prompts.size() == 1 && boxes.isEmpty()) &&
+                    !(s.stage == Stage::AnswerBox && boxes.size() == 1))
+                    return int(QDialog::Accepted);
+                // Shown and left open for the user, until the stop ends it.
+                QTimer::singleShot(0, window.get(), stopPlugin);
+                QTimer::singleShot(15000, &dialog, [&dialog] { dialog.done(QDialog::Accepted); });
+                return dialog.exec();
+            });
+            if (s.stage == Stage::Reading)
+                QTimer::singleShot(0, window.get(), stopPlugin);
+            QElapsedTimer played;
+            played.start();
+            const std::size_t requestsBefore = start->requests().size();
+            window->playAction(path, QString(), s.stage == Stage::Prompt);
+            EXPECT_LT(played.elapsed(), 3000) << "the start's time-out held the play";
+            if (s.stage == Stage::Running) {
+                ASSERT_NE(window->progressForm(), nullptr);
+                stopPlugin();
+            }
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_FALSE(window->scriptRunning());
+            EXPECT_EQ(window->progressForm(), nullptr);
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+            EXPECT_EQ(prompts, s.stage == Stage::Prompt ? QStringList{"ActionWindow"} : QStringList());
+            const bool sent = s.stage >= Stage::StartWait;
+            EXPECT_EQ(start->requests().size() - requestsBefore, sent ? 1u : 0u);
+            if (s.stage == Stage::AnswerBox)
+                EXPECT_EQ(boxes, QStringList{"Photoshop did not start the action (it answered \"error\")."});
+            else
+                EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+            const QStringList named = notices.filter("Photoshop closed while");
+            EXPECT_EQ(named, s.named.isEmpty() ? QStringList() : QStringList{s.named})
+                << notices.join('|').toStdString();
+            notices.clear();
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+// One editor, one status thread, the plug-in stopped again and again at an
+// early moment of a play (while the file is read, while the start waits,
+// just after it), with a signal landing on the status thread just before
+// each stop, as a SIGTERM or SIGINT the editor handles may: at every stop
+// the run is named and the window closes.
+TEST_F(PlayActionTest, EveryEarlyStopOfThePluginNamesTheRunAndClosesTheWindow)
+{
+    const linktest::CaughtSignal caught(SIGUSR1);
+    ASSERT_TRUE(caught.installed());
+    std::atomic<pthread_t> statusThread{pthread_t()};
+    status = std::make_unique<zmq_utils::ServerStatusThread>(*editorSession);
+    QObject::connect(
+        status.get(), &QThread::started, status.get(), [&statusThread] { statusThread.store(pthread_self()); },
+        Qt::DirectConnection);
+    status->start();
+    answerStart("started");
+    for (const int delay : {0, 5, 20, 50, 100, 0, 20}) {
+        SCOPED_TRACE("stopped " + std::to_string(delay) + " ms after the play");
+        publisher = std::make_unique<FakeStatusPublisher>(*pluginSession, 50);
+        ASSERT_TRUE(waitUntil([] { return PluginLinkState.load() == kPluginLinkConnected; }));
+        openWindow();
+        window->show();
+        QObject::connect(status.get(), &zmq_utils::ServerStatusThread::pluginClosed, window.get(),
+                         &MainWindow::onPluginClosed, Qt::QueuedConnection);
+        Boxes boxes;
+        QTimer::singleShot(delay, window.get(), [this, &statusThread] {
+            pthread_kill(statusThread.load(), SIGUSR1);
+            publisher->stop(true);
+        });
+        window->playAction(actionPath, QString(), true);
+        ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 5000)) << notices.join('|').toStdString();
+        EXPECT_FALSE(window->scriptRunning());
+        EXPECT_EQ(window->progressForm(), nullptr);
+        EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
+        const QStringList named = notices.filter("Photoshop closed while the action [Make Frame] was ");
+        EXPECT_EQ(named.size(), 1) << notices.join('|').toStdString();
+        notices.clear();
+        window.reset();
+        client.reset();
+        publisher.reset();
+        PluginLinkState.store(kPluginLinkClosed);
+        if (HasFailure())
+            break;
     }
 }
 

@@ -189,6 +189,54 @@ TEST_F(JsonActionFileTest, SaveWritesTheTextQtWritesOfTheDocument)
     EXPECT_TRUE(graph.value(QStringLiteral("comments")).isArray());
 }
 
+// The same for a node of every type the registry makes (the nodes that
+// write their own records as text, and those written from save()'s
+// object), at its defaults and, for operand nodes, with operands added
+// and values set by a load, with and without their places and sizes.
+TEST_F(JsonActionFileTest, EveryNodeTypeWritesTheTextQtWritesOfItsRecord)
+{
+    const auto registry = BrindlewickRegistry::instance();
+    NodesMap nodes;
+    PositionsMap positions;
+    SizesMap sizes;
+    QtNodes::NodeId id = 0;
+    for (const QString& type : registry->nodeCategories().keys()) {
+        const std::shared_ptr<BaseNodeDataModel> node = registry->createNode(false, type, false);
+        if (!node)
+            continue;
+        ++id;
+        node->setNodeId(id);
+        nodes.insert(id, node);
+        if (id % 3 != 1)
+            positions.insert(id, QPointF(id * 1.5, -id));
+        if (id % 3 != 2)
+            sizes.insert(id, QSize(int(id), 7));
+    }
+    ASSERT_GT(nodes.size(), 100);
+    JsonNodesFile reader;
+    GraphReceiver got(reader);
+    ASSERT_TRUE(reader.load(R"({"info": {"name": "Adds"}, "algorithm": {"nodes": [
+            {"id": 1, "name": "AddIntegers", "dyn_parameters": {"op2": {"value": -2}, "op1": {"value": 6},
+                                "op3": {"value": 4294967297}}, "dyn_count": 3},
+            {"id": 2, "name": "AddDecimals", "dyn_parameters": {"op1": {"value": 1.25}, "op2": {"value": "x"}},
+             "dyn_count": 2, "position": {"X": 0.1, "Y": 1e300}},
+            {"id": 3, "name": "SubtractDecimals", "dyn_parameters": {"op1": {"value": 3}, "op4": {"value": -0.5}},
+             "dyn_count": 4}]}})",
+                            true, false, true, true, {}));
+    ASSERT_EQ(got.nodes.size(), 3);
+    for (auto it = got.nodes.cbegin(); it != got.nodes.cend(); ++it) {
+        nodes.insert(id + it.key(), *it);
+        if (got.positions.contains(it.key()))
+            positions.insert(id + it.key(), got.positions.value(it.key()));
+    }
+    JsonNodesFile writer;
+    QByteArray saved;
+    ASSERT_TRUE(writer.saveAlgorithm(saved, true, true, nodes, positions, sizes, {}));
+    QJsonObject graph;
+    writer.writeAlgorithm(graph, true, true, nodes, positions, sizes, {});
+    EXPECT_EQ(saved, QJsonDocument(graph).toJson(QJsonDocument::Indented));
+}
+
 TEST_F(JsonActionFileTest, WholeActionRoundTrip)
 {
     QList<QSharedPointer<ParameterData>> parameters;

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
+
+#include <pthread.h>
+#include <signal.h>
 
 #include "link/core/ActionStartRequester.h"
 #include "link/core/UserInputBlocker.h"
 #include "link/curve/LinkPorts.h"
 #include "tests/link/core/CommandServerFixture.h"
+#include "tests/link/support/CaughtSignal.h"
 
 namespace {
 
@@ -100,6 +106,47 @@ TEST(StartRequest, NoPluginMeansNoReplyAfterTheTimeOut)
     EXPECT_TRUE(outcome.reply.isEmpty());
     EXPECT_GE(waited, 240ms);
     EXPECT_LT(waited, 3s);
+}
+
+// A start the editor gives up (its plug-in said that it stops) ends at
+// once, not at its time-out, and counts as no reply; a signal the thread
+// takes while it waits does not end the wait.
+TEST(StartRequest, AnInterruptedRequestEndsAtOnceAndASignalDoesNotEndIt)
+{
+    const linktest::CaughtSignal caught(SIGUSR1);
+    ASSERT_TRUE(caught.installed());
+    const int offset = linktest::freePortOffset();
+    const LinkKeys keys = linktest::testKeys();
+    auto editor = linktest::makeSession(LinkSide::Editor, keys, offset);
+    auto plugin = linktest::makeSession(LinkSide::Plugin, keys, offset);
+    // Takes the request and never answers it.
+    zmq::socket_t server = plugin->makeServerSocket(zmq::socket_type::rep);
+    server.bind(plugin->endpoint(kStartRequestPort));
+    ActionStartRequester requester(ActionStartRequester::makeStartRequest("a", "", false), nullptr, *editor);
+    std::atomic<pthread_t> thread{pthread_t()};
+    QObject::connect(
+        &requester, &QThread::started, &requester, [&thread] { thread.store(pthread_self()); },
+        Qt::DirectConnection);
+    Outcome outcome;
+    QObject::connect(
+        &requester, &ActionStartRequester::replied, &requester,
+        [&outcome](bool ok, const QByteArray& reply) { outcome = {true, ok, reply}; }, Qt::DirectConnection);
+    requester.start();
+    server.set(zmq::sockopt::rcvtimeo, 5000);
+    zmq::message_t message;
+    ASSERT_TRUE(server.recv(message).has_value());
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(pthread_kill(thread.load(), SIGUSR1), 0);
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_FALSE(requester.wait(QDeadlineTimer(100))) << "a signal ended the wait for the reply";
+    const auto interrupted = std::chrono::steady_clock::now();
+    requester.requestInterruption();
+    ASSERT_TRUE(requester.wait(QDeadlineTimer(3000)));
+    EXPECT_LT(std::chrono::steady_clock::now() - interrupted, 1s);
+    EXPECT_TRUE(outcome.emitted);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.reply.isEmpty());
 }
 
 TEST(StartRequest, APluginWithOtherKeysGetsNothing)

@@ -4,8 +4,12 @@
 #include <chrono>
 #include <thread>
 
+#include <pthread.h>
+#include <signal.h>
+
 #include "link/core/ServerStatusThread.h"
 #include "link/curve/LinkPorts.h"
+#include "tests/link/support/CaughtSignal.h"
 #include "tests/link/support/LinkTestSupport.h"
 
 namespace {
@@ -28,7 +32,12 @@ protected:
         QObject::connect(
             &thread, &ServerStatusThread::pluginClosed, &thread, [this] { ++closedSignals; },
             Qt::DirectConnection);
+        QObject::connect(
+            &thread, &QThread::started, &thread, [this] { statusThread.store(pthread_self()); },
+            Qt::DirectConnection);
         thread.start();
+        while (statusThread.load() == pthread_t())
+            std::this_thread::sleep_for(1ms);
     }
 
     void TearDown() override
@@ -64,6 +73,7 @@ protected:
     std::unique_ptr<LinkSession> pluginSession = linktest::makeSession(LinkSide::Plugin, keys, offset);
     std::atomic<std::int32_t> state{kPluginLinkClosed};
     std::atomic<int> closedSignals{0};
+    std::atomic<pthread_t> statusThread{pthread_t()};
     ServerStatusThread thread{*editorSession, state};
     zmq::socket_t publisher;
 };
@@ -118,6 +128,32 @@ TEST_F(StatusThreadTest, StoppingClosesTheLinkAndAlwaysSignals)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(closedSignals.load(), 2) << "a stop while closed still signals";
     EXPECT_EQ(state.load(), kPluginLinkClosed);
+}
+
+// The editor handles SIGTERM and SIGINT, and the system gives such a signal
+// to any of its threads: one that lands on the status thread while it waits
+// changes nothing, so that every later stop is heard as the first was.
+TEST_F(StatusThreadTest, ASignalTakenWhileWaitingLeavesEveryLaterStopHeard)
+{
+    const linktest::CaughtSignal caught(SIGUSR1);
+    ASSERT_TRUE(caught.installed());
+    // The moments before each of three signals, in milliseconds: at once,
+    // inside one receive time-out and across several.
+    const int moments[][3] = {{0, 0, 0}, {5, 30, 90}, {120, 0, 10}, {40, 40, 40}, {1, 250, 2}};
+    int stop = 0;
+    for (const auto& waits : moments) {
+        SCOPED_TRACE("stop " + std::to_string(++stop));
+        ASSERT_TRUE(publishUntil(2, kPluginLinkConnected));
+        for (const int moment : waits) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(moment));
+            ASSERT_EQ(pthread_kill(statusThread.load(), SIGUSR1), 0);
+        }
+        publish(3);
+        for (int i = 0; i < 200 && closedSignals.load() < stop; ++i)
+            std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(closedSignals.load(), stop);
+        EXPECT_EQ(state.load(), kPluginLinkClosed);
+    }
 }
 
 TEST(StatusThread, StopsWithinOneReceiveTimeOutWithoutAPlugin)
