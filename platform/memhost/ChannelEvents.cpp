@@ -514,18 +514,24 @@ void wrap(MemHost& host, DescriptorEventID event,
         });
 }
 
-// A command whose 'null' is one channel reference (or the selection, where
-// allSelection), handled by act.
-std::function<bool(MemHost&, const HostDescriptor*, OSErr&)>
-onChannel(bool withSelection, std::function<OSErr(MemHost&, const HostReference&, const HostDescriptor*)> act)
+OSErr passedOn(MemHost&, const HostDescriptor*, HostDescriptor&)
 {
-    return [withSelection, act](MemHost& h, const HostDescriptor* d, OSErr& error) {
-        const auto targets = targetsOf(d);
-        if (targets.empty() || !(isChannel(targets.front()) || (withSelection && isSelection(targets.front()))))
-            return false;
-        error = act(h, targets.front(), d);
-        return true;
+    return kHostEventPassedOn;
+}
+
+// The rows of a command whose 'null' is one channel reference (or the
+// selection, withSelection), handled by act: every element of a channel but
+// a property of it, which goes on to the event's own handler.
+void onChannel(MemHost& host, DescriptorEventID event, bool withSelection,
+               std::function<OSErr(MemHost&, const HostReference&, const HostDescriptor*)> act)
+{
+    const HostEventHandler handler = [act](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+        return act(h, targetsOf(d).front(), d);
     };
+    host.registerTargetEventHandler(event, kClassChannel, 0, 0, handler);
+    host.registerTargetEventHandler(event, kClassChannel, kFormProperty, 0, passedOn);
+    if (withSelection)
+        host.registerTargetEventHandler(event, kClassChannel, kKeySelection, handler);
 }
 
 bool combination(MemHost& host, const HostDescriptor* d, DescriptorKeyID second, OSErr& error)
@@ -547,22 +553,18 @@ void registerChannelModel(MemHost& host)
 {
     host.registerResolver(kClassChannel, std::make_unique<ChannelResolver>());
     wrap(host, kEventMake, makeChannel);
-    wrap(host, kEventDuplicate, onChannel(true, duplicateChannels));
-    wrap(host, kEventDelete, onChannel(false, removeChannels));
-    wrap(host, kEventSelect, onChannel(false, [](MemHost& h, const HostReference& r, const HostDescriptor* d) {
-             return selectChannels(h, r, d, true);
-         }));
-    wrap(host, kEventDeselect, onChannel(false, [](MemHost& h, const HostReference& r, const HostDescriptor* d) {
-             return selectChannels(h, r, d, false);
-         }));
+    onChannel(host, kEventDuplicate, true, duplicateChannels);
+    onChannel(host, kEventDelete, false, removeChannels);
+    onChannel(host, kEventSelect, false, [](MemHost& h, const HostReference& r, const HostDescriptor* d) {
+        return selectChannels(h, r, d, true);
+    });
+    onChannel(host, kEventDeselect, false, [](MemHost& h, const HostReference& r, const HostDescriptor* d) {
+        return selectChannels(h, r, d, false);
+    });
     for (const auto& [event, visible] : {std::pair<DescriptorEventID, bool>{kEventShow, true}, {kEventHide, false}}) {
         const bool shown = visible;
-        wrap(host, event, [shown](MemHost& h, const HostDescriptor* d, OSErr& error) {
-            const auto targets = targetsOf(d);
-            if (targets.empty() || !isChannel(targets.front()))
-                return false;
-            error = setVisible(h, targets, shown);
-            return true;
+        onChannel(host, event, false, [shown](MemHost& h, const HostReference&, const HostDescriptor* d) {
+            return setVisible(h, targetsOf(d), shown);
         });
     }
     wrap(host, kEventSet, setChannel);

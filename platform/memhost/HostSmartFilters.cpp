@@ -272,24 +272,20 @@ bool readSmartFiltersFixture(MemHost& host, const Json& layer, HostLayer& l, std
 
 void registerSmartFilterEvents(MemHost& host)
 {
+    const DescriptorClassID filters = host.stringId(kIdFilterFX);
     for (const bool shown : {true, false}) {
-        chain(host, shown ? kEventShow : kEventHide,
-              [shown](MemHost& h, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous) {
-                  const auto targets = targetsOf(d);
-                  if (const HostReference* r = firstTargetOf(targets, h.stringId(kIdFilterFX)))
-                      return showFilters(h, *r, shown);
-                  return passOn(h, d, result, previous);
-              });
+        host.registerTargetEventHandler(shown ? kEventShow : kEventHide, filters, 0,
+                                        [shown](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+                                            return showFilters(h, targetsOf(d).front(), shown);
+                                        });
     }
-    chain(host, kEventDelete,
-          [](MemHost& h, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous) {
-              const auto targets = targetsOf(d);
-              if (const HostReference* r = firstTargetOf(targets, h.stringId(kIdFilterFX)))
-                  return clearFilters(h, *r);
-              if (const HostReference* r = firstTargetOf(targets, kClassChannel, h.stringId(kIdFilterMask)))
-                  return deleteFilterMask(h, *r);
-              return passOn(h, d, result, previous);
-          });
+    host.registerTargetEventHandler(kEventDelete, filters, 0, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+        return clearFilters(h, targetsOf(d).front());
+    });
+    host.registerTargetEventHandler(kEventDelete, kClassChannel, kFormEnumerated, host.stringId(kIdFilterMask),
+                                    [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+                                        return deleteFilterMask(h, targetsOf(d).front());
+                                    });
     chain(host, kEventMake,
           [](MemHost& h, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous) {
               const HostValue* made = d ? d->find(kKeyNew) : nullptr;

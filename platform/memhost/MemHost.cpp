@@ -150,26 +150,35 @@ void MemHost::registerClassEventHandler(DescriptorEventID event, DescriptorClass
                                         HostEventHandler handler)
 {
     auto guard = lock();
-    m_classHandlers[{event, elementClass, 0}] = {std::move(handler), false};
+    m_classHandlers[{event, elementClass, 0, 0}] = {std::move(handler), false};
 }
 
 void MemHost::registerTargetEventHandler(DescriptorEventID event, DescriptorClassID elementClass,
                                          DescriptorKeyID property, HostEventHandler handler)
 {
+    registerTargetEventHandler(event, elementClass, property ? kFormProperty : 0, property, std::move(handler));
+}
+
+void MemHost::registerTargetEventHandler(DescriptorEventID event, DescriptorClassID elementClass,
+                                         DescriptorFormID form, std::uint32_t value, HostEventHandler handler)
+{
     auto guard = lock();
-    m_classHandlers[{event, elementClass, property}] = {std::move(handler), true};
+    m_classHandlers[{event, elementClass, form, value}] = {std::move(handler), true};
 }
 
 const MemHost::TargetRow* MemHost::targetRow(DescriptorEventID event, const ReferenceElement& first,
                                              bool fromList) const
 {
-    const auto rowAt = [&](DescriptorKeyID property) -> const TargetRow* {
-        const auto it = m_classHandlers.find({event, first.desiredClass, property});
+    const auto rowAt = [&](DescriptorFormID form, std::uint32_t value) -> const TargetRow* {
+        const auto it = m_classHandlers.find({event, first.desiredClass, form, value});
         return it != m_classHandlers.end() && (!fromList || it->second.listsToo) ? &it->second : nullptr;
     };
-    const TargetRow* byProperty =
-        first.form == kFormProperty && first.property ? rowAt(first.property) : nullptr;
-    return byProperty ? byProperty : rowAt(0);
+    const std::uint32_t value = first.form == kFormProperty     ? first.property
+                                : first.form == kFormEnumerated ? first.enumValue
+                                                                : 0;
+    const TargetRow* byValue = value ? rowAt(first.form, value) : nullptr;
+    const TargetRow* byForm = byValue ? byValue : rowAt(first.form, 0);
+    return byForm ? byForm : rowAt(0, 0);
 }
 
 void MemHost::observeEvents(HostEventObserver observer)
@@ -463,7 +472,7 @@ OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* de
     const TargetRow* row = nullptr;
     const HostValue* target = descriptor ? descriptor->find(kKeyNull) : nullptr;
     if (!target) {
-        const auto it = m_classHandlers.find({event, 0, 0});
+        const auto it = m_classHandlers.find({event, 0, 0, 0});
         row = it != m_classHandlers.end() ? &it->second : nullptr;
     } else if (target->reference) {
         if (!target->reference->elements.empty())
