@@ -514,11 +514,6 @@ void wrap(MemHost& host, DescriptorEventID event,
         });
 }
 
-OSErr passedOn(MemHost&, const HostDescriptor*, HostDescriptor&)
-{
-    return kHostEventPassedOn;
-}
-
 // The rows of a command whose 'null' is one channel reference (or the
 // selection, withSelection), handled by act: every element of a channel but
 // a property of it, which goes on to the event's own handler.

@@ -166,19 +166,36 @@ void MemHost::registerTargetEventHandler(DescriptorEventID event, DescriptorClas
     m_classHandlers[{event, elementClass, form, value}] = {std::move(handler), true};
 }
 
+void MemHost::registerFormEventHandler(DescriptorEventID event, DescriptorFormID form, std::uint32_t value,
+                                       HostEventHandler handler)
+{
+    // Class 0 with no form is the row for no target.
+    if (form)
+        registerTargetEventHandler(event, 0, form, value, std::move(handler));
+}
+
 const MemHost::TargetRow* MemHost::targetRow(DescriptorEventID event, const ReferenceElement& first,
                                              bool fromList) const
 {
-    const auto rowAt = [&](DescriptorFormID form, std::uint32_t value) -> const TargetRow* {
-        const auto it = m_classHandlers.find({event, first.desiredClass, form, value});
+    const auto rowAt = [&](DescriptorClassID elementClass, DescriptorFormID form,
+                           std::uint32_t value) -> const TargetRow* {
+        const auto it = m_classHandlers.find({event, elementClass, form, value});
         return it != m_classHandlers.end() && (!fromList || it->second.listsToo) ? &it->second : nullptr;
     };
     const std::uint32_t value = first.form == kFormProperty     ? first.property
                                 : first.form == kFormEnumerated ? first.enumValue
                                                                 : 0;
-    const TargetRow* byValue = value ? rowAt(first.form, value) : nullptr;
-    const TargetRow* byForm = byValue ? byValue : rowAt(first.form, 0);
-    return byForm ? byForm : rowAt(0, 0);
+    // The rows of the element's class, most particular first, then those of
+    // its form for any class.
+    const auto byForm = [&](DescriptorClassID elementClass) -> const TargetRow* {
+        const TargetRow* row = value ? rowAt(elementClass, first.form, value) : nullptr;
+        return row ? row : rowAt(elementClass, first.form, 0);
+    };
+    if (const TargetRow* row = byForm(first.desiredClass))
+        return row;
+    if (const TargetRow* row = rowAt(first.desiredClass, 0, 0))
+        return row;
+    return first.form ? byForm(0) : nullptr;
 }
 
 void MemHost::observeEvents(HostEventObserver observer)

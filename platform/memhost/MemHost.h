@@ -138,6 +138,10 @@ public:
     // comes before the row of the class alone.
     void registerTargetEventHandler(DescriptorEventID event, DescriptorClassID elementClass, DescriptorFormID form,
                                     std::uint32_t value, HostEventHandler handler);
+    // The same for an element of any class in form (with value), consulted
+    // when its class has no row ('Shw ' of an effect copy, by index).
+    void registerFormEventHandler(DescriptorEventID event, DescriptorFormID form, std::uint32_t value,
+                                  HostEventHandler handler);
     void observeEvents(HostEventObserver observer);
     // Told of every play the host is about to execute, before its handler
     // (and whether or not it is then accepted).
