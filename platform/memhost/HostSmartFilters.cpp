@@ -216,18 +216,6 @@ OSErr onSetFilterMask(MemHost& host, const HostDescriptor* d, HostDescriptor& re
     return previous(host, &forwarded, result);
 }
 
-// Rasterizing leaves no smart object behind it: a layer that lost its
-// "smartObjectMore" loses its "hasFilterMask" too.
-void dropMasksOfPlainLayers(MemHost& host)
-{
-    const DescriptorKeyID moreKey = host.stringId(kIdSmartObjectMore);
-    const DescriptorKeyID maskKey = host.stringId(kIdHasFilterMask);
-    for (HostDocument& doc : host.documents().documents())
-        for (std::size_t i = 0; i < doc.layers.size(); ++i)
-            if (!doc.layers[i].extra.find(moreKey) && doc.layers[i].extra.find(maskKey))
-                doc.layers.edit(i).extra.erase(maskKey);
-}
-
 void chain(MemHost& host, DescriptorEventID event,
            std::function<OSErr(MemHost&, const HostDescriptor*, HostDescriptor&, const HostEventHandler&)> handler)
 {
@@ -243,6 +231,16 @@ OSErr passOn(MemHost& host, const HostDescriptor* d, HostDescriptor& result, con
 }
 
 } // namespace
+
+void dropMasksOfPlainLayers(MemHost& host)
+{
+    const DescriptorKeyID moreKey = host.stringId(kIdSmartObjectMore);
+    const DescriptorKeyID maskKey = host.stringId(kIdHasFilterMask);
+    for (HostDocument& doc : host.documents().documents())
+        for (std::size_t i = 0; i < doc.layers.size(); ++i)
+            if (!doc.layers[i].extra.find(moreKey) && doc.layers[i].extra.find(maskKey))
+                doc.layers.edit(i).extra.erase(maskKey);
+}
 
 bool readSmartFiltersFixture(MemHost& host, const Json& layer, HostLayer& l, std::string& error)
 {
@@ -297,14 +295,4 @@ void registerSmartFilterEvents(MemHost& host)
               return passOn(h, d, result, previous);
           });
     chain(host, kEventSet, onSetFilterMask);
-    for (const char* rasterize : {kIdRasterizeLayer, kIdRasterizeAll}) {
-        const DescriptorEventID event = host.stringId(rasterize);
-        chain(host, event,
-              [](MemHost& h, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous) {
-                  const OSErr e = passOn(h, d, result, previous);
-                  if (e == noErr)
-                      dropMasksOfPlainLayers(h);
-                  return e;
-              });
-    }
 }
