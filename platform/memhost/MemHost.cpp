@@ -198,6 +198,13 @@ const MemHost::TargetRow* MemHost::targetRow(DescriptorEventID event, const Refe
     return first.form ? byForm(0) : nullptr;
 }
 
+void MemHost::registerObjectEventHandler(DescriptorEventID event, DescriptorKeyID key, DescriptorClassID objectClass,
+                                         HostEventHandler handler)
+{
+    auto guard = lock();
+    m_objectHandlers[{event, key, objectClass}] = std::move(handler);
+}
+
 void MemHost::observeEvents(HostEventObserver observer)
 {
     auto guard = lock();
@@ -500,6 +507,13 @@ OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* de
     }
     if (row)
         e = row->handler(*this, descriptor, result);
+    if (descriptor)
+        for (auto it = m_objectHandlers.lower_bound({event, 0, 0});
+             e == kHostEventPassedOn && it != m_objectHandlers.end() && std::get<0>(it->first) == event; ++it) {
+            const HostValue* object = descriptor->find(std::get<1>(it->first));
+            if (object && object->type == kTypeObject && object->id == std::get<2>(it->first) && object->object)
+                e = it->second(*this, descriptor, result);
+        }
     if (e == kHostEventPassedOn) {
         const auto it = m_handlers.find(event);
         // An event the model does not track is recorded and accepted.

@@ -142,6 +142,11 @@ public:
     // when its class has no row ('Shw ' of an effect copy, by index).
     void registerFormEventHandler(DescriptorEventID event, DescriptorFormID form, std::uint32_t value,
                                   HostEventHandler handler);
+    // Runs handler when the play's key holds an object of objectClass
+    // ('move' with 'T   ' an 'Ofst'), after the row of its target passed the
+    // play on or there was none, before the event's own handler.
+    void registerObjectEventHandler(DescriptorEventID event, DescriptorKeyID key, DescriptorClassID objectClass,
+                                    HostEventHandler handler);
     void observeEvents(HostEventObserver observer);
     // Told of every play the host is about to execute, before its handler
     // (and whether or not it is then accepted).
@@ -257,6 +262,9 @@ private:
     using TargetKey = std::tuple<DescriptorEventID, DescriptorClassID, DescriptorFormID, std::uint32_t>;
     const TargetRow* targetRow(DescriptorEventID event, const ReferenceElement& first, bool fromList) const;
     std::map<TargetKey, TargetRow> m_classHandlers;
+    // The handlers by the event and the class of an object one of its keys
+    // holds.
+    std::map<std::tuple<DescriptorEventID, DescriptorKeyID, DescriptorClassID>, HostEventHandler> m_objectHandlers;
     std::vector<HostEventObserver> m_observers;
     std::vector<HostEventObserver> m_observersBefore;
 
