@@ -307,12 +307,10 @@ void registerAdjustmentLayerEvents(MemHost& host)
             return makeAdjustmentLayer(h, *d, result, make);
         return make ? make(h, d, result) : noErr;
     });
-    const HostEventHandler set = host.eventHandler(kEventSet);
-    host.registerEventHandler(kEventSet, [set](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
-        const auto targets = targetsOf(d);
-        if (!targets.empty() && namesAdjustmentLayer(targets.front()) &&
-            targets.front().elements.front().form != kFormProperty)
-            return setAdjustment(h, targets.front(), *d);
-        return set ? set(h, d, result) : noErr;
-    });
+    // A property of an adjustment layer goes on to the event's own handler.
+    host.registerTargetEventHandler(kEventSet, kClassAdjustmentLayer, 0, 0,
+                                    [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+                                        return setAdjustment(h, targetsOf(d).front(), *d);
+                                    });
+    host.registerTargetEventHandler(kEventSet, kClassAdjustmentLayer, kFormProperty, 0, passedOn);
 }

@@ -2,8 +2,9 @@
 // resolver for 'Chnl' (by index, identifier, name, component enumeration, the
 // composite, the layer mask and the target channels) and the channel forms
 // of 'Mk  ', 'Dplc', 'Dlt ', 'slct', 'Dslc', 'Shw ', 'Hd  ', 'setd', 'Add ',
-// 'Sbtr' and 'Intr'. Each of those events whose references name no channel
-// and no selection goes on to the handler that was there before.
+// 'Sbtr' and 'Intr'. Each is a row by the channel or the selection it
+// names; 'Mk  ' and the mask's flags of a layer's 'setd', which are known by
+// the command's object, go on to the handler that was there before.
 #include <algorithm>
 
 #include "platform/memhost/DocumentEventSupport.h"
@@ -425,78 +426,68 @@ OSErr combineChannels(MemHost& host, const HostReference& from, const HostRefere
 }
 
 // 'setd' of a layer whose object holds only the mask's flags 'UsrM'
-// (enabled) and 'Usrs' (linked): the layer must have a mask. False for
-// every other set of a layer.
-bool setMaskFlags(MemHost& host, const HostReference& r, const HostDescriptor* d, OSErr& error)
+// (enabled) and 'Usrs' (linked): the layer must have a mask. Every other set
+// of a layer goes on to the event's own handler.
+OSErr setMaskFlags(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
     const HostValue* object = d->find(kKeyTo);
-    if (r.elements.front().desiredClass != kClassLayer || !object || object->type != kTypeObject ||
-        object->id != kClassLayer || !object->object || object->object->items.empty())
-        return false;
+    if (!object || object->type != kTypeObject || object->id != kClassLayer || !object->object ||
+        object->object->items.empty())
+        return kHostEventPassedOn;
     for (const auto& item : object->object->items)
         if ((item.first != kKeyUserMaskEnabled && item.first != kKeyUserMaskLinked) || item.second.type != kTypeBoolean)
-            return false;
+            return kHostEventPassedOn;
     HostDocument* doc = nullptr;
     std::vector<std::int32_t> ids;
-    if ((error = layersOf(host, r, doc, ids)) != noErr)
-        return true;
-    for (std::int32_t id : ids) {
-        if (!doc->channels.masks().count(id)) {
-            error =
-                host.refuse(kHostErrNoSuchElement, layerWords(*doc->layerById(id)) + " has no layer mask");
-            return true;
-        }
-    }
+    if (OSErr e = layersOf(host, targetsOf(d).front(), doc, ids))
+        return e;
+    for (std::int32_t id : ids)
+        if (!doc->channels.masks().count(id))
+            return host.refuse(kHostErrNoSuchElement, layerWords(*doc->layerById(id)) + " has no layer mask");
     for (std::int32_t id : ids) {
         HostLayerMask& mask = doc->channels.masks()[id];
         for (const auto& item : object->object->items)
             (item.first == kKeyUserMaskEnabled ? mask.enabled : mask.linked) = item.second.boolean;
     }
-    return true;
+    return noErr;
+}
+
+// 'setd' of the selection to a channel loads it; every other 'setd' of the
+// selection (select all, marquees and the like) is not the channels'
+// business.
+OSErr setSelection(MemHost& host, const HostDescriptor* d, HostDescriptor&)
+{
+    const HostReference* to = referenceAt(d, kKeyTo);
+    if (!to || !isChannel(*to))
+        return kHostEventPassedOn;
+    return combineChannels(host, *to, targetsOf(d).front());
 }
 
 // 'setd' of a channel: renamed by an object of class 'Chnl' under 'T   ', or
-// replaced by the selection; 'setd' of the selection to a channel loads it.
-bool setChannel(MemHost& host, const HostDescriptor* d, OSErr& error)
+// replaced by the selection.
+OSErr setChannel(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
-    const auto targets = targetsOf(d);
-    if (targets.empty() || targets.front().elements.empty())
-        return false;
-    const HostReference& r = targets.front();
-    const HostReference* to = referenceAt(d, kKeyTo);
-    if (isSelection(r)) {
-        if (!to || !isChannel(*to))
-            return false; // select all, marquees and the like: not the channels' business
-        error = combineChannels(host, *to, r);
-        return true;
-    }
-    if (!isChannel(r))
-        return setMaskFlags(host, r, d, error);
-    if (to && isSelection(*to)) {
-        error = combineChannels(host, *to, r);
-        return true;
-    }
+    const HostReference r = targetsOf(d).front();
+    if (const HostReference* to = referenceAt(d, kKeyTo); to && isSelection(*to))
+        return combineChannels(host, *to, r);
     const HostValue* object = d->find(kKeyTo);
-    if (!object || object->type != kTypeObject || object->id != kClassChannel || !object->object) {
-        error = kHostErrBadParameter;
-        return true;
-    }
+    if (!object || object->type != kTypeObject || object->id != kClassChannel || !object->object)
+        return kHostErrBadParameter;
     NamedChannels named;
-    if ((error = channelsOf(host, r, named)) != noErr)
-        return true;
+    if (OSErr e = channelsOf(host, r, named))
+        return e;
     const HostValue* name = object->object->find(kKeyName);
-    if (!name || name->type != kTypeText || named.maskLayer) {
-        error = named.maskLayer ? noErr : kHostErrBadParameter;
-        return true;
-    }
+    if (!name || name->type != kTypeText || named.maskLayer)
+        return named.maskLayer ? noErr : kHostErrBadParameter;
     // Component channels keep the names of their colour mode.
+    OSErr error = noErr;
     for (std::int32_t id : named.ids)
         if (!named.doc->channels.byId(id)->isAlpha())
             error = host.refuse(kHostErrBadParameter, "a color channel keeps the name of its color mode");
     if (error == noErr)
         for (std::int32_t id : named.ids)
             named.doc->channels.byId(id)->name = name->text;
-    return true;
+    return error;
 }
 
 // Wraps the handler of event: commands whose 'null' names a channel or the
@@ -514,31 +505,39 @@ void wrap(MemHost& host, DescriptorEventID event,
         });
 }
 
-// A command whose 'null' is one channel reference (or the selection, where
-// allSelection), handled by act.
-std::function<bool(MemHost&, const HostDescriptor*, OSErr&)>
-onChannel(bool withSelection, std::function<OSErr(MemHost&, const HostReference&, const HostDescriptor*)> act)
+// The rows of a command whose 'null' is one channel reference (or the
+// selection, withSelection), handled by act: every element of a channel but
+// a property of it, which goes on to the event's own handler.
+void onChannel(MemHost& host, DescriptorEventID event, bool withSelection,
+               std::function<OSErr(MemHost&, const HostReference&, const HostDescriptor*)> act)
 {
-    return [withSelection, act](MemHost& h, const HostDescriptor* d, OSErr& error) {
-        const auto targets = targetsOf(d);
-        if (targets.empty() || !(isChannel(targets.front()) || (withSelection && isSelection(targets.front()))))
-            return false;
-        error = act(h, targets.front(), d);
-        return true;
+    const HostEventHandler handler = [act](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+        return act(h, targetsOf(d).front(), d);
     };
+    host.registerTargetEventHandler(event, kClassChannel, 0, 0, handler);
+    host.registerTargetEventHandler(event, kClassChannel, kFormProperty, 0, passedOn);
+    if (withSelection)
+        host.registerTargetEventHandler(event, kClassChannel, kKeySelection, handler);
 }
 
-bool combination(MemHost& host, const HostDescriptor* d, DescriptorKeyID second, OSErr& error)
+// 'Add ', 'Sbtr' and 'Intr' of a channel with the selection under second,
+// or of the selection with a channel: combined; any other is not the
+// channels' business.
+void onCombination(MemHost& host, DescriptorEventID event, DescriptorKeyID second)
 {
-    const auto targets = targetsOf(d);
-    const HostReference* other = referenceAt(d, second);
-    if (targets.empty() || !other)
-        return false;
-    const HostReference& first = targets.front();
-    if (!((isSelection(first) && isChannel(*other)) || (isChannel(first) && isSelection(*other))))
-        return false;
-    error = combineChannels(host, first, *other);
-    return true;
+    for (const bool fromSelection : {true, false}) {
+        const HostEventHandler handler = [second, fromSelection](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+            const HostReference* other = referenceAt(d, second);
+            if (!other || !(fromSelection ? isChannel(*other) : isSelection(*other)))
+                return kHostEventPassedOn;
+            return combineChannels(h, targetsOf(d).front(), *other);
+        };
+        if (fromSelection)
+            host.registerTargetEventHandler(event, kClassChannel, kKeySelection, handler);
+        else
+            host.registerTargetEventHandler(event, kClassChannel, 0, 0, handler);
+    }
+    host.registerTargetEventHandler(event, kClassChannel, kFormProperty, 0, passedOn);
 }
 
 } // namespace
@@ -547,31 +546,36 @@ void registerChannelModel(MemHost& host)
 {
     host.registerResolver(kClassChannel, std::make_unique<ChannelResolver>());
     wrap(host, kEventMake, makeChannel);
-    wrap(host, kEventDuplicate, onChannel(true, duplicateChannels));
-    wrap(host, kEventDelete, onChannel(false, removeChannels));
-    wrap(host, kEventSelect, onChannel(false, [](MemHost& h, const HostReference& r, const HostDescriptor* d) {
-             return selectChannels(h, r, d, true);
-         }));
-    wrap(host, kEventDeselect, onChannel(false, [](MemHost& h, const HostReference& r, const HostDescriptor* d) {
-             return selectChannels(h, r, d, false);
-         }));
+    onChannel(host, kEventDuplicate, true, duplicateChannels);
+    onChannel(host, kEventDelete, false, removeChannels);
+    onChannel(host, kEventSelect, false, [](MemHost& h, const HostReference& r, const HostDescriptor* d) {
+        return selectChannels(h, r, d, true);
+    });
+    onChannel(host, kEventDeselect, false, [](MemHost& h, const HostReference& r, const HostDescriptor* d) {
+        return selectChannels(h, r, d, false);
+    });
     for (const auto& [event, visible] : {std::pair<DescriptorEventID, bool>{kEventShow, true}, {kEventHide, false}}) {
         const bool shown = visible;
-        wrap(host, event, [shown](MemHost& h, const HostDescriptor* d, OSErr& error) {
-            const auto targets = targetsOf(d);
-            if (targets.empty() || !isChannel(targets.front()))
-                return false;
-            error = setVisible(h, targets, shown);
-            return true;
+        onChannel(host, event, false, [shown](MemHost& h, const HostReference&, const HostDescriptor* d) {
+            return setVisible(h, targetsOf(d), shown);
         });
     }
-    wrap(host, kEventSet, setChannel);
-    for (const auto& [event, second] : {std::pair<DescriptorEventID, DescriptorKeyID>{kEventAdd, kKeyTo},
-                                        {kEventSubtract, kKeyFrom},
-                                        {kEventIntersect, kKeyWith}}) {
-        const DescriptorKeyID key = second;
-        wrap(host, event, [key](MemHost& h, const HostDescriptor* d, OSErr& error) {
-            return combination(h, d, key, error);
-        });
-    }
+    host.registerTargetEventHandler(kEventSet, kClassChannel, kKeySelection, setSelection);
+    host.registerTargetEventHandler(kEventSet, kClassChannel, 0, 0, setChannel);
+    host.registerTargetEventHandler(kEventSet, kClassChannel, kFormProperty, 0, passedOn);
+    // The mask's flags of a layer stay a wrapper of the 'setd' before them: the
+    // filter mask's 'setd', registered later, hands the keys it does not
+    // take on to the handler before it, and so to them.
+    wrap(host, kEventSet, [](MemHost& h, const HostDescriptor* d, OSErr& error) {
+        const auto targets = targetsOf(d);
+        if (targets.empty() || targets.front().elements.empty() ||
+            targets.front().elements.front().desiredClass != kClassLayer)
+            return false;
+        HostDescriptor unused;
+        error = setMaskFlags(h, d, unused);
+        return error != kHostEventPassedOn;
+    });
+    onCombination(host, kEventAdd, kKeyTo);
+    onCombination(host, kEventSubtract, kKeyFrom);
+    onCombination(host, kEventIntersect, kKeyWith);
 }

@@ -132,3 +132,8 @@ void setLayerBounds(MemHost& host, HostLayer& layer, const HostRect& r)
         bounds.put(k, HostValue::unitFloat(kUnitPixels, value));
     layer.extra.put(key, HostValue::objectValue(was && was->object ? was->id : kClassRectangle, bounds));
 }
+
+OSErr passedOn(MemHost&, const HostDescriptor*, HostDescriptor&)
+{
+    return kHostEventPassedOn;
+}

@@ -36,3 +36,6 @@ OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result);
 // one place the host's handlers check for it.
 using ActiveDocumentEvent = std::function<OSErr(MemHost& host, HostDocument& doc, const HostDescriptor* d)>;
 HostEventHandler onActiveDocument(ActiveDocumentEvent event);
+// The row of a target some other row would take that is left to the event's
+// own handler.
+OSErr passedOn(MemHost& host, const HostDescriptor* d, HostDescriptor& result);

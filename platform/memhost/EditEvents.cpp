@@ -178,19 +178,18 @@ void shiftRectangle(HostLayer& layer, DescriptorKeyID key, double horizontal, do
     layer.extra.put(key, HostValue::objectValue(rectangle->id, shifted));
 }
 
-// 'move' of layers by an 'Ofst': false for every other form.
-bool moveByOffset(MemHost& host, const HostDescriptor* d, OSErr& error)
+// 'move' of layers by an 'Ofst'; without a target it goes on to the
+// event's own handler.
+OSErr moveByOffset(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
-    const HostValue* to = d ? d->find(kKeyTo) : nullptr;
-    if (!to || to->type != kTypeObject || to->id != kClassOffset || !to->object)
-        return false;
+    const HostValue* to = d->find(kKeyTo);
     const auto targets = targetsOf(d);
     if (targets.empty())
-        return false;
+        return kHostEventPassedOn;
     HostDocument* doc = nullptr;
     std::vector<std::int32_t> ids;
-    if ((error = layersOf(host, targets.front(), doc, ids)) != noErr)
-        return true;
+    if (OSErr e = layersOf(host, targets.front(), doc, ids))
+        return e;
     const double horizontal = pixelsOf(*to->object, kKeyHorizontal);
     const double vertical = pixelsOf(*to->object, kKeyVertical);
     for (std::int32_t id : ids) {
@@ -201,7 +200,7 @@ bool moveByOffset(MemHost& host, const HostDescriptor* d, OSErr& error)
         shiftRectangle(*layer, host.stringId(kIdBoundingBox), horizontal, vertical);
     }
     doc->dirty = true;
-    return true;
+    return noErr;
 }
 
 } // namespace
@@ -234,12 +233,5 @@ void registerEditEvents(MemHost& host)
             std::int32_t layerId = 0;
             return currentLayerOf(h, doc, layerId);
         }));
-    auto previousMove = std::make_shared<HostEventHandler>();
-    *previousMove = host.registerEventHandler(
-        kEventMove, [previousMove](MemHost& h, const HostDescriptor* d, HostDescriptor& result) -> OSErr {
-            OSErr error = noErr;
-            if (moveByOffset(h, d, error))
-                return error;
-            return *previousMove ? (*previousMove)(h, d, result) : noErr;
-        });
+    host.registerObjectEventHandler(kEventMove, kKeyTo, kClassOffset, moveByOffset);
 }

@@ -216,18 +216,6 @@ OSErr onSetFilterMask(MemHost& host, const HostDescriptor* d, HostDescriptor& re
     return previous(host, &forwarded, result);
 }
 
-// Rasterizing leaves no smart object behind it: a layer that lost its
-// "smartObjectMore" loses its "hasFilterMask" too.
-void dropMasksOfPlainLayers(MemHost& host)
-{
-    const DescriptorKeyID moreKey = host.stringId(kIdSmartObjectMore);
-    const DescriptorKeyID maskKey = host.stringId(kIdHasFilterMask);
-    for (HostDocument& doc : host.documents().documents())
-        for (std::size_t i = 0; i < doc.layers.size(); ++i)
-            if (!doc.layers[i].extra.find(moreKey) && doc.layers[i].extra.find(maskKey))
-                doc.layers.edit(i).extra.erase(maskKey);
-}
-
 void chain(MemHost& host, DescriptorEventID event,
            std::function<OSErr(MemHost&, const HostDescriptor*, HostDescriptor&, const HostEventHandler&)> handler)
 {
@@ -243,6 +231,16 @@ OSErr passOn(MemHost& host, const HostDescriptor* d, HostDescriptor& result, con
 }
 
 } // namespace
+
+void dropMasksOfPlainLayers(MemHost& host)
+{
+    const DescriptorKeyID moreKey = host.stringId(kIdSmartObjectMore);
+    const DescriptorKeyID maskKey = host.stringId(kIdHasFilterMask);
+    for (HostDocument& doc : host.documents().documents())
+        for (std::size_t i = 0; i < doc.layers.size(); ++i)
+            if (!doc.layers[i].extra.find(moreKey) && doc.layers[i].extra.find(maskKey))
+                doc.layers.edit(i).extra.erase(maskKey);
+}
 
 bool readSmartFiltersFixture(MemHost& host, const Json& layer, HostLayer& l, std::string& error)
 {
@@ -272,24 +270,20 @@ bool readSmartFiltersFixture(MemHost& host, const Json& layer, HostLayer& l, std
 
 void registerSmartFilterEvents(MemHost& host)
 {
+    const DescriptorClassID filters = host.stringId(kIdFilterFX);
     for (const bool shown : {true, false}) {
-        chain(host, shown ? kEventShow : kEventHide,
-              [shown](MemHost& h, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous) {
-                  const auto targets = targetsOf(d);
-                  if (const HostReference* r = firstTargetOf(targets, h.stringId(kIdFilterFX)))
-                      return showFilters(h, *r, shown);
-                  return passOn(h, d, result, previous);
-              });
+        host.registerTargetEventHandler(shown ? kEventShow : kEventHide, filters, 0,
+                                        [shown](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+                                            return showFilters(h, targetsOf(d).front(), shown);
+                                        });
     }
-    chain(host, kEventDelete,
-          [](MemHost& h, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous) {
-              const auto targets = targetsOf(d);
-              if (const HostReference* r = firstTargetOf(targets, h.stringId(kIdFilterFX)))
-                  return clearFilters(h, *r);
-              if (const HostReference* r = firstTargetOf(targets, kClassChannel, h.stringId(kIdFilterMask)))
-                  return deleteFilterMask(h, *r);
-              return passOn(h, d, result, previous);
-          });
+    host.registerTargetEventHandler(kEventDelete, filters, 0, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+        return clearFilters(h, targetsOf(d).front());
+    });
+    host.registerTargetEventHandler(kEventDelete, kClassChannel, kFormEnumerated, host.stringId(kIdFilterMask),
+                                    [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+                                        return deleteFilterMask(h, targetsOf(d).front());
+                                    });
     chain(host, kEventMake,
           [](MemHost& h, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous) {
               const HostValue* made = d ? d->find(kKeyNew) : nullptr;
@@ -301,14 +295,4 @@ void registerSmartFilterEvents(MemHost& host)
               return passOn(h, d, result, previous);
           });
     chain(host, kEventSet, onSetFilterMask);
-    for (const char* rasterize : {kIdRasterizeLayer, kIdRasterizeAll}) {
-        const DescriptorEventID event = host.stringId(rasterize);
-        chain(host, event,
-              [](MemHost& h, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous) {
-                  const OSErr e = passOn(h, d, result, previous);
-                  if (e == noErr)
-                      dropMasksOfPlainLayers(h);
-                  return e;
-              });
-    }
 }

@@ -13,7 +13,8 @@
 // a mask (and without "filterMaskEnable"). A layer with smart filters is a
 // smart object (layerKind 5); one whose "kind" says otherwise is refused.
 //
-// The events, each handing every other form on to the handler before:
+// The events, rows by their target but for 'Mk  ' and 'setd', which hand
+// every other form on to the handler before:
 // 'Shw ' / 'Hd  ' of "filterFX" over a layer switch the filters on or off;
 // 'Dlt ' of "filterFX" clears them (the mask goes with them); 'Dlt ' of
 // ('Chnl' 'Chnl' "filterMask") over a layer deletes the mask; 'Mk  ' of a
@@ -33,3 +34,6 @@
 // A fixture layer's "smartFilters", when it has one.
 bool readSmartFiltersFixture(MemHost& host, const rapidjson::Value& layer, HostLayer& l, std::string& error);
 void registerSmartFilterEvents(MemHost& host);
+// Rasterizing leaves no smart object behind it: a layer that lost its
+// "smartObjectMore" loses its "hasFilterMask" too.
+void dropMasksOfPlainLayers(MemHost& host);

@@ -23,22 +23,19 @@ std::u16string stem(const std::u16string& path)
 }
 
 // A video layer right above the current one, in its group, and selected.
-OSErr addVideoLayer(MemHost& host, const std::u16string& name)
+OSErr addVideoLayer(MemHost& host, HostDocument& doc, const std::u16string& name)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
     HostLayer layer;
-    layer.id = doc->nextLayerId++;
+    layer.id = doc.nextLayerId++;
     layer.name = name.empty() ? utf8ToUtf16("Video " + std::to_string(layer.id)) : name;
     layer.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kVideoLayerKind));
-    std::size_t position = doc->layers.size();
-    if (const std::int32_t current = doc->targetLayerId()) {
-        position = static_cast<std::size_t>(doc->positionOf(current)) + 1;
-        layer.parentId = doc->layerById(current)->parentId;
+    std::size_t position = doc.layers.size();
+    if (const std::int32_t current = doc.targetLayerId()) {
+        position = static_cast<std::size_t>(doc.positionOf(current)) + 1;
+        layer.parentId = doc.layerById(current)->parentId;
     }
-    doc->layers.insert(doc->layers.begin() + static_cast<std::ptrdiff_t>(position), layer);
-    doc->selectOnly(layer.id);
+    doc.layers.insert(doc.layers.begin() + static_cast<std::ptrdiff_t>(position), layer);
+    doc.selectOnly(layer.id);
     return noErr;
 }
 
@@ -101,14 +98,22 @@ OSErr switchTrack(MemHost& host, const HostDescriptor* d, bool enable)
 
 void registerVideoEvents(MemHost& host)
 {
-    host.registerEventHandler(kIdAddVideoLayer, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
-        const HostValue* file = d ? d->find(kKeyNull) : nullptr;
-        if (!file || file->type != kTypeAlias || file->text.empty())
-            return kHostErrBadParameter;
-        return addVideoLayer(h, stem(file->text));
-    });
+    // A file that is no alias is refused before the document is looked for.
+    const HostEventHandler addFromFile =
+        onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor* d) {
+            return addVideoLayer(h, doc, stem(d->find(kKeyNull)->text));
+        });
+    host.registerEventHandler(kIdAddVideoLayer,
+                              [addFromFile](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
+                                  const HostValue* file = d ? d->find(kKeyNull) : nullptr;
+                                  if (!file || file->type != kTypeAlias || file->text.empty())
+                                      return kHostErrBadParameter;
+                                  return addFromFile(h, d, result);
+                              });
     host.registerEventHandler(kIdAddBlankVideoLayer,
-                              [](MemHost& h, const HostDescriptor*, HostDescriptor&) { return addVideoLayer(h, {}); });
+                              onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
+                                  return addVideoLayer(h, doc, {});
+                              }));
     host.registerEventHandler(kIdEditComment, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         HostTimeline* timeline = timelineOfActive(h);
         const HostValue* text = d ? d->find(h.stringId(kIdText)) : nullptr;

@@ -201,27 +201,21 @@ OSErr showEffect(MemHost& host, const HostReference& r, bool shown)
     return noErr;
 }
 
-bool isEffectCopy(const HostReference& r)
+// 'Shw ' and 'Hd  ' of effect copies, each by its index in a class of its
+// own; a layer or a document by index goes on to the event's own handler,
+// and the style as a whole ('Lefx') is accepted, not modelled.
+void registerVisibility(MemHost& host, DescriptorEventID event, bool shown)
 {
-    return !r.elements.empty() && r.elements.front().form == kFormIndex &&
-           r.elements.front().desiredClass != kClassLayer && r.elements.front().desiredClass != kClassDocument;
-}
-
-void chainVisibility(MemHost& host, DescriptorEventID event, bool shown)
-{
-    HostEventHandler previous = host.eventHandler(event);
-    host.registerEventHandler(event, [previous, shown](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
-        const auto targets = targetsOf(d);
-        if (!targets.empty() && !targets.front().elements.empty() &&
-            targets.front().elements.front().desiredClass == kClassLayerEffects)
-            return noErr; // the style as a whole: accepted, not modelled
-        if (targets.empty() || !isEffectCopy(targets.front()))
-            return previous ? previous(h, d, result) : noErr;
-        for (const HostReference& r : targets)
+    host.registerFormEventHandler(event, kFormIndex, 0, [shown](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+        for (const HostReference& r : targetsOf(d))
             if (OSErr e = showEffect(h, r, shown))
                 return e;
         return noErr;
     });
+    for (const DescriptorClassID notACopy : {kClassLayer, kClassDocument})
+        host.registerTargetEventHandler(event, notACopy, kFormIndex, 0, passedOn);
+    host.registerTargetEventHandler(event, kClassLayerEffects, 0,
+                                    [](MemHost&, const HostDescriptor*, HostDescriptor&) { return noErr; });
 }
 
 // 'setd' of ('Prpr' 'gblA') or ('Prpr' 'lfxv') of a document: kept among the
@@ -424,8 +418,8 @@ void registerLayerStyleEvents(MemHost& host)
         }
         return previousSet ? previousSet(h, d, result) : noErr;
     });
-    chainVisibility(host, kEventShow, true);
-    chainVisibility(host, kEventHide, false);
+    registerVisibility(host, kEventShow, true);
+    registerVisibility(host, kEventHide, false);
     host.registerEventHandler(kEventCopyEffects,
                               [](MemHost& h, const HostDescriptor*, HostDescriptor&) { return copyStyle(h); });
     host.registerEventHandler(kEventPasteEffects,

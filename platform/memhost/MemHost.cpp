@@ -150,26 +150,59 @@ void MemHost::registerClassEventHandler(DescriptorEventID event, DescriptorClass
                                         HostEventHandler handler)
 {
     auto guard = lock();
-    m_classHandlers[{event, elementClass, 0}] = {std::move(handler), false};
+    m_classHandlers[{event, elementClass, 0, 0}] = {std::move(handler), false};
 }
 
 void MemHost::registerTargetEventHandler(DescriptorEventID event, DescriptorClassID elementClass,
                                          DescriptorKeyID property, HostEventHandler handler)
 {
+    registerTargetEventHandler(event, elementClass, property ? kFormProperty : 0, property, std::move(handler));
+}
+
+void MemHost::registerTargetEventHandler(DescriptorEventID event, DescriptorClassID elementClass,
+                                         DescriptorFormID form, std::uint32_t value, HostEventHandler handler)
+{
     auto guard = lock();
-    m_classHandlers[{event, elementClass, property}] = {std::move(handler), true};
+    m_classHandlers[{event, elementClass, form, value}] = {std::move(handler), true};
+}
+
+void MemHost::registerFormEventHandler(DescriptorEventID event, DescriptorFormID form, std::uint32_t value,
+                                       HostEventHandler handler)
+{
+    // Class 0 with no form is the row for no target.
+    if (form)
+        registerTargetEventHandler(event, 0, form, value, std::move(handler));
 }
 
 const MemHost::TargetRow* MemHost::targetRow(DescriptorEventID event, const ReferenceElement& first,
                                              bool fromList) const
 {
-    const auto rowAt = [&](DescriptorKeyID property) -> const TargetRow* {
-        const auto it = m_classHandlers.find({event, first.desiredClass, property});
+    const auto rowAt = [&](DescriptorClassID elementClass, DescriptorFormID form,
+                           std::uint32_t value) -> const TargetRow* {
+        const auto it = m_classHandlers.find({event, elementClass, form, value});
         return it != m_classHandlers.end() && (!fromList || it->second.listsToo) ? &it->second : nullptr;
     };
-    const TargetRow* byProperty =
-        first.form == kFormProperty && first.property ? rowAt(first.property) : nullptr;
-    return byProperty ? byProperty : rowAt(0);
+    const std::uint32_t value = first.form == kFormProperty     ? first.property
+                                : first.form == kFormEnumerated ? first.enumValue
+                                                                : 0;
+    // The rows of the element's class, most particular first, then those of
+    // its form for any class.
+    const auto byForm = [&](DescriptorClassID elementClass) -> const TargetRow* {
+        const TargetRow* row = value ? rowAt(elementClass, first.form, value) : nullptr;
+        return row ? row : rowAt(elementClass, first.form, 0);
+    };
+    if (const TargetRow* row = byForm(first.desiredClass))
+        return row;
+    if (const TargetRow* row = rowAt(first.desiredClass, 0, 0))
+        return row;
+    return first.form ? byForm(0) : nullptr;
+}
+
+void MemHost::registerObjectEventHandler(DescriptorEventID event, DescriptorKeyID key, DescriptorClassID objectClass,
+                                         HostEventHandler handler)
+{
+    auto guard = lock();
+    m_objectHandlers[{event, key, objectClass}] = std::move(handler);
 }
 
 void MemHost::observeEvents(HostEventObserver observer)
@@ -463,7 +496,7 @@ OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* de
     const TargetRow* row = nullptr;
     const HostValue* target = descriptor ? descriptor->find(kKeyNull) : nullptr;
     if (!target) {
-        const auto it = m_classHandlers.find({event, 0, 0});
+        const auto it = m_classHandlers.find({event, 0, 0, 0});
         row = it != m_classHandlers.end() ? &it->second : nullptr;
     } else if (target->reference) {
         if (!target->reference->elements.empty())
@@ -474,6 +507,13 @@ OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* de
     }
     if (row)
         e = row->handler(*this, descriptor, result);
+    if (descriptor)
+        for (auto it = m_objectHandlers.lower_bound({event, 0, 0});
+             e == kHostEventPassedOn && it != m_objectHandlers.end() && std::get<0>(it->first) == event; ++it) {
+            const HostValue* object = descriptor->find(std::get<1>(it->first));
+            if (object && object->type == kTypeObject && object->id == std::get<2>(it->first) && object->object)
+                e = it->second(*this, descriptor, result);
+        }
     if (e == kHostEventPassedOn) {
         const auto it = m_handlers.find(event);
         // An event the model does not track is recorded and accepted.

@@ -131,6 +131,22 @@ public:
     // its class alone. Class 0 is the row of the event played without 'null'.
     void registerTargetEventHandler(DescriptorEventID event, DescriptorClassID elementClass,
                                     DescriptorKeyID property, HostEventHandler handler);
+    // The same for an element of elementClass in form: with a value, only
+    // the element of that enumerated value or property (the filter mask,
+    // 'Chnl' 'Enmr' "filterMask"); value 0 is every element of that form.
+    // The row by form and value comes before the row by form alone, which
+    // comes before the row of the class alone.
+    void registerTargetEventHandler(DescriptorEventID event, DescriptorClassID elementClass, DescriptorFormID form,
+                                    std::uint32_t value, HostEventHandler handler);
+    // The same for an element of any class in form (with value), consulted
+    // when its class has no row ('Shw ' of an effect copy, by index).
+    void registerFormEventHandler(DescriptorEventID event, DescriptorFormID form, std::uint32_t value,
+                                  HostEventHandler handler);
+    // Runs handler when the play's key holds an object of objectClass
+    // ('move' with 'T   ' an 'Ofst'), after the row of its target passed the
+    // play on or there was none, before the event's own handler.
+    void registerObjectEventHandler(DescriptorEventID event, DescriptorKeyID key, DescriptorClassID objectClass,
+                                    HostEventHandler handler);
     void observeEvents(HostEventObserver observer);
     // Told of every play the host is about to execute, before its handler
     // (and whether or not it is then accepted).
@@ -235,16 +251,20 @@ private:
     StringIdTable m_stringIds;
     std::map<DescriptorClassID, std::unique_ptr<ElementResolver>> m_resolvers;
     std::map<DescriptorEventID, HostEventHandler> m_handlers;
-    // The handlers by the event and the class (and property) of the first
-    // element of its target, with whether they take a list of targets too.
+    // The handlers by the event and the class (and form, and property or
+    // enumerated value) of the first element of its target, with whether
+    // they take a list of targets too.
     struct TargetRow
     {
         HostEventHandler handler;
         bool listsToo = false;
     };
-    using TargetKey = std::tuple<DescriptorEventID, DescriptorClassID, DescriptorKeyID>;
+    using TargetKey = std::tuple<DescriptorEventID, DescriptorClassID, DescriptorFormID, std::uint32_t>;
     const TargetRow* targetRow(DescriptorEventID event, const ReferenceElement& first, bool fromList) const;
     std::map<TargetKey, TargetRow> m_classHandlers;
+    // The handlers by the event and the class of an object one of its keys
+    // holds.
+    std::map<std::tuple<DescriptorEventID, DescriptorKeyID, DescriptorClassID>, HostEventHandler> m_objectHandlers;
     std::vector<HostEventObserver> m_observers;
     std::vector<HostEventObserver> m_observersBefore;
 

@@ -12,6 +12,7 @@
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostTextLayers.h"
 #include "platform/memhost/HostLayerKinds.h"
+#include "platform/memhost/HostSmartFilters.h"
 #include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -300,6 +301,18 @@ OSErr onEmbedAll(MemHost& host, HostDocument& doc, const HostDescriptor*)
     return noErr;
 }
 
+// A rasterize that succeeded drops the filter masks of the layers it left
+// plain.
+HostEventHandler droppingFilterMasks(HostEventHandler rasterize)
+{
+    return [rasterize](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
+        const OSErr e = rasterize(h, d, result);
+        if (e == noErr)
+            dropMasksOfPlainLayers(h);
+        return e;
+    };
+}
+
 } // namespace
 
 void registerSmartObjectEvents(MemHost& host)
@@ -314,6 +327,6 @@ void registerSmartObjectEvents(MemHost& host)
     host.registerEventHandler(kIdPlacedLayerExportContents, onExport);
     host.registerEventHandler(kIdPlacedLayerConvertToLinked, onConvertToLinked);
     host.registerEventHandler(kIdApplyImageStackPluginRenderer, onStackRenderer);
-    host.registerEventHandler(kIdRasterizeLayer, onRasterizeLayer);
-    host.registerEventHandler(kIdRasterizeAll, onActiveDocument(onRasterizeAll));
+    host.registerEventHandler(kIdRasterizeLayer, droppingFilterMasks(onRasterizeLayer));
+    host.registerEventHandler(kIdRasterizeAll, droppingFilterMasks(onActiveDocument(onRasterizeAll)));
 }

@@ -175,3 +175,69 @@ TEST_F(HostEventsTest, MakeAddsADocumentWithOrWithoutBackground)
         EXPECT_EQ(made.layers.size(), 1u);
     }
 }
+
+// A play goes to the most particular row of its target's first element: by
+// form and value, by form, by class, then by form for any class; what no
+// row takes goes to the row of an object it holds, then to the event's own
+// handler.
+TEST_F(HostEventsTest, TheRowOfTheTargetsFirstElementAnswersMostParticularFirst)
+{
+    const DescriptorEventID event = fourCharCode("tsTe");
+    const DescriptorKeyID mask = fourCharCode("msK ");
+    std::string answered;
+    const auto row = [&answered](const char* name) {
+        return [&answered, name](MemHost&, const HostDescriptor*, HostDescriptor&) {
+            answered = name;
+            return noErr;
+        };
+    };
+    {
+        auto guard = host->lock();
+        host->registerTargetEventHandler(event, kClassChannel, kFormEnumerated, mask, row("value"));
+        host->registerTargetEventHandler(event, kClassChannel, kFormProperty, 0,
+                                         [](MemHost&, const HostDescriptor*, HostDescriptor&) {
+                                             return kHostEventPassedOn;
+                                         });
+        host->registerTargetEventHandler(event, kClassChannel, 0, 0, row("class"));
+        host->registerFormEventHandler(event, kFormIndex, 0, row("any index"));
+        host->registerObjectEventHandler(event, kKeyTo, kClassOffset, row("offset"));
+        host->registerEventHandler(event, row("own"));
+    }
+    const struct
+    {
+        const char* name;
+        std::function<void(Auto_PIActionReference&)> target;
+        const char* answer;
+        bool offset = false;
+    } cases[] = {
+        {"the value", [&](Auto_PIActionReference& r) { r.putEnumerated(kClassChannel, kClassChannel, mask); }, "value"},
+        {"another value", [](Auto_PIActionReference& r) { r.putEnumerated(kClassChannel, kClassChannel, kClassLayer); },
+         "class"},
+        {"a property passed on", [](Auto_PIActionReference& r) { r.putProperty(kClassChannel, kKeySelection); }, "own"},
+        {"the class before any class", [](Auto_PIActionReference& r) { r.putIndex(kClassChannel, 1); }, "class"},
+        {"any class by index", [](Auto_PIActionReference& r) { r.putIndex(kClassLayer, 1); }, "any index"},
+        {"no row", [](Auto_PIActionReference& r) { r.putIdentifier(kClassLayer, 3); }, "own"},
+        {"no target", nullptr, "own"},
+        {"a target's row before the object's", [](Auto_PIActionReference& r) { r.putIndex(kClassChannel, 1); },
+         "class", true},
+        {"passed on to the object's row", [](Auto_PIActionReference& r) { r.putProperty(kClassChannel, kKeySelection); },
+         "offset", true},
+        {"the object's row without a target", nullptr, "offset", true},
+    };
+    for (const auto& c : cases) {
+        answered.clear();
+        Auto_PIActionDescriptor d;
+        if (c.target) {
+            Auto_PIActionReference r;
+            c.target(r);
+            d.putReference(fourCharCode("null"), r.get());
+        }
+        if (c.offset) {
+            Auto_PIActionDescriptor offset;
+            d.putObject(kKeyTo, kClassOffset, offset);
+        }
+        RecordingNode node;
+        EXPECT_EQ(PlayDescriptorEvent(event, d, kDialogSilent, &node), noErr) << c.name;
+        EXPECT_EQ(answered, c.answer) << c.name;
+    }
+}
