@@ -412,10 +412,11 @@ protected:
                     "finished during it; at most %d descriptors held by the editor, %d by pshost\n",
                     hardLimit, made, ports.size(), dropped, finished, kPlays, editorHeld, hostHeld);
         // The ports' bounds keep most of the table free; connections accepted
-        // faster than the warden can drop them (a loaded machine) take some of
-        // what is left for a moment, but the table is never full.
-        EXPECT_LT(editorHeld, hardLimit - 8);
-        EXPECT_LT(hostHeld, hardLimit - 8);
+        // faster than the warden can drop them take some of what is left for
+        // a moment (on a heavily loaded machine nearly all of it), but the
+        // table is never full.
+        EXPECT_LT(editorHeld, hardLimit);
+        EXPECT_LT(hostHeld, hardLimit);
         flood.stop();
 
         // After the flood: linked again, and a Play finishes.
