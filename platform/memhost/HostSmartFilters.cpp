@@ -225,11 +225,6 @@ void chain(MemHost& host, DescriptorEventID event,
     });
 }
 
-OSErr passOn(MemHost& host, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous)
-{
-    return previous ? previous(host, d, result) : noErr;
-}
-
 } // namespace
 
 void dropMasksOfPlainLayers(MemHost& host)
@@ -284,15 +279,16 @@ void registerSmartFilterEvents(MemHost& host)
                                     [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
                                         return deleteFilterMask(h, targetsOf(d).front());
                                     });
-    chain(host, kEventMake,
-          [](MemHost& h, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous) {
-              const HostValue* made = d ? d->find(kKeyNew) : nullptr;
-              const HostValue* at = d ? d->find(kKeyAt) : nullptr;
-              if (made && made->type == kTypeClass && made->id == kClassChannel && at &&
-                  at->type == kTypeObjectReference && at->reference && !at->reference->elements.empty() &&
-                  isFilterMask(h, at->reference->elements.front()))
-                  return makeFilterMask(h, *at->reference, *d);
-              return passOn(h, d, result, previous);
-          });
+    // A new channel at the filter mask, ahead of the event's own handler and
+    // so of the channels' layer mask at any other 'At '.
+    host.registerClassValueEventHandler(kEventMake, kKeyNew, kClassChannel,
+                                        [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+                                            const HostValue* at = d->find(kKeyAt);
+                                            if (at && at->type == kTypeObjectReference && at->reference &&
+                                                !at->reference->elements.empty() &&
+                                                isFilterMask(h, at->reference->elements.front()))
+                                                return makeFilterMask(h, *at->reference, *d);
+                                            return kHostEventPassedOn;
+                                        });
     chain(host, kEventSet, onSetFilterMask);
 }

@@ -202,7 +202,14 @@ void MemHost::registerObjectEventHandler(DescriptorEventID event, DescriptorKeyI
                                          HostEventHandler handler)
 {
     auto guard = lock();
-    m_objectHandlers[{event, key, objectClass}] = std::move(handler);
+    m_objectHandlers[{event, key, kTypeObject, objectClass}] = std::move(handler);
+}
+
+void MemHost::registerClassValueEventHandler(DescriptorEventID event, DescriptorKeyID key,
+                                             DescriptorClassID valueClass, HostEventHandler handler)
+{
+    auto guard = lock();
+    m_objectHandlers[{event, key, kTypeClass, valueClass}] = std::move(handler);
 }
 
 void MemHost::observeEvents(HostEventObserver observer)
@@ -508,10 +515,11 @@ OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* de
     if (row)
         e = row->handler(*this, descriptor, result);
     if (descriptor)
-        for (auto it = m_objectHandlers.lower_bound({event, 0, 0});
+        for (auto it = m_objectHandlers.lower_bound({event, 0, 0, 0});
              e == kHostEventPassedOn && it != m_objectHandlers.end() && std::get<0>(it->first) == event; ++it) {
-            const HostValue* object = descriptor->find(std::get<1>(it->first));
-            if (object && object->type == kTypeObject && object->id == std::get<2>(it->first) && object->object)
+            const auto& [rowEvent, key, type, valueClass] = it->first;
+            const HostValue* value = descriptor->find(key);
+            if (value && value->type == type && value->id == valueClass && (type != kTypeObject || value->object))
                 e = it->second(*this, descriptor, result);
         }
     if (e == kHostEventPassedOn) {

@@ -147,6 +147,10 @@ public:
     // play on or there was none, before the event's own handler.
     void registerObjectEventHandler(DescriptorEventID event, DescriptorKeyID key, DescriptorClassID objectClass,
                                     HostEventHandler handler);
+    // The same when the play's key holds the class valueClass itself, a
+    // class value and no object ('Mk  ' with 'Nw ' the class 'Chnl').
+    void registerClassValueEventHandler(DescriptorEventID event, DescriptorKeyID key, DescriptorClassID valueClass,
+                                        HostEventHandler handler);
     void observeEvents(HostEventObserver observer);
     // Told of every play the host is about to execute, before its handler
     // (and whether or not it is then accepted).
@@ -262,9 +266,10 @@ private:
     using TargetKey = std::tuple<DescriptorEventID, DescriptorClassID, DescriptorFormID, std::uint32_t>;
     const TargetRow* targetRow(DescriptorEventID event, const ReferenceElement& first, bool fromList) const;
     std::map<TargetKey, TargetRow> m_classHandlers;
-    // The handlers by the event and the class of an object one of its keys
-    // holds.
-    std::map<std::tuple<DescriptorEventID, DescriptorKeyID, DescriptorClassID>, HostEventHandler> m_objectHandlers;
+    // The handlers by the event and the class of an object (or of a class
+    // value, by the value's type) one of its keys holds.
+    using ObjectKey = std::tuple<DescriptorEventID, DescriptorKeyID, DescriptorTypeID, DescriptorClassID>;
+    std::map<ObjectKey, HostEventHandler> m_objectHandlers;
     std::vector<HostEventObserver> m_observers;
     std::vector<HostEventObserver> m_observersBefore;
 

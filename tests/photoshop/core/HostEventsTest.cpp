@@ -1,6 +1,7 @@
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReaders.h"
+#include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/LayerInfoReaders.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "tests/photoshop/core/HostTestSupport.h"
@@ -201,14 +202,17 @@ TEST_F(HostEventsTest, TheRowOfTheTargetsFirstElementAnswersMostParticularFirst)
         host->registerTargetEventHandler(event, kClassChannel, 0, 0, row("class"));
         host->registerFormEventHandler(event, kFormIndex, 0, row("any index"));
         host->registerObjectEventHandler(event, kKeyTo, kClassOffset, row("offset"));
+        host->registerClassValueEventHandler(event, kKeyNew, kClassChannel, row("new class"));
         host->registerEventHandler(event, row("own"));
     }
+    const auto offset = [](DescriptorWriter& w) { w.putObject(kKeyTo, kClassOffset, Auto_PIActionDescriptor()); };
+    const auto newChannelClass = [](DescriptorWriter& w) { w.putClass(kKeyNew, kClassChannel); };
     const struct
     {
         const char* name;
         std::function<void(Auto_PIActionReference&)> target;
         const char* answer;
-        bool offset = false;
+        std::function<void(DescriptorWriter&)> rest = nullptr;
     } cases[] = {
         {"the value", [&](Auto_PIActionReference& r) { r.putEnumerated(kClassChannel, kClassChannel, mask); }, "value"},
         {"another value", [](Auto_PIActionReference& r) { r.putEnumerated(kClassChannel, kClassChannel, kClassLayer); },
@@ -219,10 +223,17 @@ TEST_F(HostEventsTest, TheRowOfTheTargetsFirstElementAnswersMostParticularFirst)
         {"no row", [](Auto_PIActionReference& r) { r.putIdentifier(kClassLayer, 3); }, "own"},
         {"no target", nullptr, "own"},
         {"a target's row before the object's", [](Auto_PIActionReference& r) { r.putIndex(kClassChannel, 1); },
-         "class", true},
+         "class", offset},
         {"passed on to the object's row", [](Auto_PIActionReference& r) { r.putProperty(kClassChannel, kKeySelection); },
-         "offset", true},
-        {"the object's row without a target", nullptr, "offset", true},
+         "offset", offset},
+        {"the object's row without a target", nullptr, "offset", offset},
+        {"a class value's row", nullptr, "new class", newChannelClass},
+        {"a target's row before the class value's", [](Auto_PIActionReference& r) { r.putIndex(kClassChannel, 1); },
+         "class", newChannelClass},
+        {"an object is not the class value's row", nullptr, "own",
+         [](DescriptorWriter& w) { w.putObject(kKeyNew, kClassChannel, Auto_PIActionDescriptor()); }},
+        {"a class value is not the object's row", nullptr, "own",
+         [](DescriptorWriter& w) { w.putClass(kKeyTo, kClassOffset); }},
     };
     for (const auto& c : cases) {
         answered.clear();
@@ -232,9 +243,10 @@ TEST_F(HostEventsTest, TheRowOfTheTargetsFirstElementAnswersMostParticularFirst)
             c.target(r);
             d.putReference(fourCharCode("null"), r.get());
         }
-        if (c.offset) {
-            Auto_PIActionDescriptor offset;
-            d.putObject(kKeyTo, kClassOffset, offset);
+        if (c.rest) {
+            DescriptorWriter writer(d);
+            c.rest(writer);
+            ASSERT_EQ(writer.status(), noErr) << c.name;
         }
         RecordingNode node;
         EXPECT_EQ(PlayDescriptorEvent(event, d, kDialogSilent, &node), noErr) << c.name;
