@@ -10,6 +10,7 @@
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostRefusals.h"
+#include "platform/memhost/HostSmartFilters.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -257,64 +258,59 @@ OSErr needSelection(MemHost& host, const HostReference& selection, HostDocument*
     return doc ? noErr : kHostErrNoSuchElement;
 }
 
-// 'Mk  ' of a new alpha channel ('Nw  ' an object of class 'Chnl'), of a
-// layer mask ('Nw  ' the class 'Chnl', 'At  ' the mask) or of a document
-// made from the selection ('Nw  ' the class 'Dcmn', 'Usng' the selection).
-// False when the command is none of these.
-bool makeChannel(MemHost& host, const HostDescriptor* d, OSErr& error)
+// 'Mk  ' of a new alpha channel ('Nw  ' an object of class 'Chnl').
+OSErr makeAlphaChannel(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
-    const HostValue* asked = d ? d->find(kKeyNew) : nullptr;
-    if (!asked)
-        return false;
-    if (asked->type == kTypeObject && asked->id == kClassChannel && asked->object) {
-        HostDocument* doc = host.documents().active();
-        if (!doc) {
-            error = kHostErrNoDocument;
-            return true;
-        }
-        const std::int32_t id = doc->channels.addAlpha(textAt(asked->object.get(), kKeyName));
-        if (const HostValue* opacity = asked->object->find(kKeyOpacity); opacity && opacity->type == kTypeInteger)
-            doc->channels.byId(id)->opacity = static_cast<std::int32_t>(opacity->integer);
-        doc->channels.target(id, false);
-        error = noErr;
-        return true;
-    }
-    if (asked->type == kTypeClass && asked->id == kClassChannel) {
-        const HostReference* at = referenceAt(d, kKeyAt);
-        HostDocument* doc = host.documents().active();
-        if (!at || !doc) {
-            error = !doc ? kHostErrNoDocument : kHostErrBadParameter;
-            return true;
-        }
-        const std::int32_t layer = doc->targetLayerId();
-        if (!layer || doc->layerById(layer)->background || doc->channels.masks().count(layer)) {
-            error = host.refuse(kHostErrNoSuchElement,
-                                !layer ? "no layer is selected"
-                                : doc->layerById(layer)->background
-                                    ? "the Background layer cannot have a layer mask"
-                                    : layerWords(*doc->layerById(layer)) + " has a layer mask already");
-            return true;
-        }
-        doc->channels.masks()[layer] = HostLayerMask();
-        // A new mask is the channel the user paints on.
-        doc->channels.targetMaskLayer = layer;
-        error = noErr;
-        return true;
-    }
+    const HostDescriptor& asked = *d->find(kKeyNew)->object;
+    HostDocument* doc = host.documents().active();
+    if (!doc)
+        return kHostErrNoDocument;
+    const std::int32_t id = doc->channels.addAlpha(textAt(&asked, kKeyName));
+    if (const HostValue* opacity = asked.find(kKeyOpacity); opacity && opacity->type == kTypeInteger)
+        doc->channels.byId(id)->opacity = static_cast<std::int32_t>(opacity->integer);
+    doc->channels.target(id, false);
+    return noErr;
+}
+
+// 'Mk  ' of a new channel ('Nw  ' the class 'Chnl') at 'At  ': the filter
+// mask when 'At  ' names it, else a layer mask on the current layer.
+OSErr makeMask(MemHost& host, const HostDescriptor* d, HostDescriptor&)
+{
+    if (OSErr e = makeFilterMaskAt(host, *d); e != kHostEventPassedOn)
+        return e;
+    const HostReference* at = referenceAt(d, kKeyAt);
+    HostDocument* doc = host.documents().active();
+    if (!at || !doc)
+        return !doc ? kHostErrNoDocument : kHostErrBadParameter;
+    const std::int32_t layer = doc->targetLayerId();
+    if (!layer || doc->layerById(layer)->background || doc->channels.masks().count(layer))
+        return host.refuse(kHostErrNoSuchElement,
+                           !layer ? "no layer is selected"
+                           : doc->layerById(layer)->background
+                               ? "the Background layer cannot have a layer mask"
+                               : layerWords(*doc->layerById(layer)) + " has a layer mask already");
+    doc->channels.masks()[layer] = HostLayerMask();
+    // A new mask is the channel the user paints on.
+    doc->channels.targetMaskLayer = layer;
+    return noErr;
+}
+
+// 'Mk  ' of a document made from the selection ('Nw  ' the class 'Dcmn',
+// 'Usng' the selection); any other new document is not the channels'.
+OSErr makeDocumentFromSelection(MemHost& host, const HostDescriptor* d, HostDescriptor&)
+{
     const HostReference* with = referenceAt(d, kKeyUsing);
-    if (asked->type == kTypeClass && asked->id == kClassDocument && with && isSelection(*with)) {
-        HostDocument* from = nullptr;
-        if ((error = needSelection(host, *with, from)) != noErr)
-            return true;
-        HostDocument& made = host.documents().addDocument(u"Untitled-1", from->widthPoints, from->heightPoints,
-                                                          from->resolution);
-        made.channels.setMode(HostColorMode::Grayscale);
-        made.addBackground();
-        made.channels.addAlpha(textAt(d, kKeyChannelName));
-        error = noErr;
-        return true;
-    }
-    return false;
+    if (!with || !isSelection(*with))
+        return kHostEventPassedOn;
+    HostDocument* from = nullptr;
+    if (OSErr e = needSelection(host, *with, from))
+        return e;
+    HostDocument& made =
+        host.documents().addDocument(u"Untitled-1", from->widthPoints, from->heightPoints, from->resolution);
+    made.channels.setMode(HostColorMode::Grayscale);
+    made.addBackground();
+    made.channels.addAlpha(textAt(d, kKeyChannelName));
+    return noErr;
 }
 
 OSErr duplicateChannels(MemHost& host, const HostReference& r, const HostDescriptor* d)
@@ -545,7 +541,9 @@ void onCombination(MemHost& host, DescriptorEventID event, DescriptorKeyID secon
 void registerChannelModel(MemHost& host)
 {
     host.registerResolver(kClassChannel, std::make_unique<ChannelResolver>());
-    wrap(host, kEventMake, makeChannel);
+    host.registerObjectEventHandler(kEventMake, kKeyNew, kClassChannel, makeAlphaChannel);
+    host.registerClassValueEventHandler(kEventMake, kKeyNew, kClassChannel, makeMask);
+    host.registerClassValueEventHandler(kEventMake, kKeyNew, kClassDocument, makeDocumentFromSelection);
     onChannel(host, kEventDuplicate, true, duplicateChannels);
     onChannel(host, kEventDelete, false, removeChannels);
     onChannel(host, kEventSelect, false, [](MemHost& h, const HostReference& r, const HostDescriptor* d) {

@@ -227,6 +227,15 @@ void chain(MemHost& host, DescriptorEventID event,
 
 } // namespace
 
+OSErr makeFilterMaskAt(MemHost& host, const HostDescriptor& d)
+{
+    const HostValue* at = d.find(kKeyAt);
+    if (at && at->type == kTypeObjectReference && at->reference && !at->reference->elements.empty() &&
+        isFilterMask(host, at->reference->elements.front()))
+        return makeFilterMask(host, *at->reference, d);
+    return kHostEventPassedOn;
+}
+
 void dropMasksOfPlainLayers(MemHost& host)
 {
     const DescriptorKeyID moreKey = host.stringId(kIdSmartObjectMore);
@@ -279,16 +288,5 @@ void registerSmartFilterEvents(MemHost& host)
                                     [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
                                         return deleteFilterMask(h, targetsOf(d).front());
                                     });
-    // A new channel at the filter mask, ahead of the event's own handler and
-    // so of the channels' layer mask at any other 'At '.
-    host.registerClassValueEventHandler(kEventMake, kKeyNew, kClassChannel,
-                                        [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
-                                            const HostValue* at = d->find(kKeyAt);
-                                            if (at && at->type == kTypeObjectReference && at->reference &&
-                                                !at->reference->elements.empty() &&
-                                                isFilterMask(h, at->reference->elements.front()))
-                                                return makeFilterMask(h, *at->reference, *d);
-                                            return kHostEventPassedOn;
-                                        });
     chain(host, kEventSet, onSetFilterMask);
 }

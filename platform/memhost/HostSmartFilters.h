@@ -13,8 +13,9 @@
 // a mask (and without "filterMaskEnable"). A layer with smart filters is a
 // smart object (layerKind 5); one whose "kind" says otherwise is refused.
 //
-// The events, rows by their target but for 'Mk  ' and 'setd', which hand
-// every other form on to the handler before:
+// The events, rows by their target but for 'Mk  ', which the channels'
+// row of a new 'Chnl' asks first (makeFilterMaskAt), and 'setd', which
+// hands every other form on to the handler before:
 // 'Shw ' / 'Hd  ' of "filterFX" over a layer switch the filters on or off;
 // 'Dlt ' of "filterFX" clears them (the mask goes with them); 'Dlt ' of
 // ('Chnl' 'Chnl' "filterMask") over a layer deletes the mask; 'Mk  ' of a
@@ -34,6 +35,10 @@
 // A fixture layer's "smartFilters", when it has one.
 bool readSmartFiltersFixture(MemHost& host, const rapidjson::Value& layer, HostLayer& l, std::string& error);
 void registerSmartFilterEvents(MemHost& host);
+// 'Mk  ' of a new channel ('Nw  ' the class 'Chnl') at the filter mask
+// ('At  ' ('Chnl' 'Chnl' "filterMask")): one added to the current layer;
+// kHostEventPassedOn when 'At  ' names no filter mask.
+OSErr makeFilterMaskAt(MemHost& host, const HostDescriptor& d);
 // Rasterizing leaves no smart object behind it: a layer that lost its
 // "smartObjectMore" loses its "hasFilterMask" too.
 void dropMasksOfPlainLayers(MemHost& host);
