@@ -15,7 +15,8 @@ a merge are all it brought in. --all checks every source of the build (an
 hour's work: by hand, before a release). JOBS compiles run at once (2).
 
 Prints each failing compile's output and fails; prints the count of files
-checked and succeeds when none warns.
+checked and succeeds when none warns; exits 77 (skipped) when it found
+nothing to check.
 """
 import importlib.util
 import os
@@ -31,6 +32,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCE_SUFFIXES = (".cpp", ".cc", ".cxx")
 # Debug information and optimisation levels of the build's own command.
 BUILD_FLAG = re.compile(r"^(-O\S*|-g\S*)$")
+# The exit code ctest counts as a skipped test (SKIP_RETURN_CODE).
+SKIPPED = 77
 
 
 def load_compile_commands():
@@ -100,8 +103,11 @@ def main(argv):
         by_file = {entry["file"]: entry for entry in commands}
         sources = selected_sources(commands, every)
         if not sources:
-            print("check-optimised-warnings: no source changed since main or in the last commit")
-            return 0
+            # Skipped, not passed: nothing was compiled (no source changed, or
+            # no history to tell what changed, as in a shallow clone).
+            print("check-optimised-warnings: no source changed since main or in the last commit, or no history "
+                  "to tell: nothing checked")
+            return SKIPPED
 
         def compile_one(numbered):
             number, source = numbered
