@@ -6,6 +6,7 @@
 // names; 'Mk  ' and the mask's flags of a layer's 'setd', which are known by
 // the command's object, go on to the handler that was there before.
 #include <algorithm>
+#include <utility>
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
@@ -111,7 +112,7 @@ public:
                                                ? container->layerId
                                                : doc->targetLayerId();
                 if (!layer || !model.masks().count(layer))
-                    return host.refuse(kHostErrNoSuchElement, layer ? layerWords(*doc->layerById(layer)) +
+                    return host.refuse(kHostErrNoSuchElement, layer ? layerWords(*std::as_const(*doc).layerById(layer)) +
                                                                           " has no layer mask"
                                                                     : "no layer is selected");
                 out.value = kLayerMask;
@@ -156,7 +157,7 @@ public:
         }
         if (element.value == kLayerMask) {
             const auto mask = model.masks().find(element.layerId);
-            const HostLayer* layer = doc->layerById(element.layerId);
+            const HostLayer* layer = std::as_const(*doc).layerById(element.layerId);
             if (mask == model.masks().end() || !layer)
                 return kHostErrNoSuchElement;
             out.put(kKeyChannelName, HostValue::string(layer->name + u" Mask"));
@@ -283,12 +284,12 @@ OSErr makeMask(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     if (!at || !doc)
         return !doc ? kHostErrNoDocument : kHostErrBadParameter;
     const std::int32_t layer = doc->targetLayerId();
-    if (!layer || doc->layerById(layer)->background || doc->channels.masks().count(layer))
+    if (!layer || std::as_const(*doc).layerById(layer)->background || doc->channels.masks().count(layer))
         return host.refuse(kHostErrNoSuchElement,
                            !layer ? "no layer is selected"
-                           : doc->layerById(layer)->background
+                           : std::as_const(*doc).layerById(layer)->background
                                ? "the Background layer cannot have a layer mask"
-                               : layerWords(*doc->layerById(layer)) + " has a layer mask already");
+                               : layerWords(*std::as_const(*doc).layerById(layer)) + " has a layer mask already");
     doc->channels.masks()[layer] = HostLayerMask();
     // A new mask is the channel the user paints on.
     doc->channels.targetMaskLayer = layer;
@@ -439,7 +440,7 @@ OSErr setMaskFlags(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         return e;
     for (std::int32_t id : ids)
         if (!doc->channels.masks().count(id))
-            return host.refuse(kHostErrNoSuchElement, layerWords(*doc->layerById(id)) + " has no layer mask");
+            return host.refuse(kHostErrNoSuchElement, layerWords(*std::as_const(*doc).layerById(id)) + " has no layer mask");
     for (std::int32_t id : ids) {
         HostLayerMask& mask = doc->channels.masks()[id];
         for (const auto& item : object->object->items)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <utility>
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
@@ -51,7 +52,7 @@ OSErr paste(MemHost& host, HostDocument& doc, bool needsSelection)
     HostLayer layer;
     if (current) {
         position = static_cast<std::size_t>(doc.positionOf(current)) + 1;
-        layer.parentId = doc.layerById(current)->parentId;
+        layer.parentId = std::as_const(doc).layerById(current)->parentId;
     }
     layer.id = doc.nextLayerId++;
     layer.name = utf8ToUtf16("Layer " + std::to_string(layer.id));

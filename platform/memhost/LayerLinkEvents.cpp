@@ -2,6 +2,7 @@
 // "selectLinkedLayers", each on the selected layers of the active document.
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/LayerStructureEvents.h"
@@ -23,7 +24,7 @@ OSErr onLink(MemHost&, HostDocument& doc, const HostDescriptor*)
     for (const HostLayer& l : doc.layers)
         next = std::max(next, l.linkGroup + 1);
     for (std::int32_t id : doc.targetLayerIds)
-        if (const HostLayer* l = doc.layerById(id); l && l->linkGroup)
+        if (const HostLayer* l = std::as_const(doc).layerById(id); l && l->linkGroup)
             joined.insert(l->linkGroup);
     for (std::size_t i = 0; i < doc.layers.size(); ++i) {
         const HostLayer& l = doc.layers[i];
@@ -60,7 +61,7 @@ OSErr onSelectLinked(MemHost&, HostDocument& doc, const HostDescriptor*)
 {
     std::set<std::int32_t> groups;
     for (std::int32_t id : doc.targetLayerIds)
-        if (const HostLayer* l = doc.layerById(id); l && l->linkGroup)
+        if (const HostLayer* l = std::as_const(doc).layerById(id); l && l->linkGroup)
             groups.insert(l->linkGroup);
     const std::int32_t current = doc.activeLayerId;
     for (const HostLayer& l : doc.layers)
