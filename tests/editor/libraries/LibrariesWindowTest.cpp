@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -19,6 +20,7 @@
 #include <QJsonObject>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
@@ -751,6 +753,7 @@ public:
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_paths << path;
                 m_threads.insert(QThread::currentThread());
+                m_threadObjects << QPointer<QThread>(QThread::currentThread());
                 m_released.wait(lock, [this] { return m_go; });
             }
             LibraryCollection::ImportRead read = LibraryCollection::readImport(path, owner);
@@ -776,6 +779,14 @@ public:
         const std::lock_guard<std::mutex> lock(m_mutex);
         return m_threads.contains(thread);
     }
+    // Whether every reading thread has ended and its object is gone: the
+    // window's thread has then handled what each thread's end posted to it.
+    bool threadsGone() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return std::all_of(m_threadObjects.begin(), m_threadObjects.end(),
+                           [](const QPointer<QThread>& thread) { return thread.isNull(); });
+    }
     bool awaitReturns(int count)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -788,6 +799,7 @@ private:
     std::condition_variable m_ended;
     QStringList m_paths;
     QSet<QThread*> m_threads;
+    QList<QPointer<QThread>> m_threadObjects;
     bool m_go = false;
     int m_returned = 0;
 };
@@ -889,7 +901,7 @@ TEST_F(LibrariesWindowTest, AWindowGoneDuringAReadTakesNothingIn)
 
     held.release();
     ASSERT_TRUE(held.awaitReturns(1));
-    QTest::qWait(50);
+    QTRY_VERIFY(held.threadsGone());
     EXPECT_EQ(collection->rows, QStringList({"id-a", "id-b", "id-c"}));
     EXPECT_FALSE(BrindlewickRegistry::instance()->libraryNode("late", "k"));
     EXPECT_EQ(readAll(folder + "libs.cfg"), listBefore);
