@@ -128,8 +128,8 @@ OSErr selectCanvas(MemHost&, HostDocument& doc, const HostDescriptor*)
     return noErr;
 }
 
-// The point of the bounds that a 'QCSt' value names (row by row, then the
-// custom 'Pstn'); any other value the centre.
+} // namespace
+
 void referencePoint(const HostDescriptor& d, const HostRect& r, double& x, double& y)
 {
     x = (r.left + r.right) / 2.0;
@@ -157,6 +157,8 @@ void referencePoint(const HostDescriptor& d, const HostRect& r, double& x, doubl
         y = ys[i / 3];
     }
 }
+
+namespace {
 
 // Whether 'null' names the selection ('fsel' of 'Chnl').
 bool namesSelection(const HostDescriptor* d)

@@ -38,6 +38,10 @@ HostRect canvasBounds(const HostDocument& doc);
 // previous selection.
 void selectBounds(HostDocument& doc, const HostRect& bounds);
 void deselectBounds(HostDocument& doc);
+// The point of the bounds that the descriptor's 'FTcs' names: a corner, an
+// edge's middle (row by row), or the custom 'Pstn'; any other value the
+// centre.
+void referencePoint(const HostDescriptor& d, const HostRect& r, double& x, double& y);
 
 // 'setd' of the selection, as onSet hands it over.
 OSErr setSelection(MemHost& host, const HostDescriptor& descriptor);

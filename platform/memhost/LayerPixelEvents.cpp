@@ -9,6 +9,7 @@
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostRefusals.h"
+#include "platform/memhost/HostSelection.h"
 #include "platform/memhost/LayerStructureEvents.h"
 
 namespace {
@@ -82,24 +83,8 @@ void transformBounds(MemHost& host, HostLayer& layer, const HostDescriptor& d)
     if (!layerBounds(host, layer, r))
         return;
     const double left = r.left, top = r.top, right = r.right, bottom = r.bottom;
-    static const struct
-    {
-        DescriptorEnumID code;
-        double x, y;
-    } kPoints[] = {{fourCharCode("Qcs0"), 0, 0}, {fourCharCode("Qcs4"), 0.5, 0}, {fourCharCode("Qcs1"), 1, 0},
-                   {fourCharCode("Qcs7"), 0, 0.5}, {fourCharCode("Qcsa"), 0.5, 0.5}, {fourCharCode("Qcs5"), 1, 0.5},
-                   {fourCharCode("Qcs3"), 0, 1}, {fourCharCode("Qcs6"), 0.5, 1}, {fourCharCode("Qcs2"), 1, 1}};
-    const HostValue* centre = d.find(kKeyFreeTransformCenterState);
-    double px = (left + right) / 2.0, py = (top + bottom) / 2.0;
-    for (const auto& p : kPoints)
-        if (centre && centre->enumValue == p.code) {
-            px = left + (right - left) * p.x;
-            py = top + (bottom - top) * p.y;
-        }
-    if (const HostValue* at = d.find(kKeyPosition); centre && centre->enumValue == fourCharCode("Qcsi") && at) {
-        px = coordinate(at, kKeyHorizontal);
-        py = coordinate(at, kKeyVertical);
-    }
+    double px = 0, py = 0;
+    referencePoint(d, r, px, py);
     const auto percent = [&](DescriptorKeyID k) {
         const HostValue* v = d.find(k);
         return v ? v->number / 100.0 : 1.0;
