@@ -620,15 +620,19 @@ TEST_F(MainWindowTest, ALockFileThatIsNoRegularFileKeepsTheFolderUnwrittenAndSay
         QDir().rmdir(lockPath);
     }
 
-    // A folder that cannot be written holds no other editor: nothing to lock.
-    if (::geteuid() != 0) {
-        const QString folder = QFileInfo(configPath()).absolutePath();
-        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    // A folder that cannot be written holds no other editor: nothing to lock
+    // (checked as a user whom the folder's mode binds).
+    const QString folder = QFileInfo(configPath()).absolutePath();
+    const unprivileged::Ids user = unprivileged::runner();
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), user.user, user.group), 0);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    unprivileged::runChecks([&] {
+        ASSERT_NE(::access(QFile::encodeName(folder).constData(), W_OK), 0) << "the folder is writable";
         ConfigFolderLock unwritable(configPath());
         EXPECT_TRUE(unwritable.held());
-        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ExeOwner));
-    }
+    });
+    ASSERT_TRUE(
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 }
 
 // The holder's host line reaches the box and the log only when a user can
