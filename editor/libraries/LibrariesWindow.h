@@ -226,5 +226,5 @@ private:
     QHash<const CustomNodeInfo*, QPointF> m_viewCentres;
     // The imports asked for, the one going first.
     std::deque<Import> m_imports;
-    ImportReader m_importReader;
+    ImportReader m_importReader = &LibraryCollection::readImport;
 };

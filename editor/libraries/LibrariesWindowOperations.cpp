@@ -724,7 +724,7 @@ void LibrariesWindow::readNextImport()
             // Made here if nothing made it yet: the reading thread only reads
             // it.
             TypesRegistry::instance();
-            const ImportReader reader = m_importReader ? m_importReader : &LibraryCollection::readImport;
+            const ImportReader reader = m_importReader;
             auto read = std::make_shared<LibraryCollection::ImportRead>();
             QThread* const thread = QThread::create(
                 [reader, read, path = current.files[current.next], owner = this->thread()] {

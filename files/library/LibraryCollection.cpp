@@ -240,6 +240,10 @@ void LibraryCollection::importAutoImportFolder()
     while (entries.hasNext()) {
         const QString path = entries.next();
         const QString name = entries.fileName();
+        // A copy that bnl-autoimport is still making (".<name>.part", renamed
+        // into place once whole) is neither imported nor named.
+        if (name.startsWith(QLatin1Char('.')) && name.endsWith(QStringLiteral(".part")))
+            continue;
         if (!name.endsWith(QStringLiteral(".bnl"), Qt::CaseInsensitive)) {
             autoImportLeft.append({name, QStringLiteral("only library files (*.bnl) are imported from this folder")});
             continue;
@@ -421,7 +425,6 @@ LibraryCollection::ImportRead LibraryCollection::readImport(const QString& path,
     // through the node registry, which only the collection's thread uses.
     if (!read.read || read.old)
         return read;
-    read.parsed = true;
     if (!parseLibrary(read.bytes, read.header, read.nodes, read.refusal))
         read.nodes.clear();
     for (const QSharedPointer<CustomNodeInfo>& node : read.nodes)
@@ -465,7 +468,7 @@ bool LibraryCollection::importRead(ImportRead read, int& unnamedCounter, int pos
         return refuse(QStringLiteral("no free file name in the libraries folder"));
     // A file that could not be read, or was read as no library or a damaged
     // one, leaves no copy behind.
-    if (!read.read || (read.parsed && !read.refusal.isEmpty()))
+    if (!read.read || (!read.old && !read.refusal.isEmpty()))
         return refuse(read.refusal);
     if (read.old) {
         // The old form is converted into the new file; the source stays.
@@ -479,7 +482,7 @@ bool LibraryCollection::importRead(ImportRead read, int& unnamedCounter, int pos
 
     // A converted old library is read as a library from the bytes just
     // written.
-    if (!read.parsed && !parseLibrary(read.bytes, read.header, read.nodes, reason)) {
+    if (read.old && !parseLibrary(read.bytes, read.header, read.nodes, reason)) {
         QFile::remove(target);
         return refuse(reason);
     }

@@ -90,9 +90,9 @@ public:
         // The file was read whole into bytes; else refusal says why.
         bool read = false;
         QByteArray bytes;
-        // The bytes were read as a library: header and nodes, or refusal
-        // saying why they are no library or a damaged one.
-        bool parsed = false;
+        // A new-form library read is also parsed on the reading thread:
+        // header and nodes, or refusal saying why the bytes are no library
+        // or a damaged one.
         LibraryFileHeader header;
         QList<QSharedPointer<CustomNodeInfo>> nodes;
         QString refusal;

@@ -513,6 +513,8 @@ TEST_F(LibraryCollectionTest, AnAutoImportLeavesWhatItCouldNotImportAndSaysWhy)
     }
     writeFile(drop + "broken.bnl", QByteArray("BWLI"));
     writeFile(drop + "old.cnl", QByteArray("old"));
+    // A copy the console tool is still making is left to it, unnamed.
+    writeFile(drop + ".copying.bnl.part", QByteArray("BWLI"));
 
     LibraryCollection collection(folder);
     setLibrariesModified(true);
@@ -537,12 +539,13 @@ TEST_F(LibraryCollectionTest, AnAutoImportLeavesWhatItCouldNotImportAndSaysWhy)
     for (const QString& name : expected.keys())
         EXPECT_TRUE(QFileInfo::exists(drop + name) || QFileInfo(drop + name).isSymLink()) << name.toStdString();
     EXPECT_EQ(collection.libraries.contains("id-z"), !modesHold);
+    EXPECT_TRUE(QFileInfo::exists(drop + ".copying.bnl.part"));
 
     // The locked library readable again and the rest taken away: the next
     // pass imports it, and the empty folder goes.
     ASSERT_TRUE(QFile::setPermissions(drop + "locked.bnl", QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
                 !QFileInfo::exists(drop + "locked.bnl"));
-    for (const char* name : {"pipe.bnl", "huge.bnl", "broken.bnl", "old.cnl"})
+    for (const char* name : {"pipe.bnl", "huge.bnl", "broken.bnl", "old.cnl", ".copying.bnl.part"})
         QFile::remove(drop + QLatin1String(name));
     QDir().rmdir(drop + "x.bnl");
     LibraryCollection next(folder);
