@@ -17,10 +17,7 @@ PIActionDescriptor DescriptorReader::descriptor() const
 template<typename Read> DescriptorReader& DescriptorReader::read(const DescriptorKey& key, Read read)
 {
     DescriptorKeyID id = 0;
-    if (m_status == noErr)
-        m_status = key.resolve(id);
-    if (m_status == noErr)
-        m_status = read(id);
+    m_first.resolve(key, id).step([&] { return read(id); });
     return *this;
 }
 
@@ -44,8 +41,7 @@ DescriptorReader& DescriptorReader::get(Auto_PIActionReference& reference, Auto_
 
 DescriptorReader& DescriptorReader::resolve(DescriptorKey key, DescriptorTypeID& id)
 {
-    if (m_status == noErr)
-        m_status = key.resolve(id);
+    m_first.resolve(key, id);
     return *this;
 }
 
@@ -168,7 +164,6 @@ DescriptorReader& DescriptorReader::require(DescriptorKey key, OSErr missing)
 
 DescriptorReader& DescriptorReader::step(const std::function<OSErr()>& step)
 {
-    if (m_status == noErr)
-        m_status = step();
+    m_first.step(step);
     return *this;
 }

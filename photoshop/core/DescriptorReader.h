@@ -15,6 +15,7 @@
 #include <string>
 
 #include "photoshop/core/DescriptorKey.h"
+#include "photoshop/core/FirstError.h"
 
 class Auto_PIActionDescriptor;
 class Auto_PIActionList;
@@ -37,8 +38,8 @@ public:
     {}
 
     // The first error of a get, a conversion or a step; 0 while all succeeded.
-    OSErr status() const { return m_status; }
-    bool ok() const { return m_status == noErr; }
+    OSErr status() const { return m_first.status(); }
+    bool ok() const { return m_first.ok(); }
 
     // The action-control get of reference, its answer into answer (owned
     // by the caller), which the reader reads from here on.
@@ -95,5 +96,5 @@ private:
 
     const Auto_PIActionDescriptor* m_owner = nullptr;
     PIActionDescriptor m_handle = nullptr;
-    OSErr m_status = noErr;
+    FirstError m_first;
 };

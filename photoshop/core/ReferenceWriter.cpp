@@ -2,8 +2,7 @@
 
 template<typename Put> ReferenceWriter& ReferenceWriter::put(Put put)
 {
-    if (m_status == noErr)
-        m_status = put();
+    m_first.step(put);
     return *this;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/FirstError.h"
 #include "photoshop/core/LayerTarget.h"
 
 class ReferenceWriter
@@ -17,7 +18,7 @@ public:
         : m_reference(reference)
     {}
 
-    OSErr status() const { return m_status; }
+    OSErr status() const { return m_first.status(); }
 
     ReferenceWriter& putProperty(DescriptorClassID type, DescriptorKeyID key);
     ReferenceWriter& putIndex(DescriptorClassID type, std::uint32_t index);
@@ -34,5 +35,5 @@ private:
     template<typename Put> ReferenceWriter& put(Put put);
 
     Auto_PIActionReference& m_reference;
-    OSErr m_status = noErr;
+    FirstError m_first;
 };
