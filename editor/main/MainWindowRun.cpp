@@ -125,7 +125,12 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     // the start's answer, a run started and awaited): a stop after that
     // names nothing more of it here.
     bool told = false;
-    const auto endPlay = qScopeGuard([this, &told, &path] {
+    const auto tellNotPlayed = [this] {
+        endRunWithoutNotice(tr("Photoshop closed while the action [%1] was starting: it was not played.")
+                                .arg(currentActionName()),
+                            false);
+    };
+    const auto endPlay = qScopeGuard([this, &told, &path, &tellNotPlayed] {
         m_playing = false;
         if (!m_pluginClosedDuringStart)
             return;
@@ -135,9 +140,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
                 m_currentActionPath = path;
                 m_currentActionCaption.clear();
             }
-            endRunWithoutNotice(tr("Photoshop closed while the action [%1] was starting: it was not played.")
-                                    .arg(currentActionName()),
-                                false);
+            tellNotPlayed();
         }
         // A run it started and that is still awaited is named there, as at
         // every stop.
@@ -206,16 +209,14 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
         return;
     }
 
-    const auto linkClosed = [this, &context, &path, linkedAtStart, &told] {
+    const auto linkClosed = [this, &context, &path, linkedAtStart, &told, &tellNotPlayed] {
         told = true;
         // The link falls to closed only when the plug-in says it stops: one
         // that said so since the play began, and whose notice is on its way,
         // has the run named here, and the notice closes the window as at
         // every other stop.
         if (linkedAtStart && PluginLinkState.load() == kPluginLinkClosed) {
-            endRunWithoutNotice(tr("Photoshop closed while the action [%1] was starting: it was not played.")
-                                    .arg(currentActionName()),
-                                false);
+            tellNotPlayed();
             return;
         }
         qWarning() << "Action [" << context->caption() << " (" << path
