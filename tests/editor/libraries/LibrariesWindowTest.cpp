@@ -51,6 +51,7 @@
 #include "model/widgets/FocusTextEdit.h"
 #include "tests/files/support/TestGraphNodes.h"
 #include "tests/support/BuiltWidgets.h"
+#include "tests/support/FifoGuard.h"
 #include "tests/support/TestApplication.h"
 
 namespace {
@@ -982,8 +983,11 @@ TEST_F(LibrariesWindowTest, AnImportThatCannotReadItsFilesSaysWhyInABox)
 
     QElapsedTimer timer;
     timer.start();
-    emit window->librariesModel->librariesImported(-1, {fifo, folderNamed, huge, loop, broken});
-    awaitImports();
+    {
+        const FifoGuard guard(fifo.toStdString());
+        emit window->librariesModel->librariesImported(-1, {fifo, folderNamed, huge, loop, broken});
+        awaitImports();
+    }
     EXPECT_LT(timer.elapsed(), 5000);
     const QList<QMessageBox*> boxes = window->findChildren<QMessageBox*>(QStringLiteral("librariesNotImportedBox"));
     ASSERT_EQ(boxes.size(), 1);
