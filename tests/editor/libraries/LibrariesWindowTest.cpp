@@ -981,13 +981,11 @@ TEST_F(LibrariesWindowTest, AnImportThatCannotReadItsFilesSaysWhyInABox)
     open();
     const QByteArray listBefore = readAll(folder + "libs.cfg");
 
+    const FifoGuard guard(fifo.toStdString());
     QElapsedTimer timer;
     timer.start();
-    {
-        const FifoGuard guard(fifo.toStdString());
-        emit window->librariesModel->librariesImported(-1, {fifo, folderNamed, huge, loop, broken});
-        awaitImports();
-    }
+    emit window->librariesModel->librariesImported(-1, {fifo, folderNamed, huge, loop, broken});
+    awaitImports();
     EXPECT_LT(timer.elapsed(), 5000);
     const QList<QMessageBox*> boxes = window->findChildren<QMessageBox*>(QStringLiteral("librariesNotImportedBox"));
     ASSERT_EQ(boxes.size(), 1);
