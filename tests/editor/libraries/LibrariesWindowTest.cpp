@@ -51,6 +51,7 @@
 #include "model/widgets/FocusTextEdit.h"
 #include "tests/files/support/TestGraphNodes.h"
 #include "tests/support/BuiltWidgets.h"
+#include "tests/support/FifoGuard.h"
 #include "tests/support/TestApplication.h"
 
 namespace {
@@ -980,6 +981,7 @@ TEST_F(LibrariesWindowTest, AnImportThatCannotReadItsFilesSaysWhyInABox)
     open();
     const QByteArray listBefore = readAll(folder + "libs.cfg");
 
+    const FifoGuard guard(fifo.toStdString());
     QElapsedTimer timer;
     timer.start();
     emit window->librariesModel->librariesImported(-1, {fifo, folderNamed, huge, loop, broken});

@@ -18,6 +18,7 @@
 #include "tests/editor/main/WriteTestFile.h"
 #include "tests/editor/support/UnreadableFiles.h"
 #include "tests/editor/support/ShownText.h"
+#include "tests/support/FifoGuard.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RefusedSaves.h"
 
@@ -408,7 +409,7 @@ TEST_F(ExportTest, CancelledDialogsWriteNothingAndKeepTheFolder)
 TEST_F(ExportTest, ASourceThatIsNoRegularFileOrHugeIsRefusedWithItsReason)
 {
     const UnreadableFiles files(m_dir);
-    FifoReleaser releaser(files.fifo);
+    const FifoGuard guard(files.fifo.toStdString());
     for (const auto& c : files.refusals()) {
         SCOPED_TRACE(c.path.toStdString());
         ActionExport action;
@@ -416,7 +417,6 @@ TEST_F(ExportTest, ASourceThatIsNoRegularFileOrHugeIsRefusedWithItsReason)
         EXPECT_FALSE(action.load(c.path, error));
         EXPECT_EQ(error, c.reason);
     }
-    EXPECT_FALSE(releaser.readerWaited());
 }
 
 TEST_F(ExportTest, ExportingOntoTheSourceOrFromADamagedFileLosesNothing)

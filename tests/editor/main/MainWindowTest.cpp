@@ -37,9 +37,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <chrono>
 #include <functional>
-#include <future>
 #include <memory>
 
 #include <csignal>
@@ -50,6 +48,7 @@
 #include "tests/editor/support/ShownText.h"
 #include "tests/editor/support/UnreadableFiles.h"
 #include "tests/support/BuiltWidgets.h"
+#include "tests/support/FifoGuard.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullDescriptorTable.h"
 #include "tests/support/RefusedSaves.h"
@@ -533,31 +532,32 @@ TEST_F(MainWindowTest, TheStartsListsAreReadOnlyWhenTheyAreRegularFilesOfAListsS
         QFile file(huge);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(200) << 20)); // sparse
     }
-    FifoReleaser releaser(fifo);
-    const struct
     {
-        QString path;
-        QString reason;
-    } cases[] = {
-        {fifo, "it is a FIFO (named pipe), not a regular file"},
-        {zero, "it is a character device, not a regular file"},
-        {huge, "it is too large: 200 MiB, where at most 32 MiB are read"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path.toStdString());
-        const ActionsConfig::Loaded loaded = ActionsConfig::load(c.path, 0);
-        EXPECT_TRUE(loaded.damaged);
-        EXPECT_EQ(loaded.unreadReason, c.reason);
-        EXPECT_TRUE(loaded.damagedCopy.isEmpty());
-        EXPECT_TRUE(favoritesfile::read(c.path).isEmpty());
-        // The libraries' list in a folder of its own.
-        QTemporaryDir folder;
-        ASSERT_TRUE(QFile::link(c.path, folder.filePath(QStringLiteral("libs.cfg"))));
-        setLibrariesModified(true);
-        LibraryConfigEntries entries;
-        EXPECT_FALSE(readLibrariesConfig(folder.path() + QLatin1Char('/'), entries));
+        const FifoGuard guard(fifo.toStdString());
+        const struct
+        {
+            QString path;
+            QString reason;
+        } cases[] = {
+            {fifo, "it is a FIFO (named pipe), not a regular file"},
+            {zero, "it is a character device, not a regular file"},
+            {huge, "it is too large: 200 MiB, where at most 32 MiB are read"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.path.toStdString());
+            const ActionsConfig::Loaded loaded = ActionsConfig::load(c.path, 0);
+            EXPECT_TRUE(loaded.damaged);
+            EXPECT_EQ(loaded.unreadReason, c.reason);
+            EXPECT_TRUE(loaded.damagedCopy.isEmpty());
+            EXPECT_TRUE(favoritesfile::read(c.path).isEmpty());
+            // The libraries' list in a folder of its own.
+            QTemporaryDir folder;
+            ASSERT_TRUE(QFile::link(c.path, folder.filePath(QStringLiteral("libs.cfg"))));
+            setLibrariesModified(true);
+            LibraryConfigEntries entries;
+            EXPECT_FALSE(readLibrariesConfig(folder.path() + QLatin1Char('/'), entries));
+        }
     }
-    EXPECT_FALSE(releaser.readerWaited());
 
     // The window moves an actions list it could not read aside, unread, and
     // says why; its next save does not take that file's place.
@@ -604,13 +604,11 @@ TEST_F(MainWindowTest, ALockFileThatIsNoRegularFileKeepsTheFolderUnwrittenAndSay
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.make());
-        auto taking = std::async(std::launch::async, [&] {
-            ConfigFolderLock lock(configPath());
-            return std::make_pair(lock.held(), lock.refusal());
-        });
-        ASSERT_EQ(taking.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the start waits";
-        const auto [held, refusal] = taking.get();
-        EXPECT_FALSE(held);
+        // The lock file is opened without waiting, then refused.
+        const FifoGuard guard(name.toStdString(), FifoGuard::Opening::WithoutWaiting);
+        const ConfigFolderLock lock(configPath());
+        EXPECT_FALSE(lock.held());
+        const QString refusal = lock.refusal();
         EXPECT_TRUE(refusal.contains("The lock file " + QDir::toNativeSeparators(lockPath)) &&
                     refusal.contains("cannot be used (" + c.reason + ")") && refusal.contains("saves no change"))
             << refusal.toStdString();

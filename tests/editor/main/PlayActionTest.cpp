@@ -22,6 +22,7 @@
 #include "tests/link/support/LinkTestSupport.h"
 
 #include "tests/editor/support/UnreadableFiles.h"
+#include "tests/support/FifoGuard.h"
 #include "tests/editor/main/WriteTestFile.h"
 #include "tests/editor/support/ShownText.h"
 
@@ -445,7 +446,7 @@ TEST_F(PlayActionTest, AFileThatIsNoRegularOneOrHugeIsRefusedWithoutFreezingTheW
     openWindow();
     const UnreadableFiles files(m_dir);
     const std::vector<UnreadableFiles::Refusal> cases = files.refusals();
-    FifoReleaser releaser(files.fifo);
+    const FifoGuard guard(files.fifo.toStdString());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         bool timerFired = false;
@@ -465,7 +466,6 @@ TEST_F(PlayActionTest, AFileThatIsNoRegularOneOrHugeIsRefusedWithoutFreezingTheW
     }
     EXPECT_TRUE(start->requests().empty());
     EXPECT_EQ(window->runContextCount(), 0);
-    EXPECT_FALSE(releaser.readerWaited());
 }
 
 TEST_F(PlayActionTest, APluginThatFallsSilentOrClosesMidRunEndsTheRunWithANotice)

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/editor/support/UnreadableFiles.h"
+#include "tests/support/FifoGuard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -337,7 +338,7 @@ TEST_F(EditorDocument, AFileThatFailedToLoadIsNeverSavedOver)
 TEST_F(EditorDocument, AFileThatIsNoRegularOneOrHugeIsRefusedWithItsReason)
 {
     const UnreadableFiles files(folder);
-    FifoReleaser releaser(files.fifo);
+    const FifoGuard guard(files.fifo.toStdString());
     for (const auto& c : files.refusals()) {
         SCOPED_TRACE(c.path.toStdString());
         prompts->errors.clear();
@@ -348,7 +349,6 @@ TEST_F(EditorDocument, AFileThatIsNoRegularOneOrHugeIsRefusedWithItsReason)
                   QStringList{"The file " + QDir::toNativeSeparators(c.path) + " cannot be opened: " + c.reason + "."});
         EXPECT_EQ(window->openRefusal(), c.reason);
     }
-    EXPECT_FALSE(releaser.readerWaited());
 }
 
 TEST_F(EditorDocument, AFileWithNodesThatCannotBeMadeHereIsNeverSavedOver)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -21,7 +22,9 @@
 #include "model/registry/BrindlewickRegistry.h"
 #include "tests/files/support/FileFixtures.h"
 #include "tests/files/support/TestGraphNodes.h"
+#include "tests/support/FifoGuard.h"
 #include "tests/support/RefusedSaves.h"
+#include "tests/support/Unprivileged.h"
 
 #include <QFileInfo>
 
@@ -56,6 +59,19 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Hands the folder and everything in it to user, who then reads and writes
+// them as the user's own.
+void handOver(const QString& path, unprivileged::Ids user)
+{
+    ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), user.user, user.group), 0) << path.toStdString();
+    QDirIterator entries(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString entry = entries.next();
+        ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), user.user, user.group), 0) << entry.toStdString();
+    }
 }
 
 class LibraryCollectionTest : public ::testing::Test
@@ -492,7 +508,9 @@ TEST_F(LibraryCollectionTest, AutoImportFromTheToolsFolderMergesWithReplacement)
 // A pass over "AUTOIMPORT/" removes only what it imported: a library it
 // cannot read, a FIFO, a folder, a huge file, a damaged one and an old form
 // stay in the folder, each named once with its reason, and the folder goes
-// only once it is empty.
+// only once it is empty. The pass runs as a user whom the locked library's
+// mode binds (the superuser's test runs it as "nobody", to whom the folder
+// is handed).
 TEST_F(LibraryCollectionTest, AnAutoImportLeavesWhatItCouldNotImportAndSaysWhy)
 {
     writeFile(folder + "listed.bnl", libraryBytes("id-x", "Listed", {node("A", "a")}));
@@ -500,8 +518,6 @@ TEST_F(LibraryCollectionTest, AnAutoImportLeavesWhatItCouldNotImportAndSaysWhy)
     const QString drop = folder + LibraryCollection::kAutoImportFolder;
     ASSERT_TRUE(QDir().mkpath(drop));
     writeFile(drop + "good.bnl", libraryBytes("id-y", "Good", {node("Y", "y")}));
-    // Root reads a file of mode 000 all the same.
-    const bool modesHold = geteuid() != 0;
     writeFile(drop + "locked.bnl", libraryBytes("id-z", "Locked", {node("Z", "z")}));
     ASSERT_TRUE(QFile::setPermissions(drop + "locked.bnl", QFileDevice::Permissions()));
     ASSERT_EQ(mkfifo(QFile::encodeName(drop + "pipe.bnl").constData(), 0600), 0);
@@ -515,36 +531,40 @@ TEST_F(LibraryCollectionTest, AnAutoImportLeavesWhatItCouldNotImportAndSaysWhy)
     writeFile(drop + "old.cnl", QByteArray("old"));
     // A copy the console tool is still making is left to it, unnamed.
     writeFile(drop + ".copying.bnl.part", QByteArray("BWLI"));
+    handOver(dir.path(), unprivileged::runner());
 
-    LibraryCollection collection(folder);
-    setLibrariesModified(true);
-    collection.loadLibraries();
-    EXPECT_TRUE(collection.libraries.contains("id-y"));
-    EXPECT_FALSE(QFileInfo::exists(drop + "good.bnl"));
-    QMap<QString, QString> left;
-    for (const LibraryCollection::LeftFile& file : collection.autoImportLeft)
-        left.insert(file.fileName, file.reason);
-    QMap<QString, QString> expected = {
-        {"pipe.bnl", "it is a FIFO (named pipe), not a regular file"},
-        {"x.bnl", "it is a folder, not a regular file"},
-        {"huge.bnl", "it is too large: 1024 MiB, where at most 128 MiB are read"},
-        {"broken.bnl", "it is not a library file"},
-        {"old.cnl", "only library files (*.bnl) are imported from this folder"},
-    };
-    if (modesHold)
-        expected.insert("locked.bnl", "Permission denied");
-    else
-        left.remove("locked.bnl");
-    EXPECT_EQ(left, expected);
-    for (const QString& name : expected.keys())
-        EXPECT_TRUE(QFileInfo::exists(drop + name) || QFileInfo(drop + name).isSymLink()) << name.toStdString();
-    EXPECT_EQ(collection.libraries.contains("id-z"), !modesHold);
-    EXPECT_TRUE(QFileInfo::exists(drop + ".copying.bnl.part"));
+    unprivileged::runChecks([&] {
+        ASSERT_NE(::access(QFile::encodeName(drop + "locked.bnl").constData(), R_OK), 0)
+            << "the locked library is readable";
+        LibraryCollection collection(folder);
+        setLibrariesModified(true);
+        {
+            const FifoGuard guard(QFile::encodeName(drop + "pipe.bnl").toStdString());
+            collection.loadLibraries();
+        }
+        EXPECT_TRUE(collection.libraries.contains("id-y"));
+        EXPECT_FALSE(collection.libraries.contains("id-z"));
+        EXPECT_FALSE(QFileInfo::exists(drop + "good.bnl"));
+        QMap<QString, QString> left;
+        for (const LibraryCollection::LeftFile& file : collection.autoImportLeft)
+            left.insert(file.fileName, file.reason);
+        const QMap<QString, QString> expected = {
+            {"locked.bnl", "Permission denied"},
+            {"pipe.bnl", "it is a FIFO (named pipe), not a regular file"},
+            {"x.bnl", "it is a folder, not a regular file"},
+            {"huge.bnl", "it is too large: 1024 MiB, where at most 128 MiB are read"},
+            {"broken.bnl", "it is not a library file"},
+            {"old.cnl", "only library files (*.bnl) are imported from this folder"},
+        };
+        EXPECT_EQ(left, expected);
+        for (const QString& name : expected.keys())
+            EXPECT_TRUE(QFileInfo::exists(drop + name) || QFileInfo(drop + name).isSymLink()) << name.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(drop + ".copying.bnl.part"));
+    });
 
     // The locked library readable again and the rest taken away: the next
     // pass imports it, and the empty folder goes.
-    ASSERT_TRUE(QFile::setPermissions(drop + "locked.bnl", QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-                !QFileInfo::exists(drop + "locked.bnl"));
+    ASSERT_TRUE(QFile::setPermissions(drop + "locked.bnl", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     for (const char* name : {"pipe.bnl", "huge.bnl", "broken.bnl", "old.cnl", ".copying.bnl.part"})
         QFile::remove(drop + QLatin1String(name));
     QDir().rmdir(drop + "x.bnl");
@@ -565,7 +585,10 @@ TEST_F(LibraryCollectionTest, AListThatIsNoRegularFileIsMovedAsideAndTheFolderIs
     ASSERT_EQ(mkfifo(QFile::encodeName(folder + "libs.cfg").constData(), 0600), 0);
     setLibrariesModified(true);
     LibraryCollection collection(folder);
-    collection.loadLibraries();
+    {
+        const FifoGuard guard(QFile::encodeName(folder + "libs.cfg").toStdString());
+        collection.loadLibraries();
+    }
     EXPECT_TRUE(collection.damagedList.damaged);
     EXPECT_EQ(collection.damagedList.unreadReason, "it is a FIFO (named pipe), not a regular file");
     EXPECT_EQ(collection.damagedList.found, 1);

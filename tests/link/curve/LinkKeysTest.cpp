@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <future>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -10,6 +8,7 @@
 
 #include "link/curve/LinkKeys.h"
 #include "tests/link/support/LinkTestSupport.h"
+#include "tests/support/FifoGuard.h"
 
 namespace {
 
@@ -98,14 +97,10 @@ TEST(LinkKeys, RefusesAFifoInPlaceOfTheFileWithoutWaiting)
 {
     const std::string folder = linktest::makeTemporaryFolder();
     ASSERT_EQ(mkfifo(keyPath(folder).c_str(), 0600), 0);
-    auto loading = std::async(std::launch::async, [&] {
-        std::string whyNot;
-        const bool loaded = LinkKeys::loadOrCreate(folder, whyNot).has_value();
-        return std::make_pair(loaded, whyNot);
-    });
-    ASSERT_EQ(loading.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the read waits";
-    const auto [loaded, whyNot] = loading.get();
-    EXPECT_FALSE(loaded);
+    // The key file is opened without waiting, then refused.
+    const FifoGuard guard(keyPath(folder), FifoGuard::Opening::WithoutWaiting);
+    std::string whyNot;
+    EXPECT_FALSE(LinkKeys::loadOrCreate(folder, whyNot));
     EXPECT_NE(whyNot.find("is not a regular file"), std::string::npos) << whyNot;
 }
 

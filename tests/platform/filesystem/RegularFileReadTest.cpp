@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <string>
 #include <utility>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/filesystem/RegularFileRead.h"
+#include "tests/support/FifoGuard.h"
 #include "tests/support/Unprivileged.h"
 
 namespace fs = std::filesystem;
@@ -39,21 +37,12 @@ protected:
         return file(name);
     }
 
-    // Reads on another thread: a read that waits fails the test instead of
-    // hanging it, and a FIFO's waiting reader is let go by opening its
-    // other end.
-    FileReadResult readWithin(const std::string& path, std::uint64_t maxBytes, std::string& bytes) const
+    // Reads under a guard: a read that waits on a FIFO fails the test
+    // instead of hanging it.
+    static FileReadResult readWithin(const std::string& path, std::uint64_t maxBytes, std::string& bytes)
     {
-        auto reading = std::async(std::launch::async, [&] { return readRegularFile(path, maxBytes, bytes); });
-        if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-            const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
-            ADD_FAILURE() << path << ": the read waited";
-            const FileReadResult late = reading.get();
-            if (writer >= 0)
-                ::close(writer);
-            return late;
-        }
-        return reading.get();
+        const FifoGuard guard(path);
+        return readRegularFile(path, maxBytes, bytes);
     }
 
     std::string m_path;

@@ -13,6 +13,7 @@
 #include "plugin/engine/RunReport.h"
 #include "plugin/model/flow/GetValueNodeModel.h"
 #include "tests/plugin/engine/EngineTestFixture.h"
+#include "tests/support/FifoGuard.h"
 
 using namespace plugin;
 using namespace plugin::test;
@@ -516,6 +517,7 @@ TEST_F(EngineTest, ARunThatNeverBeginsEndsWithTheFinishedNoticeWhenTheEditorWait
         {"no Start node", withoutStart, "Failed to execute script: " + withoutStart, false},
         {"Start leads nowhere", lonelyStart, "leads to no node", false},
     };
+    const FifoGuard guard(folder + "/pipe.bwf");
     for (const bool answeredStarted : {false, true}) {
         for (const auto& c : cases) {
             const std::size_t before = editor->events().size();

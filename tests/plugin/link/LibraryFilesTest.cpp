@@ -3,9 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <future>
 #include <fstream>
 
 #include "plugin/files/actions/CustomNodeInfo.h"
@@ -15,6 +13,7 @@
 #include "plugin/model/custom/CustomNodeModel.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
 #include "tests/link/support/LinkTestSupport.h"
+#include "tests/support/FifoGuard.h"
 
 namespace {
 
@@ -80,12 +79,10 @@ TEST_F(LibraryFilesTest, FilesThatAreNoRegularOnesOrHugeAreRefusedWithoutWaiting
     const std::string huge = folder + "/huge.bnl";
     write("huge.bnl", {});
     ASSERT_EQ(truncate(huge.c_str(), off_t(1) << 30), 0); // sparse: nothing written
+    const FifoGuard guard(fifo);
     for (const std::string& name : {fifo, folder + "/x.bnl", huge}) {
         SCOPED_TRACE(name);
-        auto loading = std::async(std::launch::async,
-                                  [&] { return loadLibraryFile(std::u16string(name.begin(), name.end())); });
-        ASSERT_EQ(loading.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the read waits";
-        EXPECT_FALSE(loading.get());
+        EXPECT_FALSE(loadLibraryFile(std::u16string(name.begin(), name.end())));
     }
 }
 
