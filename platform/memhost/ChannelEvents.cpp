@@ -424,19 +424,21 @@ OSErr combineChannels(MemHost& host, const HostReference& from, const HostRefere
 
 // 'setd' of a layer whose object holds only the mask's flags 'UsrM'
 // (enabled) and 'Usrs' (linked): the layer must have a mask. Every other set
-// of a layer goes on to the event's own handler.
+// with a layer object is passed on.
 OSErr setMaskFlags(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
+    const auto targets = targetsOf(d);
     const HostValue* object = d->find(kKeyTo);
-    if (!object || object->type != kTypeObject || object->id != kClassLayer || !object->object ||
-        object->object->items.empty())
+    if (targets.empty() || targets.front().elements.empty() ||
+        targets.front().elements.front().desiredClass != kClassLayer || !object || object->type != kTypeObject ||
+        object->id != kClassLayer || !object->object || object->object->items.empty())
         return kHostEventPassedOn;
     for (const auto& item : object->object->items)
         if ((item.first != kKeyUserMaskEnabled && item.first != kKeyUserMaskLinked) || item.second.type != kTypeBoolean)
             return kHostEventPassedOn;
     HostDocument* doc = nullptr;
     std::vector<std::int32_t> ids;
-    if (OSErr e = layersOf(host, targetsOf(d).front(), doc, ids))
+    if (OSErr e = layersOf(host, targets.front(), doc, ids))
         return e;
     for (std::int32_t id : ids)
         if (!doc->channels.masks().count(id))
@@ -485,21 +487,6 @@ OSErr setChannel(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         for (std::int32_t id : named.ids)
             named.doc->channels.byId(id)->name = name->text;
     return error;
-}
-
-// Wraps the handler of event: commands whose 'null' names a channel or the
-// selection go to take, every other one to the handler that was there.
-void wrap(MemHost& host, DescriptorEventID event,
-          std::function<bool(MemHost&, const HostDescriptor*, OSErr&)> take)
-{
-    auto previous = std::make_shared<HostEventHandler>();
-    *previous = host.registerEventHandler(
-        event, [take, previous](MemHost& h, const HostDescriptor* d, HostDescriptor& result) -> OSErr {
-            OSErr error = noErr;
-            if (take(h, d, error))
-                return error;
-            return *previous ? (*previous)(h, d, result) : noErr;
-        });
 }
 
 // The rows of a command whose 'null' is one channel reference (or the
@@ -562,18 +549,8 @@ void registerChannelModel(MemHost& host)
     host.registerTargetEventHandler(kEventSet, kClassChannel, kKeySelection, setSelection);
     host.registerTargetEventHandler(kEventSet, kClassChannel, 0, 0, setChannel);
     host.registerTargetEventHandler(kEventSet, kClassChannel, kFormProperty, 0, passedOn);
-    // The mask's flags of a layer stay a wrapper of the 'setd' before them: the
-    // filter mask's 'setd', registered later, hands the keys it does not
-    // take on to the handler before it, and so to them.
-    wrap(host, kEventSet, [](MemHost& h, const HostDescriptor* d, OSErr& error) {
-        const auto targets = targetsOf(d);
-        if (targets.empty() || targets.front().elements.empty() ||
-            targets.front().elements.front().desiredClass != kClassLayer)
-            return false;
-        HostDescriptor unused;
-        error = setMaskFlags(h, d, unused);
-        return error != kHostEventPassedOn;
-    });
+    // The mask's flags of a layer: 'T   ' a layer object, 'null' a layer.
+    host.registerObjectEventHandler(kEventSet, kKeyTo, kClassLayer, setMaskFlags);
     onCombination(host, kEventAdd, kKeyTo);
     onCombination(host, kEventSubtract, kKeyFrom);
     onCombination(host, kEventIntersect, kKeyWith);

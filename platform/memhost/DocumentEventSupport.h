@@ -31,6 +31,9 @@ void setLayerBounds(MemHost& host, HostLayer& layer, const HostRect& bounds);
 // 'Mk  ' of a layer: a new layer right above the current one, its properties
 // from 'Usng'; the answer holds its 'LyrI'.
 OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result);
+// The same, giving the layer made, for a kind of layer made as a plain one
+// first.
+OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result, HostLayer*& made);
 // A handler of an event on the active document or on state it keeps (its
 // guides, its slices): without a document it answers kHostErrNoDocument, the
 // one place the host's handlers check for it.
