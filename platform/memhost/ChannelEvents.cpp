@@ -80,9 +80,9 @@ public:
     OSErr resolve(MemHost& host, const ReferenceElement& e, const ResolvedElement* container,
                   ResolvedElement& out) override
     {
-        HostDocument* doc = container ? host.documents().byId(container->documentId) : host.documents().active();
-        if (!doc)
-            return kHostErrNoDocument;
+        HostDocument* doc = nullptr;
+        if (OSErr error = documentIn(host, container, doc, kHostErrNoDocument))
+            return error;
         HostChannelModel& model = doc->channels;
         out.elementClass = kClassChannel;
         out.documentId = doc->id;
@@ -194,16 +194,8 @@ OSErr channelsOf(MemHost& host, const HostReference& r, NamedChannels& out)
     const ReferenceElement& first = r.elements.front();
     HostDocument* active = host.documents().active();
     if (isOrdinalTarget(first) && !(active && r.elements.size() == 1 && currentMaskLayer(*active))) {
-        ResolvedElement container;
-        if (r.elements.size() > 1) {
-            if (OSErr e = host.resolveElements(r, 1, container))
-                return e;
-            out.doc = host.documents().byId(container.documentId);
-        } else {
-            out.doc = host.documents().active();
-        }
-        if (!out.doc)
-            return kHostErrNoDocument;
+        if (OSErr e = documentFrom(host, r, 1, out.doc))
+            return e;
         out.ids = out.doc->channels.targets();
         return out.ids.empty() ? kHostErrNoSuchElement : noErr;
     }
@@ -237,14 +229,13 @@ std::u16string textAt(const HostDescriptor* d, DescriptorKeyID key)
 // current one.
 OSErr channelDocumentOf(MemHost& host, const HostDescriptor* d, HostDocument*& doc)
 {
-    if (const HostReference* to = referenceAt(d, kKeyTo)) {
-        ResolvedElement element;
-        if (OSErr e = host.resolveElements(*to, 0, element))
-            return e;
-        doc = host.documents().byId(element.documentId);
-    } else {
-        doc = host.documents().active();
-    }
+    const HostReference* to = referenceAt(d, kKeyTo);
+    if (!to)
+        return activeDocument(host, doc);
+    ResolvedElement element;
+    if (OSErr e = host.resolveElements(*to, 0, element))
+        return e;
+    doc = host.documents().byId(element.documentId);
     return doc ? noErr : kHostErrNoDocument;
 }
 
@@ -263,9 +254,9 @@ OSErr needSelection(MemHost& host, const HostReference& selection, HostDocument*
 OSErr makeAlphaChannel(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
     const HostDescriptor& asked = *d->find(kKeyNew)->object;
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
     const std::int32_t id = doc->channels.addAlpha(textAt(&asked, kKeyName));
     if (const HostValue* opacity = asked.find(kKeyOpacity); opacity && opacity->type == kTypeInteger)
         doc->channels.byId(id)->opacity = static_cast<std::int32_t>(opacity->integer);
@@ -279,10 +270,11 @@ OSErr makeMask(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
     if (OSErr e = makeFilterMaskAt(host, *d); e != kHostEventPassedOn)
         return e;
-    const HostReference* at = referenceAt(d, kKeyAt);
-    HostDocument* doc = host.documents().active();
-    if (!at || !doc)
-        return !doc ? kHostErrNoDocument : kHostErrBadParameter;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
+    if (!referenceAt(d, kKeyAt))
+        return kHostErrBadParameter;
     const std::int32_t layer = doc->targetLayerId();
     if (!layer || std::as_const(*doc).layerById(layer)->background || doc->channels.masks().count(layer))
         return host.refuse(kHostErrNoSuchElement,

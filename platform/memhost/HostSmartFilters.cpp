@@ -66,9 +66,9 @@ OSErr layerOf(MemHost& host, const HostReference& r, std::size_t first, HostLaye
 {
     layer = nullptr;
     if (r.elements.size() <= first) {
-        HostDocument* doc = host.documents().active();
-        if (!doc)
-            return kHostErrNoDocument;
+        HostDocument* doc = nullptr;
+        if (OSErr e = activeDocument(host, doc))
+            return e;
         layer = doc->layerById(doc->targetLayerId());
         return layer ? noErr : kHostErrNoSuchElement;
     }

@@ -251,9 +251,9 @@ OSErr setDocumentProperty(MemHost& host, const HostReference& r, const HostDescr
 // The selected layers of the active document.
 OSErr selectedLayers(MemHost& host, std::vector<HostLayer*>& layers)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
     for (std::int32_t id : doc->targetLayerIds)
         if (HostLayer* layer = doc->layerById(id))
             layers.push_back(layer);

@@ -44,9 +44,9 @@ OSErr makeDocument(MemHost& host, const HostDescriptor& asked, HostDescriptor& r
 // selected group it goes inside, at the top of the group's children.
 OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
     const std::int32_t current = doc->targetLayerId();
     std::int32_t position = static_cast<std::int32_t>(doc->layers.size());
     std::int32_t parent = -1;
