@@ -251,16 +251,13 @@ OSErr needSelection(MemHost& host, const HostReference& selection, HostDocument*
 }
 
 // 'Mk  ' of a new alpha channel ('Nw  ' an object of class 'Chnl').
-OSErr makeAlphaChannel(MemHost& host, const HostDescriptor* d, HostDescriptor&)
+OSErr makeAlphaChannel(MemHost&, HostDocument& doc, const HostDescriptor* d)
 {
     const HostDescriptor& asked = *d->find(kKeyNew)->object;
-    HostDocument* doc = nullptr;
-    if (OSErr e = activeDocument(host, doc))
-        return e;
-    const std::int32_t id = doc->channels.addAlpha(textAt(&asked, kKeyName));
+    const std::int32_t id = doc.channels.addAlpha(textAt(&asked, kKeyName));
     if (const HostValue* opacity = asked.find(kKeyOpacity); opacity && opacity->type == kTypeInteger)
-        doc->channels.byId(id)->opacity = static_cast<std::int32_t>(opacity->integer);
-    doc->channels.target(id, false);
+        doc.channels.byId(id)->opacity = static_cast<std::int32_t>(opacity->integer);
+    doc.channels.target(id, false);
     return noErr;
 }
 
@@ -521,7 +518,7 @@ void onCombination(MemHost& host, DescriptorEventID event, DescriptorKeyID secon
 void registerChannelModel(MemHost& host)
 {
     host.registerResolver(kClassChannel, std::make_unique<ChannelResolver>());
-    host.registerObjectEventHandler(kEventMake, kKeyNew, kClassChannel, makeAlphaChannel);
+    host.registerObjectEventHandler(kEventMake, kKeyNew, kClassChannel, onActiveDocument(makeAlphaChannel));
     host.registerClassValueEventHandler(kEventMake, kKeyNew, kClassChannel, makeMask);
     host.registerClassValueEventHandler(kEventMake, kKeyNew, kClassDocument, makeDocumentFromSelection);
     onChannel(host, kEventDuplicate, true, duplicateChannels);
