@@ -235,18 +235,17 @@ bool holds(const HostDescriptor& d, DescriptorKeyID key, DescriptorTypeID type, 
     const HostValue* value = d.find(key);
     if (!value)
         return false;
-    if (type == kTypeObjectReference) {
-        std::vector<HostReference> references;
-        if (key == kKeyNull)
-            references = targetsOf(&d);
-        else if (value->type == kTypeObjectReference && value->reference)
-            references.push_back(*value->reference);
-        if (references.empty() || references.front().elements.empty())
-            return false;
-        const ReferenceElement& first = references.front().elements.front();
-        return first.form == kFormProperty && first.property == id;
-    }
-    return value->type == type && value->id == id && (type != kTypeObject || value->object);
+    if (type != kTypeObjectReference)
+        return value->type == type && value->id == id && (type != kTypeObject || value->object);
+    const HostReference* reference = value->type == kTypeObjectReference ? value->reference.get() : nullptr;
+    if (!reference && key == kKeyNull && value->type == kTypeValueList && value->list)
+        for (const HostValue& item : value->list->items)
+            if (item.type == kTypeObjectReference && item.reference) {
+                reference = item.reference.get();
+                break;
+            }
+    return reference && !reference->elements.empty() && reference->elements.front().form == kFormProperty &&
+           reference->elements.front().property == id;
 }
 
 } // namespace
@@ -568,6 +567,8 @@ OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* de
     };
     if (row)
         e = run(row->handler);
+    // Then the rows by what its keys hold, key by key in the order of their
+    // codes, until one takes the play; then the event's own handler.
     for (auto it = m_objectHandlers.lower_bound({event, 0, 0, 0});
          playing && e == kHostEventPassedOn && it != m_objectHandlers.end() && std::get<0>(it->first) == event; ++it) {
         const auto& [rowEvent, key, type, id] = it->first;
