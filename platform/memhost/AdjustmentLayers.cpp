@@ -122,51 +122,6 @@ void mergeInto(HostDescriptor& stored, const HostDescriptor& patch)
     }
 }
 
-bool namesAdjustmentLayer(const HostReference& r)
-{
-    return !r.elements.empty() && r.elements.front().desiredClass == kClassAdjustmentLayer;
-}
-
-// 'Mk  ' of an 'AdjL': a new layer above the current one with the 'Usng'
-// object's layer properties, holding the 'Type' adjustment (a class value,
-// as Invert sends, holds no values).
-OSErr makeAdjustmentLayer(MemHost& host, const HostDescriptor& d, HostDescriptor& result,
-                          const HostEventHandler& makeLayer)
-{
-    const HostValue* with = d.find(kKeyUsing);
-    if (!with || with->type != kTypeObject || !with->object)
-        return kHostErrBadParameter;
-    const HostValue* type = with->object->find(kKeyType);
-    if (!type || (type->type != kTypeObject && type->type != kTypeClass))
-        return kHostErrBadParameter;
-    HostDescriptor properties = *with->object;
-    properties.erase(kKeyType);
-    const bool clipped = [&] {
-        const HostValue* group = properties.find(kKeyGroup);
-        return group && group->type == kTypeBoolean && group->boolean;
-    }();
-    properties.erase(kKeyGroup);
-    HostReference layerClass;
-    ReferenceElement element;
-    element.desiredClass = kClassLayer;
-    element.form = kFormClass;
-    layerClass.elements.push_back(element);
-    HostDescriptor asLayer;
-    asLayer.put(kKeyNull, HostValue::referenceValue(layerClass));
-    asLayer.put(kKeyUsing, HostValue::objectValue(kClassLayer, properties));
-    if (OSErr e = makeLayer(host, &asLayer, result))
-        return e;
-    const HostValue* id = result.find(kKeyLayerId);
-    HostDocument* doc = host.documents().active();
-    HostLayer* layer = doc && id ? doc->layerById(static_cast<std::int32_t>(id->integer)) : nullptr;
-    if (!layer)
-        return kHostErrNoSuchElement;
-    if (clipped)
-        layer->extra.put(kKeyGroup, HostValue::boolValue(true));
-    storeAdjustment(host, *layer, type->id, type->object ? *type->object : HostDescriptor());
-    return noErr;
-}
-
 // 'setd' of an 'AdjL': 'T   ' merges into the adjustment, which must be of
 // the same class.
 OSErr setAdjustment(MemHost& host, const HostReference& r, const HostDescriptor& d)
@@ -279,6 +234,41 @@ bool readFixtureValue(MemHost& host, const rapidjson::Value& v, int depth, HostV
 
 } // namespace
 
+// 'Mk  ' of an 'AdjL': a new layer above the current one with the 'Usng'
+// object's layer properties, holding the 'Type' adjustment (a class value,
+// as Invert sends, holds no values).
+OSErr makeAdjustmentLayer(MemHost& host, const HostDescriptor& d, HostDescriptor& result)
+{
+    const HostValue* with = d.find(kKeyUsing);
+    if (!with || with->type != kTypeObject || !with->object)
+        return kHostErrBadParameter;
+    const HostValue* type = with->object->find(kKeyType);
+    if (!type || (type->type != kTypeObject && type->type != kTypeClass))
+        return kHostErrBadParameter;
+    HostDescriptor properties = *with->object;
+    properties.erase(kKeyType);
+    const bool clipped = [&] {
+        const HostValue* group = properties.find(kKeyGroup);
+        return group && group->type == kTypeBoolean && group->boolean;
+    }();
+    properties.erase(kKeyGroup);
+    HostReference layerClass;
+    ReferenceElement element;
+    element.desiredClass = kClassLayer;
+    element.form = kFormClass;
+    layerClass.elements.push_back(element);
+    HostDescriptor asLayer;
+    asLayer.put(kKeyNull, HostValue::referenceValue(layerClass));
+    asLayer.put(kKeyUsing, HostValue::objectValue(kClassLayer, properties));
+    HostLayer* layer = nullptr;
+    if (OSErr e = makeLayer(host, &asLayer, result, layer))
+        return e;
+    if (clipped)
+        layer->extra.put(kKeyGroup, HostValue::boolValue(true));
+    storeAdjustment(host, *layer, type->id, type->object ? *type->object : HostDescriptor());
+    return noErr;
+}
+
 bool readFixtureObject(MemHost& host, const rapidjson::Value& description, std::uint32_t& objectClass,
                        HostDescriptor& out, std::string& error)
 {
@@ -299,14 +289,6 @@ bool readAdjustmentFixture(MemHost& host, const rapidjson::Value& description, H
 void registerAdjustmentLayerEvents(MemHost& host)
 {
     host.registerResolver(kClassAdjustmentLayer, std::make_unique<AdjustmentLayerResolver>());
-    const HostEventHandler make = host.eventHandler(kEventMake);
-    host.registerEventHandler(kEventMake, [make](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
-        const auto targets = targetsOf(d);
-        if (!targets.empty() && namesAdjustmentLayer(targets.front()) &&
-            targets.front().elements.front().form == kFormClass)
-            return makeAdjustmentLayer(h, *d, result, make);
-        return make ? make(h, d, result) : noErr;
-    });
     // A property of an adjustment layer goes on to the event's own handler.
     host.registerTargetEventHandler(kEventSet, kClassAdjustmentLayer, 0, 0,
                                     [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {

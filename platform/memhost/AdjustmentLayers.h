@@ -16,9 +16,15 @@
 
 #include <string>
 
+#include "platform/photoshop/OSErr.h"
+
 class MemHost;
 struct HostDescriptor;
 struct HostLayer;
+
+// 'Mk  ' of an 'AdjL' in class form: a new layer above the current one with
+// the 'Usng' object's layer properties, holding its 'Type' adjustment.
+OSErr makeAdjustmentLayer(MemHost& host, const HostDescriptor& d, HostDescriptor& result);
 
 // Makes layer an adjustment layer of the described adjustment; false, with
 // a message, for a description that is not one.

@@ -80,9 +80,9 @@ public:
     OSErr resolve(MemHost& host, const ReferenceElement& e, const ResolvedElement* container,
                   ResolvedElement& out) override
     {
-        HostDocument* doc = container ? host.documents().byId(container->documentId) : host.documents().active();
-        if (!doc)
-            return kHostErrNoDocument;
+        HostDocument* doc = nullptr;
+        if (OSErr error = documentIn(host, container, doc, kHostErrNoDocument))
+            return error;
         HostChannelModel& model = doc->channels;
         out.elementClass = kClassChannel;
         out.documentId = doc->id;
@@ -194,16 +194,8 @@ OSErr channelsOf(MemHost& host, const HostReference& r, NamedChannels& out)
     const ReferenceElement& first = r.elements.front();
     HostDocument* active = host.documents().active();
     if (isOrdinalTarget(first) && !(active && r.elements.size() == 1 && currentMaskLayer(*active))) {
-        ResolvedElement container;
-        if (r.elements.size() > 1) {
-            if (OSErr e = host.resolveElements(r, 1, container))
-                return e;
-            out.doc = host.documents().byId(container.documentId);
-        } else {
-            out.doc = host.documents().active();
-        }
-        if (!out.doc)
-            return kHostErrNoDocument;
+        if (OSErr e = documentFrom(host, r, 1, out.doc))
+            return e;
         out.ids = out.doc->channels.targets();
         return out.ids.empty() ? kHostErrNoSuchElement : noErr;
     }
@@ -237,14 +229,13 @@ std::u16string textAt(const HostDescriptor* d, DescriptorKeyID key)
 // current one.
 OSErr channelDocumentOf(MemHost& host, const HostDescriptor* d, HostDocument*& doc)
 {
-    if (const HostReference* to = referenceAt(d, kKeyTo)) {
-        ResolvedElement element;
-        if (OSErr e = host.resolveElements(*to, 0, element))
-            return e;
-        doc = host.documents().byId(element.documentId);
-    } else {
-        doc = host.documents().active();
-    }
+    const HostReference* to = referenceAt(d, kKeyTo);
+    if (!to)
+        return activeDocument(host, doc);
+    ResolvedElement element;
+    if (OSErr e = host.resolveElements(*to, 0, element))
+        return e;
+    doc = host.documents().byId(element.documentId);
     return doc ? noErr : kHostErrNoDocument;
 }
 
@@ -260,16 +251,13 @@ OSErr needSelection(MemHost& host, const HostReference& selection, HostDocument*
 }
 
 // 'Mk  ' of a new alpha channel ('Nw  ' an object of class 'Chnl').
-OSErr makeAlphaChannel(MemHost& host, const HostDescriptor* d, HostDescriptor&)
+OSErr makeAlphaChannel(MemHost&, HostDocument& doc, const HostDescriptor* d)
 {
     const HostDescriptor& asked = *d->find(kKeyNew)->object;
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
-    const std::int32_t id = doc->channels.addAlpha(textAt(&asked, kKeyName));
+    const std::int32_t id = doc.channels.addAlpha(textAt(&asked, kKeyName));
     if (const HostValue* opacity = asked.find(kKeyOpacity); opacity && opacity->type == kTypeInteger)
-        doc->channels.byId(id)->opacity = static_cast<std::int32_t>(opacity->integer);
-    doc->channels.target(id, false);
+        doc.channels.byId(id)->opacity = static_cast<std::int32_t>(opacity->integer);
+    doc.channels.target(id, false);
     return noErr;
 }
 
@@ -279,10 +267,11 @@ OSErr makeMask(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
     if (OSErr e = makeFilterMaskAt(host, *d); e != kHostEventPassedOn)
         return e;
-    const HostReference* at = referenceAt(d, kKeyAt);
-    HostDocument* doc = host.documents().active();
-    if (!at || !doc)
-        return !doc ? kHostErrNoDocument : kHostErrBadParameter;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
+    if (!referenceAt(d, kKeyAt))
+        return kHostErrBadParameter;
     const std::int32_t layer = doc->targetLayerId();
     if (!layer || std::as_const(*doc).layerById(layer)->background || doc->channels.masks().count(layer))
         return host.refuse(kHostErrNoSuchElement,
@@ -424,19 +413,21 @@ OSErr combineChannels(MemHost& host, const HostReference& from, const HostRefere
 
 // 'setd' of a layer whose object holds only the mask's flags 'UsrM'
 // (enabled) and 'Usrs' (linked): the layer must have a mask. Every other set
-// of a layer goes on to the event's own handler.
+// with a layer object is passed on.
 OSErr setMaskFlags(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
+    const auto targets = targetsOf(d);
     const HostValue* object = d->find(kKeyTo);
-    if (!object || object->type != kTypeObject || object->id != kClassLayer || !object->object ||
-        object->object->items.empty())
+    if (targets.empty() || targets.front().elements.empty() ||
+        targets.front().elements.front().desiredClass != kClassLayer || !object || object->type != kTypeObject ||
+        object->id != kClassLayer || !object->object || object->object->items.empty())
         return kHostEventPassedOn;
     for (const auto& item : object->object->items)
         if ((item.first != kKeyUserMaskEnabled && item.first != kKeyUserMaskLinked) || item.second.type != kTypeBoolean)
             return kHostEventPassedOn;
     HostDocument* doc = nullptr;
     std::vector<std::int32_t> ids;
-    if (OSErr e = layersOf(host, targetsOf(d).front(), doc, ids))
+    if (OSErr e = layersOf(host, targets.front(), doc, ids))
         return e;
     for (std::int32_t id : ids)
         if (!doc->channels.masks().count(id))
@@ -487,21 +478,6 @@ OSErr setChannel(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     return error;
 }
 
-// Wraps the handler of event: commands whose 'null' names a channel or the
-// selection go to take, every other one to the handler that was there.
-void wrap(MemHost& host, DescriptorEventID event,
-          std::function<bool(MemHost&, const HostDescriptor*, OSErr&)> take)
-{
-    auto previous = std::make_shared<HostEventHandler>();
-    *previous = host.registerEventHandler(
-        event, [take, previous](MemHost& h, const HostDescriptor* d, HostDescriptor& result) -> OSErr {
-            OSErr error = noErr;
-            if (take(h, d, error))
-                return error;
-            return *previous ? (*previous)(h, d, result) : noErr;
-        });
-}
-
 // The rows of a command whose 'null' is one channel reference (or the
 // selection, withSelection), handled by act: every element of a channel but
 // a property of it, which goes on to the event's own handler.
@@ -542,7 +518,7 @@ void onCombination(MemHost& host, DescriptorEventID event, DescriptorKeyID secon
 void registerChannelModel(MemHost& host)
 {
     host.registerResolver(kClassChannel, std::make_unique<ChannelResolver>());
-    host.registerObjectEventHandler(kEventMake, kKeyNew, kClassChannel, makeAlphaChannel);
+    host.registerObjectEventHandler(kEventMake, kKeyNew, kClassChannel, onActiveDocument(makeAlphaChannel));
     host.registerClassValueEventHandler(kEventMake, kKeyNew, kClassChannel, makeMask);
     host.registerClassValueEventHandler(kEventMake, kKeyNew, kClassDocument, makeDocumentFromSelection);
     onChannel(host, kEventDuplicate, true, duplicateChannels);
@@ -562,18 +538,8 @@ void registerChannelModel(MemHost& host)
     host.registerTargetEventHandler(kEventSet, kClassChannel, kKeySelection, setSelection);
     host.registerTargetEventHandler(kEventSet, kClassChannel, 0, 0, setChannel);
     host.registerTargetEventHandler(kEventSet, kClassChannel, kFormProperty, 0, passedOn);
-    // The mask's flags of a layer stay a wrapper of the 'setd' before them: the
-    // filter mask's 'setd', registered later, hands the keys it does not
-    // take on to the handler before it, and so to them.
-    wrap(host, kEventSet, [](MemHost& h, const HostDescriptor* d, OSErr& error) {
-        const auto targets = targetsOf(d);
-        if (targets.empty() || targets.front().elements.empty() ||
-            targets.front().elements.front().desiredClass != kClassLayer)
-            return false;
-        HostDescriptor unused;
-        error = setMaskFlags(h, d, unused);
-        return error != kHostEventPassedOn;
-    });
+    // The mask's flags of a layer: 'T   ' a layer object, 'null' a layer.
+    host.registerObjectEventHandler(kEventSet, kKeyTo, kClassLayer, setMaskFlags);
     onCombination(host, kEventAdd, kKeyTo);
     onCombination(host, kEventSubtract, kKeyFrom);
     onCombination(host, kEventIntersect, kKeyWith);

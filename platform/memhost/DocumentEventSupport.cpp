@@ -46,16 +46,8 @@ OSErr layersOf(MemHost& host, const HostReference& r, HostDocument*& doc, std::v
     if (r.elements.empty() || r.elements.front().desiredClass != kClassLayer)
         return kHostErrNoSuchElement;
     if (namesSelectedLayers(r)) {
-        ResolvedElement container;
-        if (r.elements.size() > 1) {
-            if (OSErr e = host.resolveElements(r, 1, container))
-                return e;
-            doc = host.documents().byId(container.documentId);
-        } else {
-            doc = host.documents().active();
-        }
-        if (!doc)
-            return kHostErrNoDocument;
+        if (OSErr e = documentFrom(host, r, 1, doc))
+            return e;
         if (doc->targetLayerIds.empty())
             return host.refuse(kHostErrNoSuchElement, "no layer is selected");
         ids = doc->targetLayerIds;
@@ -100,11 +92,38 @@ void applyLayerProperties(MemHost& host, HostLayer& layer, const HostDescriptor&
     }
 }
 
+OSErr activeDocument(MemHost& host, HostDocument*& doc)
+{
+    doc = host.documents().active();
+    return doc ? noErr : kHostErrNoDocument;
+}
+
+OSErr documentFrom(MemHost& host, const HostReference& r, std::size_t first, HostDocument*& doc)
+{
+    if (r.elements.size() <= first)
+        return activeDocument(host, doc);
+    ResolvedElement container;
+    if (OSErr e = host.resolveElements(r, first, container))
+        return e;
+    doc = host.documents().byId(container.documentId);
+    return doc ? noErr : kHostErrNoDocument;
+}
+
+OSErr documentIn(MemHost& host, const ResolvedElement* container, HostDocument*& doc, OSErr lost)
+{
+    if (!container)
+        return activeDocument(host, doc);
+    doc = host.documents().byId(container->documentId);
+    return doc ? noErr : lost;
+}
+
 HostEventHandler onActiveDocument(ActiveDocumentEvent event)
 {
     return [event = std::move(event)](MemHost& host, const HostDescriptor* d, HostDescriptor&) {
-        HostDocument* doc = host.documents().active();
-        return doc ? event(host, *doc, d) : kHostErrNoDocument;
+        HostDocument* doc = nullptr;
+        if (OSErr e = activeDocument(host, doc))
+            return e;
+        return event(host, *doc, d);
     };
 }
 

@@ -31,9 +31,23 @@ void setLayerBounds(MemHost& host, HostLayer& layer, const HostRect& bounds);
 // 'Mk  ' of a layer: a new layer right above the current one, its properties
 // from 'Usng'; the answer holds its 'LyrI'.
 OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result);
+// The same, giving the layer made, for a kind of layer made as a plain one
+// first.
+OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result, HostLayer*& made);
+// The active document, or the refusal of a command with none open: the one
+// place the host checks for it, for the handlers that refuse something else
+// first and for the helpers they share.
+OSErr activeDocument(MemHost& host, HostDocument*& doc);
+// The document the elements of a reference from first on name, else (with
+// none there) the active one.
+OSErr documentFrom(MemHost& host, const HostReference& r, std::size_t first, HostDocument*& doc);
+// For a resolver: the document of the container, else the active one; a
+// container in no document gives lost.
+OSErr documentIn(MemHost& host, const ResolvedElement* container, HostDocument*& doc,
+                 OSErr lost = kHostErrNoSuchElement);
 // A handler of an event on the active document or on state it keeps (its
-// guides, its slices): without a document it answers kHostErrNoDocument, the
-// one place the host's handlers check for it.
+// guides, its slices): without a document it answers activeDocument's
+// refusal.
 using ActiveDocumentEvent = std::function<OSErr(MemHost& host, HostDocument& doc, const HostDescriptor* d)>;
 HostEventHandler onActiveDocument(ActiveDocumentEvent event);
 // The row of a target some other row would take that is left to the event's

@@ -104,9 +104,8 @@ OSErr onDelete(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     std::vector<std::int32_t> ids;
     if (first.desiredClass == kClassLayer && first.form == kFormEnumerated &&
         first.enumType == kEnumTypeOrdinal && first.enumValue == host.stringId(kIdHidden)) {
-        doc = host.documents().active();
-        if (!doc)
-            return kHostErrNoDocument;
+        if (OSErr e = activeDocument(host, doc))
+            return e;
         for (const auto& l : doc->layers)
             if (!l.visible && l.section != LayerSection::GroupEnd)
                 ids.push_back(l.id);

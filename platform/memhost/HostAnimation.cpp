@@ -40,9 +40,11 @@ public:
     OSErr resolve(MemHost& host, const ReferenceElement& e, const ResolvedElement* container,
                   ResolvedElement& out) override
     {
-        HostDocument* doc = host.documents().active();
-        if (container || !doc)
-            return doc ? kHostErrNoSuchElement : kHostErrNoDocument;
+        HostDocument* doc = nullptr;
+        if (OSErr e = activeDocument(host, doc))
+            return e;
+        if (container)
+            return kHostErrNoSuchElement;
         out.elementClass = host.stringId(m_frame ? kFrameClass : kAnimationClass);
         out.documentId = doc->id;
         // A document without a frame animation (never made, or deleted)

@@ -28,12 +28,14 @@ void registerLayerStyleEvents(MemHost& host);
 // no container is given), by target, index, identifier or name.
 OSErr resolveLayerElement(MemHost& host, const ReferenceElement& element, const ResolvedElement* container,
                           ResolvedElement& out);
-// Adjustment layers: 'Mk  ' and 'setd' of class 'AdjL' (AdjustmentLayers.cpp).
+// Adjustment layers: their resolver and 'setd' of class 'AdjL'; 'Mk  ' makes
+// them with the other layers (AdjustmentLayers.cpp, MakeEvents.cpp).
 void registerAdjustmentLayerEvents(MemHost& host);
 // The selection's events (HostSelection.h).
 void registerSelectionEvents(MemHost& host);
-// Channels and layer masks (HostChannels.h): their resolver and the channel
-// forms of the events, handing on every other form to the handler before.
+// Channels and layer masks (HostChannels.h): their resolver and the rows of
+// the events by a channel, which leave every other form to the event's own
+// handler.
 void registerChannelModel(MemHost& host);
 // The script events (HostScripting.h).
 void registerScriptEvents(MemHost& host);

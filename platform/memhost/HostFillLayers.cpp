@@ -281,13 +281,9 @@ OSErr makeFillLayer(MemHost& host, const HostDescriptor* descriptor, HostDescrip
         if (OSErr e = newShapeEntry(host, *shape, shapeEntry))
             return e;
     }
-    if (OSErr e = makeLayer(host, descriptor, result))
+    HostLayer* layer = nullptr;
+    if (OSErr e = makeLayer(host, descriptor, result, layer))
         return e;
-    const HostValue* id = result.find(kKeyLayerId);
-    HostDocument* doc = host.documents().active();
-    HostLayer* layer = doc && id ? doc->layerById(static_cast<std::int32_t>(id->integer)) : nullptr;
-    if (!layer)
-        return kHostErrNoSuchElement;
     // The layer's properties took every key of 'Usng'; its 'Type' is the fill.
     const HostValue* type = layer->extra.find(kKeyType);
     HostValue fill = type && type->type == kTypeObject && type->object

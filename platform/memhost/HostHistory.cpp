@@ -180,10 +180,9 @@ public:
     OSErr resolve(MemHost& host, const ReferenceElement& e, const ResolvedElement* container,
                   ResolvedElement& out) override
     {
-        HostDocument* doc =
-            container ? host.documents().byId(container->documentId) : host.documents().active();
-        if (!doc)
-            return container ? kHostErrNoSuchElement : kHostErrNoDocument;
+        HostDocument* doc = nullptr;
+        if (OSErr error = documentIn(host, container, doc))
+            return error;
         std::size_t at = 0;
         if (!doc->history || !findState(*doc->history, e, at))
             return kHostErrNoSuchElement;

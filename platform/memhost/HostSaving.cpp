@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/filesystem/WholeFileSave.h"
+#include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostErrors.h"
 #include "platform/memhost/HostFailureText.h"
@@ -56,9 +57,9 @@ OSErr onSave(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
     const HostValue* file = d ? d->find(kKeyIn) : nullptr;
     if (!file || file->type != kTypeAlias)
         return kHostErrBadParameter;
-    HostDocument* active = host.documents().active();
-    if (!active)
-        return kHostErrNoDocument;
+    HostDocument* active = nullptr;
+    if (OSErr e = activeDocument(host, active))
+        return e;
     HostSaving& saving = host.application().saving;
     if (saving.cancelInDialog && host.playingOptions() == kDialogDisplay)
         return kHostErrUserCancelled;

@@ -89,11 +89,6 @@ bool shapeOf(const HostDocument& doc, const HostDescriptor& d, HostRect& out)
     }
 }
 
-HostDocument* activeDocument(MemHost& host)
-{
-    return host.documents().active();
-}
-
 // A marquee combined with the current selection.
 template<typename Combine> OSErr combine(HostDocument& doc, const HostDescriptor* d, Combine combineBounds)
 {
@@ -174,9 +169,9 @@ OSErr transform(MemHost& host, const HostDescriptor* d)
 {
     if (!namesSelection(d))
         return noErr; // the transform of something else: recorded and accepted
-    HostDocument* doc = activeDocument(host);
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
     if (!doc->hasSelection || !d)
         return noErr;
     const HostRect r = doc->selectionBounds;
@@ -231,9 +226,9 @@ void deselectBounds(HostDocument& doc)
 
 OSErr setSelection(MemHost& host, const HostDescriptor& d)
 {
-    HostDocument* doc = activeDocument(host);
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
     const HostValue* to = d.find(kKeyTo);
     if (!to)
         return kHostErrBadParameter;

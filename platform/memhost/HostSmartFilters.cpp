@@ -66,9 +66,9 @@ OSErr layerOf(MemHost& host, const HostReference& r, std::size_t first, HostLaye
 {
     layer = nullptr;
     if (r.elements.size() <= first) {
-        HostDocument* doc = host.documents().active();
-        if (!doc)
-            return kHostErrNoDocument;
+        HostDocument* doc = nullptr;
+        if (OSErr e = activeDocument(host, doc))
+            return e;
         layer = doc->layerById(doc->targetLayerId());
         return layer ? noErr : kHostErrNoSuchElement;
     }
@@ -78,21 +78,6 @@ OSErr layerOf(MemHost& host, const HostReference& r, std::size_t first, HostLaye
     HostDocument* doc = host.documents().byId(element.documentId);
     layer = doc ? doc->layerById(element.layerId) : nullptr;
     return layer ? noErr : kHostErrNoSuchElement;
-}
-
-// The first reference under 'null', when its first element is of the class
-// (and, given an enumeration value, enumerated with it).
-const HostReference* firstTargetOf(const std::vector<HostReference>& targets, DescriptorClassID elementClass,
-                                   DescriptorEnumID enumValue = 0)
-{
-    if (targets.empty() || targets.front().elements.empty())
-        return nullptr;
-    const ReferenceElement& first = targets.front().elements.front();
-    if (first.desiredClass != elementClass)
-        return nullptr;
-    if (enumValue && (first.form != kFormEnumerated || first.enumValue != enumValue))
-        return nullptr;
-    return &targets.front();
 }
 
 bool isFilterMask(MemHost& host, const ReferenceElement& e)
@@ -195,34 +180,25 @@ OSErr enableFilterMask(MemHost& host, const HostReference& r, const HostValue& e
     return noErr;
 }
 
-OSErr onSetFilterMask(MemHost& host, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous)
+// 'setd' of a layer with the filter mask's "filterMaskEnable" in 'T   ': the
+// mask enabled or disabled; the object's other keys are handed on to the
+// layer's other rows and its own 'setd'.
+OSErr onSetFilterMask(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
-    const auto targets = targetsOf(d);
-    const HostReference* layer = firstTargetOf(targets, kClassLayer);
-    const HostValue* to = d ? d->find(kKeyTo) : nullptr;
+    const HostValue* to = d->find(kKeyTo);
     const DescriptorKeyID enableKey = host.stringId(kIdFilterMaskEnable);
     const HostValue* enable = to && to->type == kTypeObject && to->object ? to->object->find(enableKey) : nullptr;
-    if (!layer || layer->elements.front().form == kFormProperty || !enable || enable->type != kTypeBoolean)
-        return previous ? previous(host, d, result) : noErr;
-    if (OSErr e = enableFilterMask(host, *layer, *enable))
+    if (!enable || enable->type != kTypeBoolean)
+        return kHostEventPassedOn;
+    if (OSErr e = enableFilterMask(host, targetsOf(d).front(), *enable))
         return e;
-    // The other keys of 'T   ' go on to the layer's own 'setd'.
     HostDescriptor rest = *to->object;
     rest.erase(enableKey);
-    if (rest.items.empty() || !previous)
+    if (rest.items.empty())
         return noErr;
     HostDescriptor forwarded = *d;
     forwarded.put(kKeyTo, HostValue::objectValue(to->id, rest));
-    return previous(host, &forwarded, result);
-}
-
-void chain(MemHost& host, DescriptorEventID event,
-           std::function<OSErr(MemHost&, const HostDescriptor*, HostDescriptor&, const HostEventHandler&)> handler)
-{
-    HostEventHandler previous = host.eventHandler(event);
-    host.registerEventHandler(event, [previous, handler](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
-        return handler(h, d, result, previous);
-    });
+    return host.passOn(std::move(forwarded));
 }
 
 } // namespace
@@ -288,5 +264,6 @@ void registerSmartFilterEvents(MemHost& host)
                                     [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
                                         return deleteFilterMask(h, targetsOf(d).front());
                                     });
-    chain(host, kEventSet, onSetFilterMask);
+    host.registerTargetEventHandler(kEventSet, kClassLayer, 0, 0, onSetFilterMask);
+    host.registerTargetEventHandler(kEventSet, kClassLayer, kFormProperty, 0, passedOn);
 }

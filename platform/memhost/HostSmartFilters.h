@@ -14,8 +14,8 @@
 // smart object (layerKind 5); one whose "kind" says otherwise is refused.
 //
 // The events, rows by their target but for 'Mk  ', which the channels'
-// row of a new 'Chnl' asks first (makeFilterMaskAt), and 'setd', which
-// hands every other form on to the handler before:
+// row of a new 'Chnl' asks first (makeFilterMaskAt); the row of 'setd' of a
+// layer takes "filterMaskEnable" and hands the rest of the play on:
 // 'Shw ' / 'Hd  ' of "filterFX" over a layer switch the filters on or off;
 // 'Dlt ' of "filterFX" clears them (the mask goes with them); 'Dlt ' of
 // ('Chnl' 'Chnl' "filterMask") over a layer deletes the mask; 'Mk  ' of a

@@ -11,25 +11,24 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The document 'null' names: an ordinal names the front document.
-HostDocument* documentOf(MemHost& host, const std::vector<HostReference>& targets)
+// The document 'null' names: an ordinal, or no 'null', names the front
+// document; one it names that the host has not is no document either.
+OSErr documentOf(MemHost& host, const std::vector<HostReference>& targets, HostDocument*& doc)
 {
-    if (targets.empty() || targets.front().elements.empty())
-        return host.documents().active();
-    const ReferenceElement& e = targets.front().elements.front();
-    if (e.form == kFormEnumerated)
-        return host.documents().active();
+    if (targets.empty() || targets.front().elements.empty() ||
+        targets.front().elements.front().form == kFormEnumerated)
+        return activeDocument(host, doc);
     ResolvedElement element;
-    if (host.resolveElements(targets.front(), 0, element) != noErr)
-        return nullptr;
-    return host.documents().byId(element.documentId);
+    doc = host.resolveElements(targets.front(), 0, element) == noErr ? host.documents().byId(element.documentId)
+                                                                      : nullptr;
+    return doc ? noErr : kHostErrNoDocument;
 }
 
 OSErr onRotate(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
-    HostDocument* doc = documentOf(host, targetsOf(d));
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = documentOf(host, targetsOf(d), doc))
+        return e;
     const HostValue* angle = d ? d->find(kKeyAngle) : nullptr;
     if (!angle)
         return noErr; // the dialog's angle: not modelled
@@ -49,9 +48,9 @@ OSErr onRotate(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 
 OSErr duplicateDocument(MemHost& host, const std::vector<HostReference>& targets, const HostDescriptor& d)
 {
-    HostDocument* source = documentOf(host, targets);
-    if (!source)
-        return kHostErrNoDocument;
+    HostDocument* source = nullptr;
+    if (OSErr e = documentOf(host, targets, source))
+        return e;
     HostDocument copy = *source;
     const HostValue* name = d.find(kKeyName);
     const HostValue* merged = d.find(kKeyMerged);

@@ -251,9 +251,9 @@ OSErr setDocumentProperty(MemHost& host, const HostReference& r, const HostDescr
 // The selected layers of the active document.
 OSErr selectedLayers(MemHost& host, std::vector<HostLayer*>& layers)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
     for (std::int32_t id : doc->targetLayerIds)
         if (HostLayer* layer = doc->layerById(id))
             layers.push_back(layer);
@@ -405,19 +405,17 @@ bool readLayerStyleFixture(MemHost& host, const Json& layer, HostLayer& out, std
 
 void registerLayerStyleEvents(MemHost& host)
 {
-    HostEventHandler previousSet = host.eventHandler(kEventSet);
-    host.registerEventHandler(kEventSet, [previousSet](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
-        const auto targets = targetsOf(d);
-        if (!targets.empty() && !targets.front().elements.empty()) {
-            const ReferenceElement& first = targets.front().elements.front();
-            if (first.form == kFormProperty && first.property == kKeyLayerEffects)
-                return mergeStyle(h, targets.front(), *d);
-            if (first.form == kFormProperty &&
-                (first.property == kKeyGlobalLight || first.property == kKeyLayerEffectsVisible))
-                return setDocumentProperty(h, targets.front(), *d);
-        }
-        return previousSet ? previousSet(h, d, result) : noErr;
-    });
+    // 'setd' of a layer's 'Lefx', and of the document's global light and
+    // effects' visibility, whatever class the property's element names.
+    host.registerPropertyEventHandler(kEventSet, kKeyNull, kKeyLayerEffects,
+                                      [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+                                          return mergeStyle(h, targetsOf(d).front(), *d);
+                                      });
+    for (const DescriptorKeyID property : {kKeyGlobalLight, kKeyLayerEffectsVisible})
+        host.registerPropertyEventHandler(kEventSet, kKeyNull, property,
+                                          [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+                                              return setDocumentProperty(h, targetsOf(d).front(), *d);
+                                          });
     registerVisibility(host, kEventShow, true);
     registerVisibility(host, kEventHide, false);
     host.registerEventHandler(kEventCopyEffects,
@@ -430,13 +428,9 @@ void registerLayerStyleEvents(MemHost& host)
     host.registerEventHandler(kIdScaleEffectsEvent, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         return scaleEffects(h, d);
     });
-    HostEventHandler previousMake = host.eventHandler(kEventMake);
-    host.registerEventHandler(kEventMake, [previousMake](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
-        const HostValue* with = d ? d->find(kKeyUsing) : nullptr;
-        if (with && with->type == kTypeObjectReference && with->reference && !with->reference->elements.empty() &&
-            with->reference->elements.front().form == kFormProperty &&
-            with->reference->elements.front().property == kKeyLayerEffects)
-            return makeLayersFromStyle(h, *with->reference);
-        return previousMake ? previousMake(h, d, result) : noErr;
-    });
+    // 'Mk  ' using a layer's 'Lefx': a layer of each of its effects.
+    host.registerPropertyEventHandler(kEventMake, kKeyUsing, kKeyLayerEffects,
+                                      [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+                                          return makeLayersFromStyle(h, *d->find(kKeyUsing)->reference);
+                                      });
 }

@@ -24,9 +24,9 @@ bool namesLayer(const HostDescriptor* d)
 // The current layer of the active document.
 OSErr currentLayer(MemHost& host, HostLayer*& layer)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
     layer = doc->layerById(doc->targetLayerId());
     return layer ? noErr : host.refuse(kHostErrNoSuchElement, "no layer is selected");
 }

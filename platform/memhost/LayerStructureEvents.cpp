@@ -161,9 +161,9 @@ HostValue newArtboard(MemHost& host, const HostDescriptor* d)
 // layers 'From' names, standing where the topmost of them stood.
 OSErr makeGroup(MemHost& host, const HostDescriptor* d, bool artboard, HostDescriptor& result)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
     HostLayer start;
     start.id = doc->nextLayerId++;
     start.section = LayerSection::GroupStart;
@@ -346,9 +346,9 @@ OSErr onPlace(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
     const HostValue* file = d ? d->find(kKeyNull) : nullptr;
     if (!file || file->type != kTypeAlias)
         return kHostErrBadParameter;
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
     HostLayer layer;
     layer.id = doc->nextLayerId++;
     layer.name = baseName(file->text);
@@ -469,9 +469,9 @@ OSErr onMove(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     const bool toEnd = where.form == kFormEnumerated && (where.enumValue == kEnumFront || where.enumValue == kEnumBack);
     if (where.form != kFormIndex && !toEnd)
         return noErr;
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
     const std::int32_t current = doc->targetLayerId();
     const HostLayer* layer = doc->layerById(current);
     if (!layer)
@@ -523,9 +523,9 @@ OSErr onMergeLayers(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
     if (d && d->find(host.stringId(kIdShapeOperation)))
         return noErr;
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
     std::vector<std::int32_t> ids = doc->targetLayerIds;
     if (ids.empty())
         return host.refuse(kHostErrNoSuchElement, "no layer is selected");
@@ -618,9 +618,9 @@ OSErr makeLayerStructure(MemHost& host, const HostDescriptor* d, HostDescriptor&
 
 OSErr setBackgroundToLayer(MemHost& host, const HostDescriptor* d)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
     if (!doc->hasBackground())
         return host.refuse(kHostErrNoSuchElement, "the document has no Background layer");
     HostLayer& layer = doc->layers.editFront();

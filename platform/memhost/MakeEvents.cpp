@@ -1,6 +1,8 @@
 // 'Mk  ': new documents ('Nw  ' an object of class 'Dcmn') and new layers
-// ('null' the class 'Lyr ', 'Usng' the new layer's properties). The answer
-// holds the new element's identifier ('DocI' or 'LyrI').
+// ('null' the class 'Lyr ' or of another kind of layer, 'Usng' the new
+// layer's properties). The answer holds the new element's identifier ('DocI'
+// or 'LyrI').
+#include "platform/memhost/AdjustmentLayers.h"
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostTextLayers.h"
@@ -42,9 +44,9 @@ OSErr makeDocument(MemHost& host, const HostDescriptor& asked, HostDescriptor& r
 // selected group it goes inside, at the top of the group's children.
 OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
     const std::int32_t current = doc->targetLayerId();
     std::int32_t position = static_cast<std::int32_t>(doc->layers.size());
     std::int32_t parent = -1;
@@ -67,16 +69,30 @@ OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
     return noErr;
 }
 
+OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result, HostLayer*& made)
+{
+    if (OSErr e = makeLayer(host, d, result))
+        return e;
+    const HostValue* id = result.find(kKeyLayerId);
+    HostDocument* doc = host.documents().active();
+    made = doc && id ? doc->layerById(static_cast<std::int32_t>(id->integer)) : nullptr;
+    return made ? noErr : kHostErrNoSuchElement;
+}
+
 namespace {
 
 OSErr onMake(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
 {
+    const auto targets = targetsOf(d);
+    const ReferenceElement* first =
+        !targets.empty() && !targets.front().elements.empty() ? &targets.front().elements.front() : nullptr;
+    if (first && first->desiredClass == kClassAdjustmentLayer && first->form == kFormClass)
+        return makeAdjustmentLayer(host, *d, result);
     if (const HostValue* asked = d ? d->find(kKeyNew) : nullptr;
         asked && asked->type == kTypeObject && asked->id == kClassDocument && asked->object)
         return makeDocument(host, *asked->object, result);
-    const auto targets = targetsOf(d);
-    if (!targets.empty() && !targets.front().elements.empty()) {
-        const ReferenceElement& e = targets.front().elements.front();
+    if (first) {
+        const ReferenceElement& e = *first;
         if (e.desiredClass == kClassLayer && e.form == kFormClass)
             return makeLayer(host, d, result);
         if (e.desiredClass == kClassTextLayer && e.form == kFormClass)

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "platform/memhost/DocumentCommands.h"
@@ -126,17 +127,15 @@ void MemHost::registerResolver(DescriptorClassID elementClass, std::unique_ptr<E
     m_resolvers[elementClass] = std::move(resolver);
 }
 
-HostEventHandler MemHost::registerEventHandler(DescriptorEventID event, HostEventHandler handler)
+void MemHost::registerEventHandler(DescriptorEventID event, HostEventHandler handler)
 {
     auto guard = lock();
-    HostEventHandler previous = std::move(m_handlers[event]);
     m_handlers[event] = std::move(handler);
-    return previous;
 }
 
-HostEventHandler MemHost::registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler)
+void MemHost::registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler)
 {
-    return registerEventHandler(stringId(stringIdEvent), std::move(handler));
+    registerEventHandler(stringId(stringIdEvent), std::move(handler));
 }
 
 HostEventHandler MemHost::eventHandler(DescriptorEventID event) const
@@ -211,6 +210,45 @@ void MemHost::registerClassValueEventHandler(DescriptorEventID event, Descriptor
     auto guard = lock();
     m_objectHandlers[{event, key, kTypeClass, valueClass}] = std::move(handler);
 }
+
+void MemHost::registerPropertyEventHandler(DescriptorEventID event, DescriptorKeyID key, DescriptorKeyID property,
+                                           HostEventHandler handler)
+{
+    auto guard = lock();
+    m_objectHandlers[{event, key, kTypeObjectReference, property}] = std::move(handler);
+}
+
+OSErr MemHost::passOn(HostDescriptor rest)
+{
+    auto guard = lock();
+    m_passedOn = std::move(rest);
+    return kHostEventPassedOn;
+}
+
+namespace {
+
+// Whether the value under key fits the row of what a key holds: an object
+// of the class, the class itself, or a reference whose first element is the
+// property (under 'null', the first reference of a list too).
+bool holds(const HostDescriptor& d, DescriptorKeyID key, DescriptorTypeID type, DescriptorClassID id)
+{
+    const HostValue* value = d.find(key);
+    if (!value)
+        return false;
+    if (type != kTypeObjectReference)
+        return value->type == type && value->id == id && (type != kTypeObject || value->object);
+    const HostReference* reference = value->type == kTypeObjectReference ? value->reference.get() : nullptr;
+    if (!reference && key == kKeyNull && value->type == kTypeValueList && value->list)
+        for (const HostValue& item : value->list->items)
+            if (item.type == kTypeObjectReference && item.reference) {
+                reference = item.reference.get();
+                break;
+            }
+    return reference && !reference->elements.empty() && reference->elements.front().form == kFormProperty &&
+           reference->elements.front().property == id;
+}
+
+} // namespace
 
 void MemHost::observeEvents(HostEventObserver observer)
 {
@@ -468,9 +506,10 @@ OSErr MemHost::refuse(OSErr error, std::string text)
 
 OSErr MemHost::execute(DescriptorEventID event, const HostDescriptor* descriptor, HostDescriptor& result)
 {
-    // A play inside another's handler has a reason of its own; the outer
-    // play's is kept for it.
+    // A play inside another's handler has a reason of its own, and a rest
+    // handed on of its own; the outer play's are kept for it.
     std::string outer = std::exchange(m_refusalText, std::string());
+    std::optional<HostDescriptor> outerRest = std::exchange(m_passedOn, std::nullopt);
     OSErr e = noErr;
     try {
         e = executeHandlers(event, descriptor, result);
@@ -482,6 +521,7 @@ OSErr MemHost::execute(DescriptorEventID event, const HostDescriptor* descriptor
     if (e != noErr && !m_refusalText.empty() && !result.find(kKeyMessage))
         setFailureText(result, m_refusalText);
     m_refusalText = std::move(outer);
+    m_passedOn = std::move(outerRest);
     return e;
 }
 
@@ -512,20 +552,33 @@ OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* de
                !targets.empty() && !targets.front().elements.empty()) {
         row = targetRow(event, targets.front().elements.front(), true);
     }
-    if (row)
-        e = row->handler(*this, descriptor, result);
-    if (descriptor)
-        for (auto it = m_objectHandlers.lower_bound({event, 0, 0, 0});
-             e == kHostEventPassedOn && it != m_objectHandlers.end() && std::get<0>(it->first) == event; ++it) {
-            const auto& [rowEvent, key, type, valueClass] = it->first;
-            const HostValue* value = descriptor->find(key);
-            if (value && value->type == type && value->id == valueClass && (type != kTypeObject || value->object))
-                e = it->second(*this, descriptor, result);
+    // What the rows after one that took part of the play see: the rest it
+    // handed on, else the play's descriptor.
+    std::optional<HostDescriptor> rest;
+    const HostDescriptor* playing = descriptor;
+    const auto run = [&](const HostEventHandler& handler) {
+        const OSErr answer = handler(*this, playing, result);
+        if (answer == kHostEventPassedOn && m_passedOn) {
+            rest = std::move(m_passedOn);
+            playing = &*rest;
         }
+        m_passedOn.reset();
+        return answer;
+    };
+    if (row)
+        e = run(row->handler);
+    // Then the rows by what its keys hold, key by key in the order of their
+    // codes, until one takes the play; then the event's own handler.
+    for (auto it = m_objectHandlers.lower_bound({event, 0, 0, 0});
+         playing && e == kHostEventPassedOn && it != m_objectHandlers.end() && std::get<0>(it->first) == event; ++it) {
+        const auto& [rowEvent, key, type, id] = it->first;
+        if (holds(*playing, key, type, id))
+            e = run(it->second);
+    }
     if (e == kHostEventPassedOn) {
         const auto it = m_handlers.find(event);
         // An event the model does not track is recorded and accepted.
-        e = it == m_handlers.end() ? noErr : it->second(*this, descriptor, result);
+        e = it == m_handlers.end() ? noErr : run(it->second);
     }
     if (e == noErr)
         for (const HostEventObserver& observer : m_observers)

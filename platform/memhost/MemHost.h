@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -113,12 +114,12 @@ public:
 
     // Extension points.
     void registerResolver(DescriptorClassID elementClass, std::unique_ptr<ElementResolver> resolver);
-    // Each returns the handler it replaces (empty when there was none), so
-    // that a model of further elements can hand on the events it does not take.
-    HostEventHandler registerEventHandler(DescriptorEventID event, HostEventHandler handler);
-    HostEventHandler registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler);
-    // The handler registered for the event (empty when none), so that a later
-    // registration can hand the cases it does not model on to it.
+    // The event's own handler, which answers what none of the event's rows
+    // below took; a later one replaces it.
+    void registerEventHandler(DescriptorEventID event, HostEventHandler handler);
+    void registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler);
+    // The event's own handler (empty when none), for a test that calls it
+    // alone or puts another around it.
     HostEventHandler eventHandler(DescriptorEventID event) const;
     // Runs handler, ahead of the event's own, when the first element of the
     // event's 'null' reference is of elementClass ('Dplc' of an animation
@@ -144,13 +145,25 @@ public:
                                   HostEventHandler handler);
     // Runs handler when the play's key holds an object of objectClass
     // ('move' with 'T   ' an 'Ofst'), after the row of its target passed the
-    // play on or there was none, before the event's own handler.
+    // play on or there was none, before the event's own handler. These rows
+    // by what a key holds are tried in the order of their keys' codes, each
+    // key's one row that fits, until one takes the play.
     void registerObjectEventHandler(DescriptorEventID event, DescriptorKeyID key, DescriptorClassID objectClass,
                                     HostEventHandler handler);
     // The same when the play's key holds the class valueClass itself, a
     // class value and no object ('Mk  ' with 'Nw ' the class 'Chnl').
     void registerClassValueEventHandler(DescriptorEventID event, DescriptorKeyID key, DescriptorClassID valueClass,
                                         HostEventHandler handler);
+    // The same when the first element of the reference under the play's key
+    // is the property, of any class ('Mk  ' with 'Usng' the layer's 'Lefx');
+    // under 'null', the first reference of a list of them counts too, as for
+    // the rows of the target.
+    void registerPropertyEventHandler(DescriptorEventID event, DescriptorKeyID key, DescriptorKeyID property,
+                                      HostEventHandler handler);
+    // What a row answers when it takes part of the play and leaves the
+    // rest: the rows after it and the event's own handler see rest in place
+    // of the play's descriptor (the observers still see the play's).
+    OSErr passOn(HostDescriptor rest);
     void observeEvents(HostEventObserver observer);
     // Told of every play the host is about to execute, before its handler
     // (and whether or not it is then accepted).
@@ -294,6 +307,9 @@ private:
     // Why the play being executed was refused (refuse()); empty while no
     // one said.
     std::string m_refusalText;
+    // What the row just run handed on with passOn(), until the dispatch
+    // takes it.
+    std::optional<HostDescriptor> m_passedOn;
 
     // Handles the suites gave out; a handle is valid while it is in its set.
     std::set<HostDescriptor*> m_liveDescriptors;

@@ -29,9 +29,9 @@ bool isSmartObject(MemHost& host, const HostLayer& layer)
 // The current layer, which must be a smart object.
 OSErr currentSmartObject(MemHost& host, HostLayer*& layer)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
+    HostDocument* doc = nullptr;
+    if (OSErr e = activeDocument(host, doc))
+        return e;
     layer = doc->layerById(doc->targetLayerId());
     if (!layer)
         return host.refuse(kHostErrNoSuchElement, "no layer is selected");

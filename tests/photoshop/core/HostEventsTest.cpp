@@ -179,12 +179,15 @@ TEST_F(HostEventsTest, MakeAddsADocumentWithOrWithoutBackground)
 
 // A play goes to the most particular row of its target's first element: by
 // form and value, by form, by class, then by form for any class; what no
-// row takes goes to the row of an object it holds, then to the event's own
-// handler.
+// row takes goes to the rows by what its keys hold (an object, a class, a
+// reference to a property), key by key in the order of their codes, then to
+// the event's own handler.
 TEST_F(HostEventsTest, TheRowOfTheTargetsFirstElementAnswersMostParticularFirst)
 {
     const DescriptorEventID event = fourCharCode("tsTe");
     const DescriptorKeyID mask = fourCharCode("msK ");
+    const DescriptorKeyID shown = fourCharCode("shW ");
+    const DescriptorKeyID used = fourCharCode("usD ");
     std::string answered;
     const auto row = [&answered](const char* name) {
         return [&answered, name](MemHost&, const HostDescriptor*, HostDescriptor&) {
@@ -203,10 +206,30 @@ TEST_F(HostEventsTest, TheRowOfTheTargetsFirstElementAnswersMostParticularFirst)
         host->registerFormEventHandler(event, kFormIndex, 0, row("any index"));
         host->registerObjectEventHandler(event, kKeyTo, kClassOffset, row("offset"));
         host->registerClassValueEventHandler(event, kKeyNew, kClassChannel, row("new class"));
+        host->registerPropertyEventHandler(event, kKeyNull, shown, row("null's property"));
+        host->registerPropertyEventHandler(event, kKeyUsing, used, row("using's property"));
         host->registerEventHandler(event, row("own"));
     }
     const auto offset = [](DescriptorWriter& w) { w.putObject(kKeyTo, kClassOffset, Auto_PIActionDescriptor()); };
     const auto newChannelClass = [](DescriptorWriter& w) { w.putClass(kKeyNew, kClassChannel); };
+    const auto property = [](DescriptorKeyID key) {
+        return [key](Auto_PIActionReference& r) {
+            r.putProperty(kClassProperty, key);
+            return r.putEnumerated(kClassLayer, kEnumTypeOrdinal, kEnumTarget);
+        };
+    };
+    const auto using_ = [property](DescriptorKeyID key) {
+        return [property, key](DescriptorWriter& w) { w.putReference(kKeyUsing, property(key)); };
+    };
+    const auto listOf = [property](DescriptorKeyID under, DescriptorKeyID key) {
+        return [property, under, key](DescriptorWriter& w) {
+            Auto_PIActionList list;
+            Auto_PIActionReference r;
+            property(key)(r);
+            GetActionListSuite()->PutReference(list.get(), r.get());
+            w.putList(under, list);
+        };
+    };
     const struct
     {
         const char* name;
@@ -234,6 +257,27 @@ TEST_F(HostEventsTest, TheRowOfTheTargetsFirstElementAnswersMostParticularFirst)
          [](DescriptorWriter& w) { w.putObject(kKeyNew, kClassChannel, Auto_PIActionDescriptor()); }},
         {"a class value is not the object's row", nullptr, "own",
          [](DescriptorWriter& w) { w.putClass(kKeyTo, kClassOffset); }},
+        {"a property its class passes on goes to the property's row",
+         [&](Auto_PIActionReference& r) { r.putProperty(kClassChannel, shown); }, "null's property"},
+        {"a property of no class's row", [&](Auto_PIActionReference& r) { property(shown)(r); }, "null's property"},
+        {"another property is not the row's", [&](Auto_PIActionReference& r) { property(used)(r); }, "own"},
+        {"a property's row without a target", nullptr, "using's property", using_(used)},
+        {"a target's row before a property's", [](Auto_PIActionReference& r) { r.putIndex(kClassChannel, 1); },
+         "class", using_(used)},
+        {"'Nw  ' before 'Usng'", nullptr, "new class",
+         [&](DescriptorWriter& w) {
+             newChannelClass(w);
+             using_(used)(w);
+         }},
+        {"'Usng' before 'null'", [&](Auto_PIActionReference& r) { property(shown)(r); }, "using's property",
+         using_(used)},
+        {"'T   ' before 'Usng'", nullptr, "offset",
+         [&](DescriptorWriter& w) {
+             using_(used)(w);
+             offset(w);
+         }},
+        {"a list under 'null' names the property", nullptr, "null's property", listOf(kKeyNull, shown)},
+        {"a list under another key does not", nullptr, "own", listOf(kKeyUsing, used)},
     };
     for (const auto& c : cases) {
         answered.clear();
@@ -252,4 +296,63 @@ TEST_F(HostEventsTest, TheRowOfTheTargetsFirstElementAnswersMostParticularFirst)
         EXPECT_EQ(PlayDescriptorEvent(event, d, kDialogSilent, &node), noErr) << c.name;
         EXPECT_EQ(answered, c.answer) << c.name;
     }
+}
+
+// A row that takes part of a play hands the rest on: the rows after it and
+// the event's own handler see the rest, the observers the play as it came,
+// and the next play its own descriptor again.
+TEST_F(HostEventsTest, ARowThatTakesPartOfAPlayHandsTheRestOnToTheRowsAfterIt)
+{
+    const DescriptorEventID event = fourCharCode("tsTr");
+    std::vector<std::string> seen;
+    const auto keysOf = [](const HostDescriptor* d) {
+        std::string keys;
+        const HostValue* to = d ? d->find(kKeyTo) : nullptr;
+        for (const DescriptorKeyID key : to && to->object ? to->object->keys() : std::vector<DescriptorKeyID>()) {
+            keys += keys.empty() ? "" : " ";
+            for (int shift = 24; shift >= 0; shift -= 8)
+                keys += static_cast<char>((key >> shift) & 0xff);
+        }
+        return keys;
+    };
+    {
+        auto guard = host->lock();
+        host->registerTargetEventHandler(event, kClassChannel, 0, 0,
+                                         [&](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+                                             seen.push_back("row: " + keysOf(d));
+                                             HostDescriptor to = *d->find(kKeyTo)->object;
+                                             to.erase(kKeyName);
+                                             HostDescriptor rest = *d;
+                                             rest.put(kKeyTo, HostValue::objectValue(kClassChannel, to));
+                                             return h.passOn(rest);
+                                         });
+        host->registerObjectEventHandler(event, kKeyTo, kClassChannel,
+                                         [&](MemHost&, const HostDescriptor* d, HostDescriptor&) {
+                                             seen.push_back("object: " + keysOf(d));
+                                             return kHostEventPassedOn;
+                                         });
+        host->registerEventHandler(event, [&](MemHost&, const HostDescriptor* d, HostDescriptor& result) {
+            seen.push_back("own: " + keysOf(d));
+            result.put(kKeyName, HostValue::string(u"answered"));
+            return noErr;
+        });
+        host->observeEvents([&](MemHost&, DescriptorEventID played, const HostDescriptor* d) {
+            if (played == event)
+                seen.push_back("observer: " + keysOf(d));
+        });
+    }
+    for (const bool onChannel : {true, false}) {
+        Auto_PIActionDescriptor d;
+        DescriptorWriter w(d);
+        if (onChannel)
+            w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putIndex(kClassChannel, 1); });
+        w.putObject(kKeyTo, kClassChannel, [](DescriptorWriter& to) {
+            to.putString(kKeyName, "Alpha").putInteger(kKeyOpacity, 40);
+        });
+        ASSERT_EQ(w.status(), noErr);
+        RecordingNode node;
+        EXPECT_EQ(PlayDescriptorEvent(event, d, kDialogSilent, &node), noErr);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"row: Nm   Opct", "object: Opct", "own: Opct", "observer: Nm   Opct",
+                                              "object: Nm   Opct", "own: Nm   Opct", "observer: Nm   Opct"}));
 }

@@ -3,6 +3,8 @@
 // it, and the blending readers over what the setters wrote.
 #include <iterator>
 
+#include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/layerstyle/BlendingOptions.h"
 #include "photoshop/layerstyle/LayerStyleCommands.h"
 #include "platform/memhost/HostFixture.h"
@@ -129,6 +131,27 @@ TEST_F(StyleCommands, TheHostCopiesPastesClearsAndSplitsStyles)
     ASSERT_NE(doc.find(kKeyLayerEffectsVisible), nullptr);
     EXPECT_FALSE(doc.find(kKeyLayerEffectsVisible)->boolean);
     EXPECT_EQ(node.reports(), std::vector<OSErr>(7, noErr));
+}
+
+// A make using a layer's style that names an adjustment layer as its class
+// still makes the style's layers: the row by what 'Usng' holds comes before
+// the event's own handler, which makes adjustment layers (and refuses this
+// one, whose 'Usng' is no object).
+TEST_F(StyleCommands, LayersFromAStyleComeBeforeTheAdjustmentLayerOfTheSameMake)
+{
+    select(0);
+    Auto_PIActionDescriptor d;
+    DescriptorWriter w(d);
+    w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putClass(kClassAdjustmentLayer); });
+    w.putReference(kKeyUsing, [](Auto_PIActionReference& r) {
+        r.putProperty(kClassProperty, kKeyLayerEffects);
+        return r.putEnumerated(kClassLayer, kEnumTypeOrdinal, kEnumTarget);
+    });
+    ASSERT_EQ(w.status(), noErr);
+    RecordingNode node;
+    ASSERT_EQ(PlayDescriptorEvent(kEventMake, d, kDialogSilent, &node), noErr);
+    EXPECT_EQ(host->documents().active()->layers.size(), 6u) << "a shadow and two strokes";
+    EXPECT_EQ(styleOf(0), "");
 }
 
 TEST_F(StyleCommands, BlendingOptionsPlayTheirKeys)

@@ -4,6 +4,7 @@
 // the editor without a host.
 #include <iterator>
 
+#include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/smartfilters/SmartFilterBuilders.h"
 #include "photoshop/smartfilters/SmartFilterReaders.h"
 #include "platform/memhost/HostErrors.h"
@@ -221,25 +222,29 @@ TEST_F(HostTest, OtherFormsOfTheEventsGoOnToTheirHandlers)
     ASSERT_EQ(play([](NodeInterface* n) { return PsSetSmartFiltersEnabled(LayerTarget::byIndex(2), false, n); }),
               noErr);
     EXPECT_TRUE(host->documents().active()->layerById(2)->visible);
+    {
+        Auto_PIActionDescriptor set;
+        Auto_PIActionReference layer;
+        ASSERT_EQ(layer.putName(kClassLayer, "M"), noErr);
+        ASSERT_EQ(set.putReference(kKeyNull, layer.get()), noErr);
+        Auto_PIActionDescriptor to;
+        ASSERT_EQ(to.putString(kKeyName, "Renamed"), noErr);
+        ASSERT_EQ(to.putBooleanByStringID(kIdFilterMaskEnable, true), noErr);
+        ASSERT_EQ(set.putObject(kKeyTo, kClassLayer, to), noErr);
+        RecordingNode node;
+        ASSERT_EQ(PlayDescriptorEvent(kEventSet, set, kDialogSilent, &node), noErr);
+    }
     auto guard = host->lock();
-    HostDescriptor set;
+    HostDescriptor result;
+    EXPECT_EQ(host->documents().active()->layerById(3)->name, u"Renamed");
+    EXPECT_EQ(stateOf(LayerTarget::byIdentifier(3)), (std::vector<Answer>{kOff, kOn, kOn}));
+    HostDescriptor rasterize;
     HostReference layer;
     ReferenceElement byName;
     byName.desiredClass = kClassLayer;
     byName.form = kFormName;
-    byName.name = u"M";
+    byName.name = u"Renamed";
     layer.elements.push_back(byName);
-    set.put(kKeyNull, HostValue::referenceValue(layer));
-    HostDescriptor to;
-    to.put(kKeyName, HostValue::string(u"Renamed"));
-    to.put(host->stringId(kIdFilterMaskEnable), HostValue::boolValue(true));
-    set.put(kKeyTo, HostValue::objectValue(kClassLayer, to));
-    HostDescriptor result;
-    ASSERT_EQ(host->eventHandler(kEventSet)(*host, &set, result), noErr);
-    EXPECT_EQ(host->documents().active()->layerById(3)->name, u"Renamed");
-    EXPECT_EQ(stateOf(LayerTarget::byIdentifier(3)), (std::vector<Answer>{kOff, kOn, kOn}));
-    HostDescriptor rasterize;
-    layer.elements.front().name = u"Renamed";
     rasterize.put(kKeyNull, HostValue::referenceValue(layer));
     ASSERT_EQ(host->eventHandler(host->stringId(kIdRasterizeLayer))(*host, &rasterize, result), noErr);
     EXPECT_EQ(stateOf(LayerTarget::byIdentifier(3)), (std::vector<Answer>{kOff, kOff, kOff}));

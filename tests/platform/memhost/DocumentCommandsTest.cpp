@@ -3,6 +3,7 @@
 // command or only records it, and still accepts what needs no document.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,69 @@ TEST(MemHostDocumentCommands, RefusedWithoutADocumentAndPlayedWithOne)
                 << error;
             EXPECT_NE(play(host, c), kHostErrNoDocument);
         }
+    }
+}
+
+// With no document open, a command that refuses something else first keeps
+// that order: what it lacks is told before that there is no document; the
+// rest is refused for the missing document, also a document the target
+// names that the host has not.
+TEST(MemHostDocumentCommands, WhatACommandRefusesFirstComesBeforeTheMissingDocument)
+{
+    MemHost host;
+    const auto* descriptors =
+        suite<ActionDescriptorSuite>(host, kActionDescriptorSuiteName, kActionDescriptorSuiteVersion);
+    const auto* references =
+        suite<ActionReferenceSuite>(host, kActionReferenceSuiteName, kActionReferenceSuiteVersion);
+    const auto* control = suite<ActionControlSuite>(host, kActionControlSuiteName, kActionControlSuiteVersion);
+    // The 'null' reference that fill builds.
+    const auto target = [&](PIActionDescriptor d, const std::function<void(PIActionReference)>& fill) {
+        PIActionReference r = nullptr;
+        ASSERT_EQ(references->Make(&r), noErr);
+        fill(r);
+        EXPECT_EQ(descriptors->PutReference(d, kKeyNull, r), noErr);
+        references->Free(r);
+    };
+    const struct
+    {
+        const char* name;
+        DescriptorEventID event;
+        std::function<void(PIActionDescriptor)> fill;
+        OSErr answer;
+    } cases[] = {
+        {"a save without its file", kEventSave, [](PIActionDescriptor) {}, kHostErrBadParameter},
+        {"a place without its file", kEventPlace, [](PIActionDescriptor) {}, kHostErrBadParameter},
+        {"the transform of the selection", kEventTransform,
+         [&](PIActionDescriptor d) {
+             target(d, [&](PIActionReference r) { references->PutProperty(r, kClassChannel, kKeySelection); });
+         },
+         kHostErrNoDocument},
+        {"a layer mask without 'At  '", kEventMake,
+         [&](PIActionDescriptor d) { EXPECT_EQ(descriptors->PutClass(d, kKeyNew, kClassChannel), noErr); },
+         kHostErrNoDocument},
+        {"an alpha channel", kEventMake,
+         [&](PIActionDescriptor d) {
+             PIActionDescriptor channel = nullptr;
+             ASSERT_EQ(descriptors->Make(&channel), noErr);
+             EXPECT_EQ(descriptors->PutObject(d, kKeyNew, kClassChannel, channel), noErr);
+             descriptors->Free(channel);
+         },
+         kHostErrNoDocument},
+        {"the rotation of a document the host has not", kEventRotate,
+         [&](PIActionDescriptor d) {
+             target(d, [&](PIActionReference r) { references->PutIdentifier(r, kClassDocument, 99); });
+         },
+         kHostErrNoDocument},
+    };
+    for (const auto& c : cases) {
+        PIActionDescriptor d = nullptr;
+        ASSERT_EQ(descriptors->Make(&d), noErr);
+        c.fill(d);
+        PIActionDescriptor result = nullptr;
+        EXPECT_EQ(control->Play(&result, c.event, d, kDialogSilent), c.answer) << c.name;
+        if (result)
+            descriptors->Free(result);
+        descriptors->Free(d);
     }
 }
 
