@@ -132,7 +132,8 @@ void BasicGraphicsScene::populateFromModel()
     std::vector<NodeId> queue;
     queue.reserve(all.size());
     std::vector<ConnectionId> connections;
-    m_nodeItems.reserve(m_nodeItems.size() + all.size());
+    // The tables of items grow as they always did, without room reserved:
+    // what walks them (the minimap's marks) draws in their order.
     m_itemGrid.reserve(m_itemGrid.size() + all.size());
     for (const NodeId first : all) {
         if (!queued.insert(first).second)
@@ -152,7 +153,6 @@ void BasicGraphicsScene::populateFromModel()
             }
         }
     }
-    m_connectionItems.reserve(m_connectionItems.size() + connections.size());
     m_itemGrid.reserve(m_itemGrid.size() + connections.size());
     for (const ConnectionId& c : connections)
         createConnectionItem(c);
