@@ -70,8 +70,8 @@ NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId)
     scene.addItem(this);
     scene.fileItem(this);
     // In one change: Qt tells the item of each change of its flags.
-    setFlags(flags() | ItemDoesntPropagateOpacityToChildren | ItemIsFocusable | ItemIsMovable | ItemIsSelectable |
-             ItemSendsScenePositionChanges);
+    setFlags(flags() | ItemDoesntPropagateOpacityToChildren | ItemIsFocusable | ItemIsMovable |
+             ItemIsSelectable | ItemSendsScenePositionChanges);
     setCacheMode(DeviceCoordinateCache);
     ensureRoomForNodeCaches();
     setOpacity(StyleSet::nodeStyle().Opacity);
