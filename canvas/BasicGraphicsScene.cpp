@@ -5,7 +5,6 @@
 #include "canvas/ConnectionGraphicsObject.h"
 #include "canvas/NodeGraphicsObject.h"
 
-#include <QtCore/QQueue>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 #include <QtWidgets/QGraphicsView>
 
@@ -120,32 +119,41 @@ void BasicGraphicsScene::drawItemsUnrecorded(QPainter* painter, std::vector<QGra
 
 void BasicGraphicsScene::populateFromModel()
 {
-    // Component by component, breadth first along output connections; every
-    // connection once, from its out end, after all nodes; comments last.
-    NodeIdSet remaining = m_model.allNodeIds();
-    QList<ConnectionId> connections;
-    while (!remaining.empty()) {
-        const NodeId first = *remaining.begin();
-        remaining.erase(remaining.begin());
-        QQueue<NodeId> queue;
-        NodeIdSet queued{first};
-        queue.enqueue(first);
-        while (!queue.isEmpty()) {
-            const NodeId n = queue.dequeue();
+    // Every item made here is new to the views, so they repaint the whole
+    // scene once: Qt then files no change of each new item for each view, which
+    // for a large graph costs more than making its items.
+    update();
+    // Component by component, breadth first along output connections, the
+    // components in the order of the model's node ids; every connection once,
+    // from its out end, after all nodes; comments last.
+    const NodeIdSet all = m_model.allNodeIds();
+    NodeIdSet queued;
+    queued.reserve(all.size());
+    std::vector<NodeId> queue;
+    queue.reserve(all.size());
+    std::vector<ConnectionId> connections;
+    // The tables of items grow as they always did, without room reserved:
+    // what walks them (the minimap's marks) draws in their order.
+    m_itemGrid.reserve(m_itemGrid.size() + all.size());
+    for (const NodeId first : all) {
+        if (!queued.insert(first).second)
+            continue;
+        queue.clear();
+        queue.push_back(first);
+        for (std::size_t k = 0; k < queue.size(); ++k) {
+            const NodeId n = queue[k];
             createNodeItem(n);
             const unsigned outPorts = m_model.nodeData(n, NodeRole::NumberOfOutPorts).toUInt();
             for (PortIndex i = 0; i < outPorts; ++i) {
                 for (const NodePort& peer : m_model.connections(n, PortType::Out, i)) {
-                    connections.append(ConnectionId{n, i, peer.first, peer.second});
-                    if (!nodeGraphicsObject(peer.first) && queued.count(peer.first) == 0) {
-                        queued.insert(peer.first);
-                        queue.enqueue(peer.first);
-                        remaining.erase(peer.first);
-                    }
+                    connections.push_back(ConnectionId{n, i, peer.first, peer.second});
+                    if (queued.insert(peer.first).second)
+                        queue.push_back(peer.first);
                 }
             }
         }
     }
+    m_itemGrid.reserve(m_itemGrid.size() + connections.size());
     for (const ConnectionId& c : connections)
         createConnectionItem(c);
     for (CommentId k : m_model.allCommentIds())

@@ -41,6 +41,14 @@ public:
     // Every node item, in no particular order.
     std::vector<NodeGraphicsObject*> nodeGraphicsObjects() const;
     ConnectionGraphicsObject* connectionGraphicsObject(ConnectionId connectionId) const;
+    // Calls visit with every connection item but the construction items of a
+    // drag, in no particular order; visit must not add or remove connections.
+    template<class Visit> void forEachConnectionItem(Visit visit) const
+    {
+        for (const auto& entry : m_connectionItems)
+            visit(*entry.second);
+    }
+    std::size_t connectionItemCount() const { return m_connectionItems.size(); }
     CommentGraphicsObject* commentGraphicsObject(CommentId commentId) const;
 
     // The comment with the smallest area whose rectangle contains the point.

@@ -87,8 +87,6 @@ ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, Co
     , m_graphModel(scene.graphModel())
     , m_state(*this)
 {
-    scene.addItem(this);
-    scene.fileItem(this);
     setFlag(QGraphicsItem::ItemIsFocusable, true);
     setZValue(SelectedConnectionZ);
     if (construction) {
@@ -109,13 +107,23 @@ ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, Co
         if (NodeGraphicsObject* node = scene.nodeGraphicsObject(nodeId))
             setPos(node->mappedPortPosition(attached, port, node->sceneTransform()));
     }
-    updateEndPoints();
+    // The ends and waypoints are placed before the item enters the scene: in
+    // it each change of them is announced to Qt and to the scene's grid, which
+    // for the items of a large graph made at once costs more than placing them.
+    for (const PortType side : {PortType::Out, PortType::In}) {
+        QPointF scenePoint;
+        if (endPortScenePoint(scene, side, scenePoint))
+            (side == PortType::Out ? m_outEnd : m_inEnd) = sceneTransform().inverted().map(scenePoint);
+    }
     if (!construction) {
         m_relay = WaypointRelay::of(m_graphModel);
         m_relay->add(m_connectionId, this);
         if (m_graphModel.hasConnectionWaypoints(m_connectionId))
-            reloadWaypoints();
+            m_waypoints = m_graphModel.connectionWaypoints(m_connectionId);
     }
+    scene.addItem(this);
+    scene.fileItem(this);
+    syncWaypointHandles();
 }
 
 ConnectionGraphicsObject::~ConnectionGraphicsObject()
@@ -153,18 +161,26 @@ void ConnectionGraphicsObject::setEndPoint(PortType side, QPointF point)
     m_boundsValid = false;
 }
 
-void ConnectionGraphicsObject::recomputeEndPoint(PortType side)
+bool ConnectionGraphicsObject::endPortScenePoint(const BasicGraphicsScene& scene, PortType side,
+                                                 QPointF& scenePoint) const
 {
     const NodeId nodeId = side == PortType::Out ? m_connectionId.outNodeId : m_connectionId.inNodeId;
     const PortIndex port = side == PortType::Out ? m_connectionId.outPortIndex : m_connectionId.inPortIndex;
     if (nodeId == InvalidNodeId)
-        return;
-    BasicGraphicsScene* s = graphicsScene();
-    NodeGraphicsObject* node = s ? s->nodeGraphicsObject(nodeId) : nullptr;
+        return false;
+    NodeGraphicsObject* node = scene.nodeGraphicsObject(nodeId);
     if (!node)
-        return;
-    const QPointF scenePoint = node->mappedPortPosition(side, port, node->sceneTransform());
-    setEndPoint(side, sceneTransform().inverted().map(scenePoint));
+        return false;
+    scenePoint = node->mappedPortPosition(side, port, node->sceneTransform());
+    return true;
+}
+
+void ConnectionGraphicsObject::recomputeEndPoint(PortType side)
+{
+    const BasicGraphicsScene* s = graphicsScene();
+    QPointF scenePoint;
+    if (s && endPortScenePoint(*s, side, scenePoint))
+        setEndPoint(side, sceneTransform().inverted().map(scenePoint));
 }
 
 void ConnectionGraphicsObject::updateEndPoints()

@@ -110,6 +110,9 @@ private:
     QPainterPath pathWithShift(int segment, bool shiftFirst, QPointF delta) const;
     QList<ConnectionId> groupIds() const;
     QRectF computedBounds() const;
+    // Where the port at one end is in the scene; false for a missing end or
+    // an end whose node has no item.
+    bool endPortScenePoint(const BasicGraphicsScene& scene, PortType side, QPointF& scenePoint) const;
     void moveConstructionEnd(QGraphicsSceneMouseEvent* event);
     void finishConstructionRelease(QGraphicsSceneMouseEvent* event);
 

@@ -2,6 +2,7 @@
 
 #include "canvas/AbstractGraphModel.h"
 #include "canvas/BasicGraphicsScene.h"
+#include "canvas/ConnectionGraphicsObject.h"
 #include "canvas/NodeGraphicsObject.h"
 #include "canvas/NodeStyle.h"
 #include "canvas/StyleSet.h"
@@ -612,17 +613,25 @@ void NavigationMinimap::collectMarks()
     m_nodeMarkIndex.reserve(nodes.size());
     for (NodeGraphicsObject* node : nodes)
         addNodeMark(node->nodeId(), nodeMark(node->nodeId(), node->sceneBoundingRect()));
-    // One line per connection from its out end, between the centres of its
-    // nodes; a connection whose in node has no item is not drawn.
-    for (NodeGraphicsObject* node : nodes) {
-        const QPointF from = node->sceneBoundingRect().center();
-        for (const ConnectionId& c : model.allConnectionIds(node->nodeId())) {
-            if (c.outNodeId != node->nodeId())
-                continue;
-            if (const NodeMark* to = findNodeMark(c.inNodeId))
-                addLine(c, QLineF(from, to->rect.center()));
-        }
-    }
+    // One line per connection item, between the centres of its nodes, in the
+    // order of their out nodes' marks; a connection with a node that has no
+    // item is not drawn. The scene's items are the model's connections, found
+    // without asking the model for each node's.
+    std::vector<std::pair<std::size_t, ConnectionId>> lines;
+    lines.reserve(m_scene->connectionItemCount());
+    m_scene->forEachConnectionItem([&](const ConnectionGraphicsObject& item) {
+        const ConnectionId& c = item.connectionId();
+        const auto from = m_nodeMarkIndex.find(c.outNodeId);
+        if (from != m_nodeMarkIndex.end() && findNodeMark(c.inNodeId))
+            lines.emplace_back(from->second, c);
+    });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    m_lines.reserve(lines.size());
+    m_lineIds.reserve(lines.size());
+    m_lineIndex.reserve(lines.size());
+    for (const auto& [from, c] : lines)
+        addLine(c, QLineF(m_nodeMarks[from].rect.center(), findNodeMark(c.inNodeId)->rect.center()));
     for (CommentId id : model.allCommentIds())
         m_commentMarks.emplace(id, commentMark(id));
 }

@@ -69,11 +69,9 @@ NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId)
 {
     scene.addItem(this);
     scene.fileItem(this);
-    setFlag(ItemDoesntPropagateOpacityToChildren, true);
-    setFlag(ItemIsFocusable, true);
-    setFlag(ItemIsMovable, true);
-    setFlag(ItemIsSelectable, true);
-    setFlag(ItemSendsScenePositionChanges, true);
+    // In one change: Qt tells the item of each change of its flags.
+    setFlags(flags() | ItemDoesntPropagateOpacityToChildren | ItemIsFocusable | ItemIsMovable |
+             ItemIsSelectable | ItemSendsScenePositionChanges);
     setCacheMode(DeviceCoordinateCache);
     ensureRoomForNodeCaches();
     setOpacity(StyleSet::nodeStyle().Opacity);

@@ -206,7 +206,9 @@ private:
         int height;
         int captionRowWidth;
     };
-    SizeNeeds sizeNeeds() const;
+    // What the body rows of the list (none without one), the ports and the
+    // caption need.
+    SizeNeeds sizeNeeds(const NodeWidgetsList* list) const;
     void storeSize(QSize size, const NodeWidgetsList* list);
     void storeSizeOnly(QSize size, const NodeWidgetsList* list);
     void measureCaption() const;

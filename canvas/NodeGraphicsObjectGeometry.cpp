@@ -415,11 +415,11 @@ bool NodeGraphicsObject::insideFrame(QPointF p) const
     return p.x() > -d && p.x() < s.width() + d && p.y() > -d && p.y() < s.height() + d;
 }
 
-NodeGraphicsObject::SizeNeeds NodeGraphicsObject::sizeNeeds() const
+NodeGraphicsObject::SizeNeeds NodeGraphicsObject::sizeNeeds(const NodeWidgetsList* list) const
 {
-    const QSharedPointer<NodeWidgetsList> list = widgetsList();
-    const int capH = captionHeight();
-    const bool checkable = m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckable).toBool();
+    const Measures m = measures();
+    const int capH = m.captionHeight;
+    const bool checkable = m.checkable;
     int bodyHeight = 0;
     if (list) {
         const int left =
@@ -433,7 +433,7 @@ NodeGraphicsObject::SizeNeeds NodeGraphicsObject::sizeNeeds() const
         static_cast<int>(m_graphModel.nodeData(m_nodeId, NodeRole::NumberOfOutPorts).toUInt());
     const int portRows = std::max(0, std::max(inPorts - (checkable ? 1 : 0), outPorts));
     const int portsHeight = portRows * (m_fontHeight + PortRowPadding);
-    const int captionRow = (checkable ? CheckBoxWithMargins : 0) + captionTextWidth() + 2 * (capH - Strip);
+    const int captionRow = (checkable ? CheckBoxWithMargins : 0) + m.captionTextWidth + 2 * (capH - Strip);
     return SizeNeeds{capH + std::max(bodyHeight, portsHeight), std::max(captionRow, 0)};
 }
 
@@ -459,7 +459,7 @@ void NodeGraphicsObject::storeSize(QSize size, const NodeWidgetsList* list)
 void NodeGraphicsObject::layoutNode()
 {
     const QSharedPointer<NodeWidgetsList> list = widgetsList();
-    const SizeNeeds needs = sizeNeeds();
+    const SizeNeeds needs = sizeNeeds(list.data());
     const int body = list
                          ? static_cast<int>(list->preferredWidth() + list->outputPreferredWidth()) + ColumnGap
                          : ColumnGap;
@@ -470,7 +470,7 @@ void NodeGraphicsObject::layoutNode()
 void NodeGraphicsObject::recalculateSize(bool force)
 {
     const QSharedPointer<NodeWidgetsList> list = widgetsList();
-    const SizeNeeds needs = sizeNeeds();
+    const SizeNeeds needs = sizeNeeds(list.data());
     const int body =
         list ? static_cast<int>(list->minimumWidth() + list->outputMinimumWidth()) + ColumnGap : ColumnGap;
     const int minWidth = std::max(body, needs.captionRowWidth);

@@ -71,6 +71,13 @@ QRect SceneItemGrid::cellsOf(const QRectF& bounds) const
                  QPoint(cellCoordinate(bounds.right(), m_cellSize), cellCoordinate(bounds.bottom(), m_cellSize)));
 }
 
+void SceneItemGrid::reserve(std::size_t count)
+{
+    m_slots.reserve(count);
+    m_slotOf.reserve(count);
+    m_changed.reserve(count);
+}
+
 void SceneItemGrid::add(QGraphicsItem* item)
 {
     if (m_slotOf.count(item) != 0)

@@ -31,6 +31,8 @@ public:
     // are stacked in the order they were added here, as the scene stacks its
     // top-level items of equal z in the order they were added to it.
     void add(QGraphicsItem* item);
+    // Makes room for this many items in all, for a scene about to add many.
+    void reserve(std::size_t count);
     // Forgets the item; unknown items are ignored.
     void remove(const QGraphicsItem* item);
     // The item's bounds, or those of something on it, may have changed.

@@ -1,12 +1,15 @@
 #include "canvas/BasicGraphicsScene.h"
 #include "canvas/CommentGraphicsObject.h"
 #include "canvas/ConnectionGraphicsObject.h"
+#include "canvas/ConnectionWaypointGraphicsObject.h"
 #include "canvas/NodeGraphicsObject.h"
 
 #include "tests/canvas/support/SignalLog.h"
 #include "tests/canvas/support/TestGraphModel.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtGui/QPaintEvent>
 #include <QtWidgets/QGraphicsView>
 
 #include <gtest/gtest.h>
@@ -85,6 +88,72 @@ TEST_F(CanvasScene, FullResetRebuildsEverythingAndDropsTheDrag)
     EXPECT_TRUE(scene.constructionItems().isEmpty());
     EXPECT_TRUE(before.isNull()); // the old item was destroyed
     EXPECT_NE(scene.nodeGraphicsObject(a), nullptr);
+}
+
+// Remembers what each paint of its viewport covered.
+class RecordingView : public QGraphicsView
+{
+public:
+    using QGraphicsView::QGraphicsView;
+    QList<QRegion> painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        painted.append(event->region());
+        QGraphicsView::paintEvent(event);
+    }
+};
+
+bool covers(const QRegion& region, const QRect& rect)
+{
+    return (QRegion(rect) - region).isEmpty();
+}
+
+TEST_F(CanvasScene, FullResetPlacesEveryItemAndLaterChangesStillReachTheView)
+{
+    const NodeId a = model.addNodeAt("Source", QPointF(0, 0));
+    const NodeId b = model.addNodeAt("Sink", QPointF(300, 120));
+    const ConnectionId c{a, 0, b, 0};
+    model.addConnection(c);
+    model.setConnectionWaypoints(c, {QPointF(150, 300)});
+    BasicGraphicsScene scene(model);
+    scene.setSceneRect(-50, -50, 600, 500);
+    RecordingView view(&scene);
+    view.resize(620, 520);
+    view.show();
+    QCoreApplication::processEvents();
+
+    emit model.modelFullyUpdated();
+    ConnectionGraphicsObject* item = scene.connectionGraphicsObject(c);
+    ASSERT_NE(item, nullptr);
+    for (const auto& [side, node] : {std::pair{PortType::Out, a}, std::pair{PortType::In, b}}) {
+        const NodeGraphicsObject* end = scene.nodeGraphicsObject(node);
+        EXPECT_EQ(item->mapToScene(item->endPoint(side)), end->mapToScene(end->portPosition(side, 0)));
+    }
+    ASSERT_EQ(item->waypointHandles().size(), 1);
+    EXPECT_EQ(item->waypointHandles().front()->scenePos(), QPointF(150, 300));
+    // The grid files the item with the bounds of its placed ends and
+    // waypoint (rounded outwards to floats).
+    const QRectF filed = scene.itemGrid().filedBounds(item);
+    const QRectF bounds = item->sceneBoundingRect();
+    EXPECT_TRUE(filed.contains(bounds));
+    EXPECT_TRUE(bounds.adjusted(-0.01, -0.01, 0.01, 0.01).contains(filed));
+    EXPECT_TRUE(item->sceneBoundingRect().contains(QPointF(150, 300)));
+
+    view.painted.clear();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(view.painted.isEmpty());
+    EXPECT_TRUE(covers(view.painted.back(), view.viewport()->rect()));
+
+    // A change after the reset is repainted where it is, not taken as covered.
+    view.painted.clear();
+    model.setNodeData(a, NodeRole::Position, QPointF(40, 260));
+    QCoreApplication::processEvents();
+    const QRect moved = view.mapFromScene(scene.nodeGraphicsObject(a)->sceneBoundingRect()).boundingRect();
+    ASSERT_FALSE(view.painted.isEmpty());
+    EXPECT_TRUE(view.painted.back().intersects(moved));
+    EXPECT_FALSE(covers(view.painted.back(), view.viewport()->rect()));
 }
 
 TEST_F(CanvasScene, NodeDeletionRemovesConnectionItemsFirst)
