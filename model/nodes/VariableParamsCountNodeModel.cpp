@@ -204,8 +204,8 @@ void VariableParamsCountNodeModel::copyFrom(BaseNodeDataModel& other, bool withW
     copyFrom(other, dynamic_cast<VariableParamsCountNodeModel*>(&other), withWidgets);
 }
 
-void VariableParamsCountNodeModel::copyFrom(BaseNodeDataModel& other, const VariableParamsCountNodeModel* source,
-                                            bool withWidgets)
+void VariableParamsCountNodeModel::copyFrom(BaseNodeDataModel& other,
+                                            const VariableParamsCountNodeModel* source, bool withWidgets)
 {
     copyParameterSettingsFrom(other);
     copyOutputsFrom(other, withWidgets);
@@ -215,10 +215,11 @@ void VariableParamsCountNodeModel::copyFrom(BaseNodeDataModel& other, const Vari
     if (source) {
         m_operandTemplate = source->m_operandTemplate;
         m_newNodesOperands = source->m_newNodesOperands;
-        // The operands are made from the same template, so they have the
-        // data type the source knows for its own (a prototype knows it
-        // before it has operands): the new node asks none of its operands.
-        if (m_operandsShareDataType && source->m_operandsShareDataType)
+        // A node without operands makes them all from the source's
+        // template, so they have the data type the source knows for its own
+        // (a prototype knows it before it has operands): the node asks none
+        // of its operands.
+        if (operandCount() == 0 && m_operandsShareDataType && source->m_operandsShareDataType)
             m_operandDataType = source->m_operandDataType;
         m_minOperandCount = source->m_minOperandCount;
         m_addButtonText = source->m_addButtonText;
@@ -489,7 +490,8 @@ void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)
     insertOperand(index, withWidget, nullptr);
 }
 
-void VariableParamsCountNodeModel::insertOperand(int index, bool withWidget, const BaseNodeParameterSettings* named)
+void VariableParamsCountNodeModel::insertOperand(int index, bool withWidget,
+                                                 const BaseNodeParameterSettings* named)
 {
     const int count = operandCount();
     index = std::clamp(index, 0, count);
@@ -603,12 +605,12 @@ void VariableParamsCountNodeModel::buildNode(bool withWidgets)
 
 void VariableParamsCountNodeModel::addNewNodesOperands(bool withWidgets)
 {
-    // Every new node of the type is built alike, so the definitions of its
-    // first operands, named for their positions, are those the first node
-    // built with as many fixed inputs made: a node built later copies them
-    // instead of naming each anew. A definition of a node that is built
-    // stays its own; the kept ones are copies that nothing changes.
-    // (A node that has operands already is not built alike.)
+    // The new nodes of a type are built alike, so the definitions of their
+    // first operands, named for their positions, are those that the first
+    // node built with the same number of fixed inputs named: a node built
+    // later copies them instead of naming each anew. Each node's definitions
+    // stay its own; the kept ones are copies that nothing changes. (A node
+    // that has operands already is not built alike.)
     const bool alike = m_newNodesOperands && operandCount() == 0;
     QList<QSharedPointer<BaseNodeParameterSettings>> named;
     if (alike) {
@@ -634,7 +636,8 @@ void VariableParamsCountNodeModel::setDynamicParameterSettings(
     QSharedPointer<BaseNodeParameterSettings> settings)
 {
     m_operandTemplate = std::move(settings);
-    // The nodes made from now on name operands of this template.
+    // The nodes built from now on make their operands of this template:
+    // the definitions kept for them start afresh.
     m_newNodesOperands = std::make_shared<NewNodesOperands>();
     // Operands made before from another template may be of another type:
     // from now on each answers its own.
@@ -644,12 +647,13 @@ void VariableParamsCountNodeModel::setDynamicParameterSettings(
         return;
     }
     // A parameter's data type follows from its class alone, which the
-    // template's type decides: one parameter made of the template answers
-    // it for every operand to come and for the nodes cloned from this one.
+    // template's type decides: one parameter made of a copy of the template
+    // answers it for every operand to come and for the nodes cloned from
+    // this one.
     m_operandDataType.reset();
     if (m_operandsShareDataType && m_operandTemplate) {
-        const QSharedPointer<BaseNodeParameter> sample =
-            TypesRegistry::instance()->createSharedParameter(m_operandTemplate->type(), false, m_operandTemplate);
+        const QSharedPointer<BaseNodeParameter> sample = TypesRegistry::instance()->createSharedParameter(
+            m_operandTemplate->type(), false, m_operandTemplate->sharedClone());
         if (sample)
             m_operandDataType = sample->dataType();
     }

@@ -547,7 +547,9 @@ TEST(GraphConnections, FileEachConnectionUnderBothOfItsPorts)
         Pairs gathered;
     } cases[] = {
         {"nothing", {}, {}},
-        {"in order", {}, {{PortRef(1, 0), PortRef(2, 1)}, {PortRef(2, 0), PortRef(3, 1)}, {PortRef(3, 0), PortRef(4, 1)}}},
+        {"in order",
+         {},
+         {{PortRef(1, 0), PortRef(2, 1)}, {PortRef(2, 0), PortRef(3, 1)}, {PortRef(3, 0), PortRef(4, 1)}}},
         {"out of order, one port feeding several",
          {},
          {{PortRef(5, 0), PortRef(6, 2)}, {PortRef(1, 1), PortRef(6, 1)}, {PortRef(5, 0), PortRef(2, 0)},

@@ -194,7 +194,8 @@ TEST(CatalogueRegistration, EveryOperandNodeTypeMakesItsNodesAlike)
     int operandTypes = 0;
     for (const QString& type : registry->nodeCategories().keys()) {
         const auto make = [&] {
-            return std::dynamic_pointer_cast<VariableParamsCountNodeModel>(registry->createNode(false, type, false));
+            return std::dynamic_pointer_cast<VariableParamsCountNodeModel>(
+                registry->createNode(false, type, false));
         };
         const auto first = make();
         if (!first)
