@@ -40,6 +40,7 @@ public:
     using iterator = const_iterator;
 
     PortRefSet() = default;
+    explicit PortRefSet(const PortRef& only) { m_refs.append(only); }
     PortRefSet(std::initializer_list<PortRef> refs)
     {
         for (const PortRef& ref : refs)

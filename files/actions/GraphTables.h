@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -180,14 +181,23 @@ private:
     {
         if (!std::is_sorted(m_pairs.begin(), m_pairs.end()))
             std::sort(m_pairs.begin(), m_pairs.end());
+        // Filed into the standard map that Qt's holds and then handed back:
+        // each port's entry is made in place at the end, without Qt's map's
+        // checks on every insertion. A port the table had already takes its
+        // place by a search.
+        std::map<PortRef, PortRefSet> filed = std::move(table).toStdMap();
+        auto last = filed.end();
         for (const auto& [key, value] : m_pairs) {
-            if (table.isEmpty() || std::prev(table.cend()).key() < key)
-                table.insert(table.cend(), key, PortRefSet{value});
-            else if (std::prev(table.cend()).key() == key)
-                std::prev(table.end())->insert(value);
-            else
-                table[key].insert(value);
+            if (last != filed.end() && last->first == key) {
+                last->second.insert(value);
+                continue;
+            }
+            const std::size_t before = filed.size();
+            last = filed.try_emplace(filed.end(), key, value);
+            if (filed.size() == before)
+                last->second.insert(value);
         }
+        table = ConnectionsMap(std::move(filed));
     }
 
     std::vector<std::pair<PortRef, PortRef>> m_pairs;

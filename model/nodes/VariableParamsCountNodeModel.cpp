@@ -201,13 +201,26 @@ void VariableParamsCountNodeModel::createEmbeddedWidget() {}
 
 void VariableParamsCountNodeModel::copyFrom(BaseNodeDataModel& other, bool withWidgets)
 {
+    copyFrom(other, dynamic_cast<VariableParamsCountNodeModel*>(&other), withWidgets);
+}
+
+void VariableParamsCountNodeModel::copyFrom(BaseNodeDataModel& other,
+                                            const VariableParamsCountNodeModel* source, bool withWidgets)
+{
     copyParameterSettingsFrom(other);
     copyOutputsFrom(other, withWidgets);
     // Nodes keep the help text of their type, as every other kind does.
     shareHelpFunctionOf(other);
     startInPortNamesOf(other);
-    if (auto* source = dynamic_cast<VariableParamsCountNodeModel*>(&other)) {
+    if (source) {
         m_operandTemplate = source->m_operandTemplate;
+        m_newNodesOperands = source->m_newNodesOperands;
+        // A node without operands makes them all from the source's
+        // template, so they have the data type the source knows for its own
+        // (a prototype knows it before it has operands): the node asks none
+        // of its operands.
+        if (operandCount() == 0 && m_operandsShareDataType && source->m_operandsShareDataType)
+            m_operandDataType = source->m_operandDataType;
         m_minOperandCount = source->m_minOperandCount;
         m_addButtonText = source->m_addButtonText;
         buildNode(withWidgets);
@@ -455,7 +468,7 @@ void VariableParamsCountNodeModel::inputDisconnected(int inPort, std::shared_ptr
 std::shared_ptr<BaseNodeDataModel> VariableParamsCountNodeModel::clone(bool withWidgets)
 {
     auto node = std::make_shared<VariableParamsCountNodeModel>(withWidgets, m_caption, m_id, m_callbacks);
-    node->copyFrom(*this, withWidgets);
+    node->copyFrom(*this, this, withWidgets);
     return node;
 }
 
@@ -474,17 +487,25 @@ void VariableParamsCountNodeModel::nameOperand(BaseNodeParameterSettings& defini
 
 void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)
 {
+    insertOperand(index, withWidget, nullptr);
+}
+
+void VariableParamsCountNodeModel::insertOperand(int index, bool withWidget,
+                                                 const BaseNodeParameterSettings* named)
+{
     const int count = operandCount();
     index = std::clamp(index, 0, count);
-    const QSharedPointer<BaseNodeParameterSettings> definition = m_operandTemplate->sharedClone();
+    const QSharedPointer<BaseNodeParameterSettings> definition =
+        named ? named->sharedClone() : m_operandTemplate->sharedClone();
     definition->removable = true;
     const QSharedPointer<BaseNodeParameter> op = m_operands.insertNew(index, definition, withWidget);
     if (m_operandsShareDataType && !m_operandDataType) {
         m_operandDataType = op->dataType();
     }
-    // The new operand takes the names of its position, and those after it
-    // the names of theirs.
-    nameOperand(*definition, index);
+    // The new operand takes the names of its position (a named definition
+    // has them), and those after it the names of theirs.
+    if (!named)
+        nameOperand(*definition, index);
     for (int position = index + 1; position <= count; ++position) {
         nameOperand(position);
     }
@@ -571,9 +592,7 @@ void VariableParamsCountNodeModel::buildNode(bool withWidgets)
         m_inPortNames.reserve(m_inPortNames.size() + fixed + operands);
     createFixedParameters(withWidgets);
     if (m_operandTemplate) {
-        for (int i = 0; i < m_minOperandCount; ++i) {
-            addOperand(i, withWidgets);
-        }
+        addNewNodesOperands(withWidgets);
     }
     if (withWidgets) {
         m_addButtonItem = QSharedPointer<ButtonNodeWidgetItem>::create(
@@ -584,15 +603,59 @@ void VariableParamsCountNodeModel::buildNode(bool withWidgets)
     }
 }
 
+void VariableParamsCountNodeModel::addNewNodesOperands(bool withWidgets)
+{
+    // The new nodes of a type are built alike, so the definitions of their
+    // first operands, named for their positions, are those that the first
+    // node built with the same number of fixed inputs named: a node built
+    // later copies them instead of naming each anew. Each node's definitions
+    // stay its own; the kept ones are copies that nothing changes. (A node
+    // that has operands already is not built alike.)
+    const bool alike = m_newNodesOperands && operandCount() == 0;
+    QList<QSharedPointer<BaseNodeParameterSettings>> named;
+    if (alike) {
+        const std::lock_guard<std::mutex> lock(m_newNodesOperands->mutex);
+        if (m_newNodesOperands->fixedCount == fixedCount())
+            named = m_newNodesOperands->definitions;
+    }
+    for (int i = 0; i < m_minOperandCount; ++i)
+        insertOperand(i, withWidgets, i < named.size() ? named.at(i).data() : nullptr);
+    if (!alike || named.size() >= operandCount())
+        return;
+    const std::lock_guard<std::mutex> lock(m_newNodesOperands->mutex);
+    NewNodesOperands& kept = *m_newNodesOperands;
+    if (kept.definitions.isEmpty())
+        kept.fixedCount = fixedCount();
+    if (kept.fixedCount != fixedCount())
+        return;
+    for (qsizetype i = kept.definitions.size(); i < operandCount(); ++i)
+        kept.definitions.append(m_operands.unrelayedAt(int(i))->settings()->sharedClone());
+}
+
 void VariableParamsCountNodeModel::setDynamicParameterSettings(
     QSharedPointer<BaseNodeParameterSettings> settings)
 {
     m_operandTemplate = std::move(settings);
+    // The nodes built from now on make their operands of this template:
+    // the definitions kept for them start afresh.
+    m_newNodesOperands = std::make_shared<NewNodesOperands>();
     // Operands made before from another template may be of another type:
     // from now on each answers its own.
     if (operandCount() > 0) {
         m_operandsShareDataType = false;
         m_operandDataType.reset();
+        return;
+    }
+    // A parameter's data type follows from its class alone, which the
+    // template's type decides: one parameter made of a copy of the template
+    // answers it for every operand to come and for the nodes cloned from
+    // this one.
+    m_operandDataType.reset();
+    if (m_operandsShareDataType && m_operandTemplate) {
+        const QSharedPointer<BaseNodeParameter> sample = TypesRegistry::instance()->createSharedParameter(
+            m_operandTemplate->type(), false, m_operandTemplate->sharedClone());
+        if (sample)
+            m_operandDataType = sample->dataType();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMap>
 
+#include <mutex>
 #include <optional>
 
 #include "model/nodes/BaseNodeDataModel.h"
@@ -123,6 +124,13 @@ private:
     // of inputs.
     static int storedOperandCount(double wanted);
     void readOperandBlockBinary(BinaryStreamReader& in, int operandIndex);
+    // copyFrom of a source known to be of this kind (null when it is not).
+    void copyFrom(BaseNodeDataModel& other, const VariableParamsCountNodeModel* source, bool withWidgets);
+    // addOperand; with named, a copy of it (named for position index, which
+    // is the end) is the operand's definition.
+    void insertOperand(int index, bool withWidget, const BaseNodeParameterSettings* named);
+    // The operands a node being built starts with (the minimum count).
+    void addNewNodesOperands(bool withWidgets);
 
     QString m_emptyName;
     int m_minOperandCount = 1;
@@ -133,6 +141,17 @@ private:
     // copy of each would cost every clone allocations).
     std::shared_ptr<const Callbacks> m_callbacks;
     std::shared_ptr<QMap<QString, QString>> m_aliases;
+    // The definitions of a new node's first operands, named for their
+    // positions, kept by the first node built from the template with that
+    // many fixed inputs; shared by a prototype and its clones, and any
+    // thread may make nodes.
+    struct NewNodesOperands
+    {
+        std::mutex mutex;
+        int fixedCount = 0;
+        QList<QSharedPointer<BaseNodeParameterSettings>> definitions;
+    };
+    std::shared_ptr<NewNodesOperands> m_newNodesOperands;
     QSharedPointer<ButtonNodeWidgetItem> m_addButtonItem;
     QSharedPointer<BaseNodeParameterSettings> m_operandTemplate;
     // The data type of every operand (all are made from the template), kept

@@ -533,4 +533,54 @@ TEST(PortRefSet, KeepsEachEndOnceInAscendingOrder)
     EXPECT_NE(ends, (PortRefSet{PortRef(9, 0), PortRef(2, 0)}));
 }
 
+// The gathered connections go into both tables as one insertion of each
+// connection would put them: in any order they came, with several
+// connections of one port, a connection gathered twice, and into tables that
+// hold ports already (before, among and after the gathered ones).
+TEST(GraphConnections, FileEachConnectionUnderBothOfItsPorts)
+{
+    using Pairs = QList<QPair<PortRef, PortRef>>;
+    const struct
+    {
+        const char* name;
+        Pairs held;
+        Pairs gathered;
+    } cases[] = {
+        {"nothing", {}, {}},
+        {"in order",
+         {},
+         {{PortRef(1, 0), PortRef(2, 1)}, {PortRef(2, 0), PortRef(3, 1)}, {PortRef(3, 0), PortRef(4, 1)}}},
+        {"out of order, one port feeding several",
+         {},
+         {{PortRef(5, 0), PortRef(6, 2)}, {PortRef(1, 1), PortRef(6, 1)}, {PortRef(5, 0), PortRef(2, 0)},
+          {PortRef(1, 0), PortRef(6, 2)}, {PortRef(5, 0), PortRef(4, 3)}}},
+        {"one connection twice", {}, {{PortRef(1, 0), PortRef(2, 1)}, {PortRef(1, 0), PortRef(2, 1)}}},
+        {"into tables that hold ports",
+         {{PortRef(3, 0), PortRef(9, 0)}, {PortRef(1, 0), PortRef(7, 0)}, {PortRef(8, 0), PortRef(2, 1)}},
+         {{PortRef(1, 0), PortRef(2, 1)}, {PortRef(2, 0), PortRef(9, 0)}, {PortRef(9, 0), PortRef(1, 1)},
+          {PortRef(3, 0), PortRef(9, 0)}, {PortRef(0, 0), PortRef(7, 0)}}},
+    };
+    for (const auto& c : cases) {
+        ConnectionsMap expectedOut, expectedIn, out, in;
+        for (const auto& [from, to] : c.held) {
+            for (ConnectionsMap* table : {&expectedOut, &out})
+                (*table)[from].insert(to);
+            for (ConnectionsMap* table : {&expectedIn, &in})
+                (*table)[to].insert(from);
+        }
+        GraphConnections connections;
+        for (const auto& [from, to] : c.gathered) {
+            expectedOut[from].insert(to);
+            expectedIn[to].insert(from);
+            connections.connect(from, to);
+        }
+        connections.file(out, in);
+        EXPECT_EQ(out, expectedOut) << c.name;
+        EXPECT_EQ(in, expectedIn) << c.name;
+        // Filed once: nothing is gathered any more.
+        connections.file(out, in);
+        EXPECT_EQ(out, expectedOut) << c.name;
+    }
+}
+
 } // namespace graphBlockTest

@@ -440,6 +440,16 @@ TEST(VariableOperandsPrototype, AnEditOfANodeReachesNeitherItsPrototypeNorAnothe
          }},
     };
     for (const auto& c : edits) {
+        // The first node made from a prototype names its operands, and the
+        // nodes made after it start from what it named.
+        {
+            const auto prototype = prototypeFromDescription(d);
+            const auto first = std::dynamic_pointer_cast<Node>(prototype->clone(false));
+            const QByteArray made = nodeState(*first);
+            c.edit(*first);
+            EXPECT_EQ(nodeState(*std::dynamic_pointer_cast<Node>(prototype->clone(false))), made)
+                << c.name << ": a node made after the first one, which was edited";
+        }
         const auto prototype = prototypeFromDescription(d);
         const auto make = [&] { return std::dynamic_pointer_cast<Node>(prototype->clone(false)); };
         const auto before = make();

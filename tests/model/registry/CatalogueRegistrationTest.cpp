@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDataStream>
+#include <QIODevice>
+
 #include <iostream>
 #include <set>
 #include <string>
 
 #include "catalogue/registration/DescribedCatalogue.h"
 #include "model/customnodes/run/CustomNodeModel.h"
+#include "model/nodes/VariableParamsCountNodeModel.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "model/registry/CatalogueRegistration.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
@@ -169,4 +173,60 @@ TEST(CatalogueRegistration, InstanceMakesCustomNodesOverTheirDefinitions)
     ASSERT_TRUE(node);
     EXPECT_NE(dynamic_cast<CustomNodeModel*>(node.get()), nullptr);
     EXPECT_EQ(registry->createNode(false, QStringLiteral("NoSuchCustom"), true), nullptr);
+}
+
+// The nodes of an operand type are made alike: each node answers its
+// operands' data type as the operands' own parameters do, and the second
+// and later nodes of a type start with definitions equal to those the
+// first node named (its own objects, marked removable), also once operands
+// are added past them.
+TEST(CatalogueRegistration, EveryOperandNodeTypeMakesItsNodesAlike)
+{
+    ensureParameterTypes();
+    const auto registry = BrindlewickRegistry::instance();
+    const auto definitionBytes = [](const BaseNodeParameterSettings& definition) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        definition.saveToStream(out, SettingsPart::All);
+        out << definition.removable;
+        return bytes;
+    };
+    int operandTypes = 0;
+    for (const QString& type : registry->nodeCategories().keys()) {
+        const auto make = [&] {
+            return std::dynamic_pointer_cast<VariableParamsCountNodeModel>(
+                registry->createNode(false, type, false));
+        };
+        const auto first = make();
+        if (!first)
+            continue;
+        ++operandTypes;
+        const auto second = make();
+        ASSERT_TRUE(second) << type.toStdString();
+        ASSERT_GT(first->operandCount(), 0) << type.toStdString();
+        ASSERT_EQ(second->operandCount(), first->operandCount()) << type.toStdString();
+        second->addOperand(second->operandCount(), false);
+        const auto third = make();
+        for (const auto& node : {first, second, third}) {
+            for (int port = 0; port < node->inputCount(); ++port)
+                EXPECT_EQ(node->dataType(QtNodes::PortType::In, port), node->parameter(port)->dataType())
+                    << type.toStdString() << " input " << port;
+        }
+        for (int i = 0; i < first->operandCount(); ++i) {
+            const QSharedPointer<BaseNodeParameterSettings> named = first->operand(i)->settings();
+            for (const auto& node : {second, third}) {
+                const QSharedPointer<BaseNodeParameterSettings> definition = node->operand(i)->settings();
+                EXPECT_NE(definition.data(), named.data()) << type.toStdString() << " operand " << i;
+                EXPECT_EQ(definitionBytes(*definition), definitionBytes(*named))
+                    << type.toStdString() << " operand " << i;
+                EXPECT_TRUE(definition->removable) << type.toStdString() << " operand " << i;
+            }
+        }
+        const int added = second->operandCount() - 1;
+        const QSharedPointer<BaseNodeParameterSettings> last = second->operand(added)->settings();
+        EXPECT_EQ(last->index, second->fixedCount() + added) << type.toStdString();
+        EXPECT_EQ(last->id, second->inPortName(second->fixedCount() + added)) << type.toStdString();
+        EXPECT_NE(last->id, second->operand(added - 1)->settings()->id) << type.toStdString();
+    }
+    EXPECT_GT(operandTypes, 3);
 }
