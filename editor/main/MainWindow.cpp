@@ -186,15 +186,21 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     // They are polished when they are first shown.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         child->ensurePolished();
-    m_outputWindow = new OutputWindow(this);
-    holdPolishUntilShown(m_outputWindow);
-    m_outputWindow->setWindowTitle(tr("Output Window"));
+    // The log's lines go to the output window, made for the first line; a
+    // window not made yet has no line to grey.
+    BrindlewickLogger* log = BrindlewickLogger::instance();
+    connect(log, &BrindlewickLogger::markAllLogOutdated, this, [this] {
+        if (m_outputWindow)
+            m_outputWindow->onMarkAllLogOutdated();
+    });
+    connect(log, &BrindlewickLogger::newLogMessage, this,
+            [this](const QString& message, bool writeTime) { outputWindow()->onNewMessage(message, writeTime); });
+    connect(log, &BrindlewickLogger::newSystemMessage, this,
+            [this](const QString& message) { outputWindow()->onNewSystemMessage(message); });
     const bool showOutput = QSettings().value(kShowOutputWindowKey, false).toBool();
     m_actShowOutputWindow->setChecked(showOutput);
     if (showOutput)
-        m_outputWindow->show();
-    connect(m_outputWindow, &OutputWindow::hide, m_actShowOutputWindow,
-            [this] { m_actShowOutputWindow->setChecked(false); });
+        outputWindow()->show();
 
     // The node libraries, which the plug-in reads itself: it asks for their
     // list (256) and whether they changed (257).
@@ -827,9 +833,22 @@ void MainWindow::rejectOpenDialogs()
     }
 }
 
+OutputWindow* MainWindow::outputWindow()
+{
+    if (!m_outputWindow) {
+        m_outputWindow = new OutputWindow(this, false);
+        holdPolishUntilShown(m_outputWindow);
+        m_outputWindow->setWindowTitle(tr("Output Window"));
+        connect(m_outputWindow, &OutputWindow::hide, m_actShowOutputWindow,
+                [this] { m_actShowOutputWindow->setChecked(false); });
+    }
+    return m_outputWindow;
+}
+
 void MainWindow::onShowOutputWindow(bool checked)
 {
-    m_outputWindow->setVisible(checked);
+    if (checked || m_outputWindow)
+        outputWindow()->setVisible(checked);
 }
 
 void MainWindow::onShowLibrariesWindow(bool /*checked*/)
@@ -856,6 +875,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    QSettings().setValue(kShowOutputWindowKey, m_outputWindow->isVisible());
+    QSettings().setValue(kShowOutputWindowKey, m_outputWindow && m_outputWindow->isVisible());
     QSettings().setValue(kShowLibrariesWindowKey, m_librariesWindow->isVisible());
 }

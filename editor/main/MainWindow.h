@@ -60,7 +60,9 @@ public:
 
     static constexpr int kSaveDelayMs = 500;
 
-    OutputWindow* outputWindow() const { return m_outputWindow; }
+    // The output window, made when it is first shown, asked for or written
+    // to: the log's lines reach it through this window.
+    OutputWindow* outputWindow();
     LibrariesWindow* librariesWindow() const { return m_librariesWindow; }
     ActionTreeModel* actionsModel() const { return m_model; }
     QListView* categoriesView() const { return m_categoriesView; }

@@ -5,6 +5,7 @@
 #include "editor/main/MainWindow.h"
 #include "editor/libraries/LibrariesWindow.h"
 #include "editor/libraries/LibraryView.h"
+#include "editor/log/BrindlewickLogger.h"
 #include "editor/log/OutputWindow.h"
 #include "editor/main/ActionDelegate.h"
 #include "editor/main/ActionTreeItem.h"
@@ -35,12 +36,14 @@
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
+#include <thread>
 
 #include <csignal>
 
@@ -135,6 +138,44 @@ TEST_F(MainWindowTest, HiddenWindowsArePolishedWhenFirstShown)
         EXPECT_EQ(classesPolished({menu}, false), QStringList()) << entry->text().toStdString();
         menu->hide();
     }
+}
+
+// The output window is made for the first line the log writes (from any
+// thread), or when it is asked for, not at start; each line reaches it once,
+// in the order written.
+TEST_F(MainWindowTest, TheOutputWindowIsMadeForTheLogsFirstLineAndShowsEachLineOnce)
+{
+    MainWindow window(configPath());
+    BrindlewickLogger* log = BrindlewickLogger::instance();
+    emit log->markAllLogOutdated();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.findChild<OutputWindow*>(), nullptr);
+
+    std::thread writer([log] { emit log->newLogMessage(QStringLiteral("first, from a worker"), false); });
+    writer.join();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.findChild<OutputWindow*>() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_NE(window.findChild<OutputWindow*>(), nullptr);
+    emit log->newSystemMessage(QStringLiteral("second"));
+    emit log->newLogMessage(QStringLiteral("third"), false);
+    QCoreApplication::processEvents();
+    OutputWindow* output = window.outputWindow();
+    EXPECT_EQ(window.findChildren<OutputWindow*>().size(), 1);
+    EXPECT_FALSE(output->isVisible());
+    const QString text = output->textEdit()->toPlainText();
+    EXPECT_EQ(text.count(QStringLiteral("first, from a worker")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("second")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("third")), 1) << text.toStdString();
+    EXPECT_LT(text.indexOf(QStringLiteral("first")), text.indexOf(QStringLiteral("second")));
+    EXPECT_LT(text.indexOf(QStringLiteral("second")), text.indexOf(QStringLiteral("third")));
+
+    // The window's command shows it and hides it again.
+    window.commandNamed(QStringLiteral("actShowOutputWindow"))->trigger();
+    EXPECT_TRUE(output->isVisible());
+    window.commandNamed(QStringLiteral("actShowOutputWindow"))->trigger();
+    EXPECT_FALSE(output->isVisible());
 }
 
 TEST_F(MainWindowTest, CommandsFollowTheCategoryRow)
