@@ -15,13 +15,16 @@
 #include "editor/docks/FavoritesFile.h"
 #include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryCollection.h"
+#include "model/registry/BrindlewickRegistry.h"
 #include "link/core/PhotoshopInfo.h"
+#include "link/core/PhotoshopPluginCommandsProcessor.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -37,6 +40,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 
 #include <chrono>
@@ -176,6 +180,48 @@ TEST_F(MainWindowTest, TheOutputWindowIsMadeForTheLogsFirstLineAndShowsEachLineO
     EXPECT_TRUE(output->isVisible());
     window.commandNamed(QStringLiteral("actShowOutputWindow"))->trigger();
     EXPECT_FALSE(output->isVisible());
+}
+
+// The libraries window is made when it is needed, not at start: a library
+// node the action editor adds to a library before the window exists reaches
+// the collection's library once, through the window made for it.
+TEST_F(MainWindowTest, TheLibrariesWindowIsMadeForTheFirstLibraryNodeAndTakesItOnce)
+{
+    MainWindow window(configPath());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.libraries()->unreadable.isEmpty() && !window.libraries()->damagedList.damaged);
+    EXPECT_EQ(window.findChild<LibrariesWindow*>(), nullptr);
+
+    auto library = QSharedPointer<Library>::create();
+    library->id = QStringLiteral("{made-for-the-test}");
+    library->name = QStringLiteral("Made for the test");
+    window.libraries()->libraries.insert(library->id, library);
+    window.libraries()->rows.append(library->id);
+    auto node = QSharedPointer<CustomNodeInfo>::create();
+    node->name = QStringLiteral("madeNode");
+    node->caption = QStringLiteral("Made node");
+    node->libraryId = library->id;
+    const auto cleanUp = qScopeGuard([&] {
+        window.libraries()->libraries.remove(library->id);
+        window.libraries()->rows.removeAll(library->id);
+    });
+    BrindlewickRegistry::instance()->addLibraryNode(library->id, node);
+    ASSERT_NE(window.findChild<LibrariesWindow*>(), nullptr);
+    EXPECT_EQ(window.findChildren<LibrariesWindow*>().size(), 1);
+    EXPECT_EQ(window.findChild<LibrariesWindow*>(), window.librariesWindow());
+    ASSERT_EQ(library->nodes.size(), 1);
+    EXPECT_EQ(library->nodes.first()->name, QStringLiteral("madeNode"));
+
+    // A later node goes through the window alone, once.
+    auto second = QSharedPointer<CustomNodeInfo>::create();
+    second->name = QStringLiteral("secondNode");
+    second->caption = QStringLiteral("Second node");
+    second->libraryId = library->id;
+    BrindlewickRegistry::instance()->addLibraryNode(library->id, second);
+    EXPECT_EQ(library->nodes.size(), 2);
+    EXPECT_FALSE(window.librariesWindow()->isVisible());
+    window.commandNamed(QStringLiteral("actShowLibrariesWindow"))->trigger();
+    EXPECT_TRUE(window.librariesWindow()->isVisible());
 }
 
 TEST_F(MainWindowTest, CommandsFollowTheCategoryRow)
@@ -748,6 +794,12 @@ TEST_F(MainWindowTest, ALockHeldByALiveProcessKeepsTheFolderUntilThatProcessIsKi
 TEST_F(MainWindowTest, AListSaveWithoutDescriptorsNamesThatCauseNotTheFolder)
 {
     MainWindow window(configPath());
+    // The command server's thread has made its event loop (and the loop's
+    // wake-up pipe) before the table fills: no thread can make one then.
+    QDeadlineTimer started(10000);
+    while (!window.commandServer()->eventDispatcher() && !started.hasExpired())
+        QThread::msleep(1);
+    ASSERT_NE(window.commandServer()->eventDispatcher(), nullptr);
     bool saved = true;
     {
         FullDescriptorTable table;
