@@ -66,7 +66,7 @@ QWidget* toolStrip(QWidget* parent, const QString& objectName, const char* sheet
 
 } // namespace
 
-LibrariesWindow::LibrariesWindow(QWidget* parent, LibraryCollection& libraries)
+LibrariesWindow::LibrariesWindow(QWidget* parent, LibraryCollection& libraries, bool collectionLoaded)
     : QWidget(parent)
     , m_libraries(libraries)
 {
@@ -79,7 +79,10 @@ LibrariesWindow::LibrariesWindow(QWidget* parent, LibraryCollection& libraries)
     QSettings settings;
     if (settings.contains(kGeometryKey))
         restoreGeometry(settings.value(kGeometryKey).toByteArray());
-    loadLibraries();
+    if (collectionLoaded)
+        listLoadedLibraries();
+    else
+        loadLibraries();
     restoreSelection();
 
     auto* registry = BrindlewickRegistry::instance().get();

@@ -56,8 +56,9 @@ public:
     static inline const QString kLastFileDirKey = QStringLiteral("main/LastFileDir");
 
     // Builds the window hidden, loads the libraries into it and restores the
-    // stored geometry and selection.
-    LibrariesWindow(QWidget* parent, LibraryCollection& libraries);
+    // stored geometry and selection. A collection loaded already is listed
+    // as it is, with what its load could not read said as a load says it.
+    LibrariesWindow(QWidget* parent, LibraryCollection& libraries, bool collectionLoaded = false);
     ~LibrariesWindow() override;
 
     // The factory of the library-node editor, used on first need; without
@@ -166,6 +167,8 @@ protected:
 
 private:
     void buildWidgets();
+    // Lists the collection's libraries and names what its load left out.
+    void listLoadedLibraries();
     void connectWidgets();
     void restoreSelection();
     // Asks "Are you sure ...?" with a "Do not ask again" box stored under

@@ -59,6 +59,11 @@ QString leftFilesText(const QList<LibraryCollection::LeftFile>& files)
 void LibrariesWindow::loadLibraries()
 {
     m_libraries.loadLibraries();
+    listLoadedLibraries();
+}
+
+void LibrariesWindow::listLoadedLibraries()
+{
     librariesModel->removeRows(0, librariesModel->rowCount());
     for (const QString& id : m_libraries.rows) {
         const QSharedPointer<Library> library = m_libraries.libraries.value(id);

@@ -36,7 +36,7 @@ QString asText(const QString& message)
 
 } // namespace
 
-OutputWindow::OutputWindow(QWidget* parent)
+OutputWindow::OutputWindow(QWidget* parent, bool followLog)
     : QWidget(parent)
 {
     // A window of its own before its children exist: made a window later,
@@ -66,10 +66,12 @@ OutputWindow::OutputWindow(QWidget* parent)
     });
 
     connect(m_clearAction, &QAction::triggered, this, qOverload<bool>(&OutputWindow::onClearLog));
-    BrindlewickLogger* log = BrindlewickLogger::instance();
-    connect(log, &BrindlewickLogger::markAllLogOutdated, this, &OutputWindow::onMarkAllLogOutdated);
-    connect(log, &BrindlewickLogger::newLogMessage, this, &OutputWindow::onNewMessage);
-    connect(log, &BrindlewickLogger::newSystemMessage, this, &OutputWindow::onNewSystemMessage);
+    if (followLog) {
+        BrindlewickLogger* log = BrindlewickLogger::instance();
+        connect(log, &BrindlewickLogger::markAllLogOutdated, this, &OutputWindow::onMarkAllLogOutdated);
+        connect(log, &BrindlewickLogger::newLogMessage, this, &OutputWindow::onNewMessage);
+        connect(log, &BrindlewickLogger::newSystemMessage, this, &OutputWindow::onNewSystemMessage);
+    }
 
     const QSettings settings;
     if (settings.contains(kGeometryKey))

@@ -12,7 +12,9 @@ class OutputWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit OutputWindow(QWidget* parent = nullptr);
+    // The window takes the log's lines itself unless followLog is false:
+    // then its owner passes them on to the slots below.
+    explicit OutputWindow(QWidget* parent = nullptr, bool followLog = true);
 
     QTextEdit* textEdit() const { return m_textEdit; }
     QAction* clearAction() const { return m_clearAction; }

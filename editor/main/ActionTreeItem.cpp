@@ -85,6 +85,12 @@ void ActionTreeItem::clearFileIndex()
     fileIndex().clear();
 }
 
+void ActionTreeItem::reserveFileIndex(qsizetype files)
+{
+    if (files > 0)
+        fileIndex().reserve(fileIndex().size() + files);
+}
+
 ActionTreeItem* ActionTreeItem::appendCategory(qint64 id, const QString& caption)
 {
     return insertCategory(int(m_categories.size()), id, caption);

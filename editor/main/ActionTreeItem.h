@@ -83,6 +83,9 @@ public:
     static QList<ActionTreeItem*> itemsForFile(const QString& fileName);
     static bool fileIndexed(const QString& fileName);
     static void clearFileIndex();
+    // Room in the index for that many more files, so that a long list read
+    // at once does not grow it step by step.
+    static void reserveFileIndex(qsizetype files);
 
 private:
     QList<ActionTreeItem*>& listOf(const ActionTreeItem* item) { return item->m_isCategory ? m_categories : m_actions; }

@@ -135,9 +135,12 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
         categories.insert(id, loaded.root->appendCategory(id, object.member(readkey::name).toString()));
     });
 
+    const jsonview::RapidView actions = top.member(readkey::actions);
     QSet<qint64> usedActionIds;
+    usedActionIds.reserve(actions.size());
+    ActionTreeItem::reserveFileIndex(actions.size());
     QList<ActionTreeItem*> withoutId;
-    top.member(readkey::actions).forEach([&](const jsonview::RapidView& object) {
+    actions.forEach([&](const jsonview::RapidView& object) {
         if (!object.isObject())
             return;
         const QString fileName = object.member(readkey::fileName).toString();

@@ -62,6 +62,13 @@ const QSize kTileSize(138, 150);
 constexpr int kSettingsCheckMs = 30000;
 const QString kSettingsWrittenKey = QStringLiteral("main/SettingsWritten");
 
+// Whether the libraries' load left something to tell the user: libraries it
+// could not read, a damaged list, files left in the folder of imports.
+bool loadHasNotices(const LibraryCollection& libraries)
+{
+    return !libraries.unreadable.isEmpty() || libraries.damagedList.damaged || !libraries.autoImportLeft.isEmpty();
+}
+
 } // namespace
 
 MainWindow::MainWindow(const QString& configPath, LinkSession& session)
@@ -186,30 +193,50 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     // They are polished when they are first shown.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         child->ensurePolished();
-    m_outputWindow = new OutputWindow(this);
-    holdPolishUntilShown(m_outputWindow);
-    m_outputWindow->setWindowTitle(tr("Output Window"));
+    // The log's lines go to the output window, made for the first line; a
+    // window not made yet has no line to grey.
+    BrindlewickLogger* log = BrindlewickLogger::instance();
+    connect(log, &BrindlewickLogger::markAllLogOutdated, this, [this] {
+        if (m_outputWindow)
+            m_outputWindow->onMarkAllLogOutdated();
+    });
+    connect(log, &BrindlewickLogger::newLogMessage, this,
+            [this](const QString& message, bool writeTime) { outputWindow()->onNewMessage(message, writeTime); });
+    connect(log, &BrindlewickLogger::newSystemMessage, this,
+            [this](const QString& message) { outputWindow()->onNewSystemMessage(message); });
     const bool showOutput = QSettings().value(kShowOutputWindowKey, false).toBool();
     m_actShowOutputWindow->setChecked(showOutput);
     if (showOutput)
-        m_outputWindow->show();
-    connect(m_outputWindow, &OutputWindow::hide, m_actShowOutputWindow,
-            [this] { m_actShowOutputWindow->setChecked(false); });
+        outputWindow()->show();
 
     // The node libraries, which the plug-in reads itself: it asks for their
     // list (256) and whether they changed (257).
     m_libraries = std::make_unique<LibraryCollection>();
     m_libraries->setReadOnly(configReadOnly());
-    // The window loads the libraries into its list.
-    m_librariesWindow = new LibrariesWindow(this, *m_libraries);
-    holdPolishUntilShown(m_librariesWindow);
-    m_librariesWindow->setWindowTitle(tr("Libraries"));
+    // The libraries load now, their nodes into the registry; their window is
+    // made when it is first shown or asked for, when a library node is made
+    // or changed, or now when the load has something to say.
+    m_libraries->loadLibraries();
     const bool showLibraries = QSettings().value(kShowLibrariesWindowKey, false).toBool();
     m_actShowLibrariesWindow->setChecked(showLibraries);
     if (showLibraries)
-        m_librariesWindow->show();
-    connect(m_librariesWindow, &LibrariesWindow::hide, m_actShowLibrariesWindow,
-            [this] { m_actShowLibrariesWindow->setChecked(false); });
+        librariesWindow()->show();
+    else if (loadHasNotices(*m_libraries))
+        librariesWindow();
+    // The window keeps the collection's libraries up to date with the
+    // registry's library nodes; one made for a node takes that node here
+    // (a window made while the registry says so hears of it only from then).
+    BrindlewickRegistry* registry = BrindlewickRegistry::instance().get();
+    connect(registry, &BrindlewickRegistry::libraryNodeCreated, this,
+            [this](QSharedPointer<CustomNodeInfo> node) {
+                if (!m_librariesWindow)
+                    librariesWindow()->onLibraryNodeCreated(node);
+            });
+    connect(registry, &BrindlewickRegistry::libraryNodeModified, this,
+            [this](QSharedPointer<CustomNodeInfo> node, CustomNodeInfo::ModificationTypes modification) {
+                if (!m_librariesWindow)
+                    librariesWindow()->onLibraryNodeModified(node, modification);
+            });
     m_commandServices->setLibraryListReader([](const QString& folder) {
         LibraryConfigEntries entries;
         QStringList names;
@@ -827,19 +854,45 @@ void MainWindow::rejectOpenDialogs()
     }
 }
 
+OutputWindow* MainWindow::outputWindow()
+{
+    if (!m_outputWindow) {
+        m_outputWindow = new OutputWindow(this, false);
+        holdPolishUntilShown(m_outputWindow);
+        m_outputWindow->setWindowTitle(tr("Output Window"));
+        connect(m_outputWindow, &OutputWindow::hide, m_actShowOutputWindow,
+                [this] { m_actShowOutputWindow->setChecked(false); });
+    }
+    return m_outputWindow;
+}
+
 void MainWindow::onShowOutputWindow(bool checked)
 {
-    m_outputWindow->setVisible(checked);
+    if (checked || m_outputWindow)
+        outputWindow()->setVisible(checked);
+}
+
+LibrariesWindow* MainWindow::librariesWindow()
+{
+    if (!m_librariesWindow) {
+        m_librariesWindow = new LibrariesWindow(this, *m_libraries, true);
+        holdPolishUntilShown(m_librariesWindow);
+        m_librariesWindow->setWindowTitle(tr("Libraries"));
+        connect(m_librariesWindow, &LibrariesWindow::hide, m_actShowLibrariesWindow,
+                [this] { m_actShowLibrariesWindow->setChecked(false); });
+    }
+    return m_librariesWindow;
 }
 
 void MainWindow::onShowLibrariesWindow(bool /*checked*/)
 {
+    LibrariesWindow* window = librariesWindow();
     // Closing goes through the window's close, which saves its changes.
-    if (m_librariesWindow->isVisible())
-        m_librariesWindow->close();
+    if (window->isVisible())
+        window->close();
     else
-        m_librariesWindow->show();
-    m_actShowLibrariesWindow->setChecked(m_librariesWindow->isVisible());
+        window->show();
+    m_actShowLibrariesWindow->setChecked(window->isVisible());
 }
 
 void MainWindow::onExit()
@@ -856,6 +909,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    QSettings().setValue(kShowOutputWindowKey, m_outputWindow->isVisible());
-    QSettings().setValue(kShowLibrariesWindowKey, m_librariesWindow->isVisible());
+    QSettings().setValue(kShowOutputWindowKey, m_outputWindow && m_outputWindow->isVisible());
+    QSettings().setValue(kShowLibrariesWindowKey, m_librariesWindow && m_librariesWindow->isVisible());
 }

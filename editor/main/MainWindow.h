@@ -60,8 +60,11 @@ public:
 
     static constexpr int kSaveDelayMs = 500;
 
-    OutputWindow* outputWindow() const { return m_outputWindow; }
-    LibrariesWindow* librariesWindow() const { return m_librariesWindow; }
+    // The output window, made when it is first shown, asked for or written
+    // to: the log's lines reach it through this window.
+    OutputWindow* outputWindow();
+    // The libraries window, made when it is first needed.
+    LibrariesWindow* librariesWindow();
     ActionTreeModel* actionsModel() const { return m_model; }
     QListView* categoriesView() const { return m_categoriesView; }
     QListView* actionsView() const { return m_actionsView; }

@@ -254,14 +254,24 @@ void MainWindow::checkListedActionFiles()
 {
     if (!m_model)
         return;
-    QStringList files;
-    QSet<QString> seen;
+    qsizetype listed = 0;
     for (const ActionTreeItem* category : m_model->root()->categories())
-        for (const ActionTreeItem* action : category->actions())
-            if (!action->fileName().isEmpty() && !seen.contains(action->fileName())) {
-                seen.insert(action->fileName());
+        listed += category->actionCount();
+    // Each file once, in the order of the list; the set is made at its size,
+    // and one insert both looks a file up and takes it in.
+    QStringList files;
+    files.reserve(listed);
+    QSet<QString> seen;
+    seen.reserve(listed);
+    for (const ActionTreeItem* category : m_model->root()->categories())
+        for (const ActionTreeItem* action : category->actions()) {
+            if (action->fileName().isEmpty())
+                continue;
+            const qsizetype before = seen.size();
+            seen.insert(action->fileName());
+            if (seen.size() != before)
                 files.append(action->fileName());
-            }
+        }
     checkActionFiles(files);
 }
 

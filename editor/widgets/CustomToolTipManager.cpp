@@ -40,22 +40,29 @@ CustomToolTipManager* CustomToolTipManager::instance()
 
 CustomToolTipManager::CustomToolTipManager(QObject* parent)
     : QObject(parent)
-    , m_toolTipWidget(new CustomToolTipWidget)
 {
-    // The bubble is polished when the first tool tip shows it.
-    holdPolishUntilShown(m_toolTipWidget);
 }
 
 CustomToolTipManager::~CustomToolTipManager()
 {
+    if (!m_toolTipWidget)
+        return;
     m_toolTipWidget->hideNow();
     delete m_toolTipWidget;
 }
 
+CustomToolTipWidget* CustomToolTipManager::toolTipWidget() const
+{
+    if (!m_toolTipWidget) {
+        m_toolTipWidget = new CustomToolTipWidget;
+        // The bubble is polished when the first tool tip shows it.
+        holdPolishUntilShown(m_toolTipWidget);
+    }
+    return m_toolTipWidget;
+}
+
 void CustomToolTipManager::showTextFor(QObject* target, const QPoint& globalPos, const QString& text)
 {
-    if (!m_toolTipWidget)
-        return;
     if (m_target != target) {
         if (m_target)
             disconnect(m_target, &QObject::destroyed, this, &CustomToolTipManager::hideText);
@@ -63,7 +70,7 @@ void CustomToolTipManager::showTextFor(QObject* target, const QPoint& globalPos,
             connect(target, &QObject::destroyed, this, &CustomToolTipManager::hideText);
     }
     m_target = target;
-    m_toolTipWidget->showText(globalPos, text);
+    toolTipWidget()->showText(globalPos, text);
 }
 
 void CustomToolTipManager::hideText()

@@ -22,7 +22,9 @@ public:
     void showTextFor(QObject* target, const QPoint& globalPos, const QString& text);
     void hideText();
 
-    CustomToolTipWidget* toolTipWidget() const { return m_toolTipWidget; }
+    // The bubble, made when it is first asked for or shown: most starts
+    // show no tool tip for a while.
+    CustomToolTipWidget* toolTipWidget() const;
     QObject* target() const { return m_target.data(); }
 
     // The text a widget shows at a position: its own tool tip, else the tool
@@ -36,6 +38,6 @@ protected:
 private:
     explicit CustomToolTipManager(QObject* parent);
 
-    CustomToolTipWidget* m_toolTipWidget = nullptr;
+    mutable CustomToolTipWidget* m_toolTipWidget = nullptr;
     QPointer<QObject> m_target;
 };

@@ -24,6 +24,10 @@ FileReading readFileBounded(const QString& path, qint64 maxBytes, QByteArray& by
 
 QByteArray withoutCarriageReturns(QByteArray bytes)
 {
+    // Most files hold none: one memchr finds that out, where the removal's
+    // own search tests the bytes one by one.
+    if (!bytes.contains('\r'))
+        return bytes;
     bytes.removeIf([](char byte) { return byte == '\r'; });
     return bytes;
 }

@@ -388,6 +388,38 @@ TEST_F(ActionFiles, ListedFilesThatCannotBeReadAreMarkedOnceTheWindowShows)
     EXPECT_EQ(asked, QStringList());
 }
 
+// A file listed more than once, in one category or in several, is looked at
+// once, where the list first shows it; the others keep the list's order.
+TEST_F(ActionFiles, EachListedFileIsLookedAtOnceInTheListsOrder)
+{
+    m_window.reset();
+    {
+        ActionTreeItem root(0, true, QString());
+        ActionTreeItem* uncategorized = root.appendCategory(-1, QStringLiteral("<Uncategorized>"));
+        ActionTreeItem* work = root.appendCategory(1, QStringLiteral("Work"));
+        ActionTreeItem* other = root.appendCategory(2, QStringLiteral("Other"));
+        uncategorized->appendAction(0, QStringLiteral("y"), file("y"), {});
+        for (const char* name : {"b", "a", "b", "y", "c"})
+            work->appendAction(0, QLatin1String(name), file(name), {});
+        for (const char* name : {"a", "x", "c"})
+            other->appendAction(0, QLatin1String(name), file(name), {});
+        ASSERT_TRUE(ActionsConfig::save(m_dir.filePath(QStringLiteral("actions.config")), root, 1));
+    }
+    std::mutex mutex;
+    QStringList asked;
+    ActionCaptionCodec::installQuickProblemCheck([&](const QString& fileName) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        asked << QFileInfo(fileName).baseName();
+        return QString();
+    });
+    m_window = std::make_unique<MainWindow>(m_dir.filePath(QStringLiteral("actions.config")));
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(waitFor([&] { return m_window->readCheck() && m_window->readCheck()->pending() == 0; }));
+    const std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(asked, (QStringList{"y", "b", "a", "c", "x"}));
+}
+
 // With the action file classes' own checks: a FIFO listed first, a folder, a
 // sparse gigabyte and a document without a graph are marked with their
 // reasons, and the files after them are still looked at; none of it is

@@ -5,6 +5,7 @@
 #include "editor/main/MainWindow.h"
 #include "editor/libraries/LibrariesWindow.h"
 #include "editor/libraries/LibraryView.h"
+#include "editor/log/BrindlewickLogger.h"
 #include "editor/log/OutputWindow.h"
 #include "editor/main/ActionDelegate.h"
 #include "editor/main/ActionTreeItem.h"
@@ -14,13 +15,16 @@
 #include "editor/docks/FavoritesFile.h"
 #include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryCollection.h"
+#include "model/registry/BrindlewickRegistry.h"
 #include "link/core/PhotoshopInfo.h"
+#include "link/core/PhotoshopPluginCommandsProcessor.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,10 +39,13 @@
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <csignal>
 
@@ -134,6 +141,86 @@ TEST_F(MainWindowTest, HiddenWindowsArePolishedWhenFirstShown)
         EXPECT_EQ(classesPolished({menu}, false), QStringList()) << entry->text().toStdString();
         menu->hide();
     }
+}
+
+// The output window is made for the first line the log writes (from any
+// thread), or when it is asked for, not at start; each line reaches it once,
+// in the order written.
+TEST_F(MainWindowTest, TheOutputWindowIsMadeForTheLogsFirstLineAndShowsEachLineOnce)
+{
+    MainWindow window(configPath());
+    BrindlewickLogger* log = BrindlewickLogger::instance();
+    emit log->markAllLogOutdated();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.findChild<OutputWindow*>(), nullptr);
+
+    std::thread writer([log] { emit log->newLogMessage(QStringLiteral("first, from a worker"), false); });
+    writer.join();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.findChild<OutputWindow*>() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_NE(window.findChild<OutputWindow*>(), nullptr);
+    emit log->newSystemMessage(QStringLiteral("second"));
+    emit log->newLogMessage(QStringLiteral("third"), false);
+    QCoreApplication::processEvents();
+    OutputWindow* output = window.outputWindow();
+    EXPECT_EQ(window.findChildren<OutputWindow*>().size(), 1);
+    EXPECT_FALSE(output->isVisible());
+    const QString text = output->textEdit()->toPlainText();
+    EXPECT_EQ(text.count(QStringLiteral("first, from a worker")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("second")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("third")), 1) << text.toStdString();
+    EXPECT_LT(text.indexOf(QStringLiteral("first")), text.indexOf(QStringLiteral("second")));
+    EXPECT_LT(text.indexOf(QStringLiteral("second")), text.indexOf(QStringLiteral("third")));
+
+    // The window's command shows it and hides it again.
+    window.commandNamed(QStringLiteral("actShowOutputWindow"))->trigger();
+    EXPECT_TRUE(output->isVisible());
+    window.commandNamed(QStringLiteral("actShowOutputWindow"))->trigger();
+    EXPECT_FALSE(output->isVisible());
+}
+
+// The libraries window is made when it is needed, not at start: a library
+// node the action editor adds to a library before the window exists reaches
+// the collection's library once, through the window made for it.
+TEST_F(MainWindowTest, TheLibrariesWindowIsMadeForTheFirstLibraryNodeAndTakesItOnce)
+{
+    MainWindow window(configPath());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.libraries()->unreadable.isEmpty() && !window.libraries()->damagedList.damaged);
+    EXPECT_EQ(window.findChild<LibrariesWindow*>(), nullptr);
+
+    auto library = QSharedPointer<Library>::create();
+    library->id = QStringLiteral("{made-for-the-test}");
+    library->name = QStringLiteral("Made for the test");
+    window.libraries()->libraries.insert(library->id, library);
+    window.libraries()->rows.append(library->id);
+    auto node = QSharedPointer<CustomNodeInfo>::create();
+    node->name = QStringLiteral("madeNode");
+    node->caption = QStringLiteral("Made node");
+    node->libraryId = library->id;
+    const auto cleanUp = qScopeGuard([&] {
+        window.libraries()->libraries.remove(library->id);
+        window.libraries()->rows.removeAll(library->id);
+    });
+    BrindlewickRegistry::instance()->addLibraryNode(library->id, node);
+    ASSERT_NE(window.findChild<LibrariesWindow*>(), nullptr);
+    EXPECT_EQ(window.findChildren<LibrariesWindow*>().size(), 1);
+    EXPECT_EQ(window.findChild<LibrariesWindow*>(), window.librariesWindow());
+    ASSERT_EQ(library->nodes.size(), 1);
+    EXPECT_EQ(library->nodes.first()->name, QStringLiteral("madeNode"));
+
+    // A later node goes through the window alone, once.
+    auto second = QSharedPointer<CustomNodeInfo>::create();
+    second->name = QStringLiteral("secondNode");
+    second->caption = QStringLiteral("Second node");
+    second->libraryId = library->id;
+    BrindlewickRegistry::instance()->addLibraryNode(library->id, second);
+    EXPECT_EQ(library->nodes.size(), 2);
+    EXPECT_FALSE(window.librariesWindow()->isVisible());
+    window.commandNamed(QStringLiteral("actShowLibrariesWindow"))->trigger();
+    EXPECT_TRUE(window.librariesWindow()->isVisible());
 }
 
 TEST_F(MainWindowTest, CommandsFollowTheCategoryRow)
@@ -705,6 +792,12 @@ TEST_F(MainWindowTest, ALockHeldByALiveProcessKeepsTheFolderUntilThatProcessIsKi
 TEST_F(MainWindowTest, AListSaveWithoutDescriptorsNamesThatCauseNotTheFolder)
 {
     MainWindow window(configPath());
+    // The command server's thread has made its event loop (and the loop's
+    // wake-up pipe) before the table fills: no thread can make one then.
+    QDeadlineTimer started(10000);
+    while (!window.commandServer()->eventDispatcher() && !started.hasExpired())
+        QThread::msleep(1);
+    ASSERT_NE(window.commandServer()->eventDispatcher(), nullptr);
     bool saved = true;
     {
         FullDescriptorTable table;
