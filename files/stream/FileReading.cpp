@@ -24,6 +24,13 @@ FileReading readFileBounded(const QString& path, qint64 maxBytes, QByteArray& by
 
 QByteArray withoutCarriageReturns(QByteArray bytes)
 {
-    bytes.removeIf([](char byte) { return byte == '\r'; });
+    // Most files have none, which one fast scan finds: their bytes are kept
+    // as they are. Otherwise the bytes from the first one on close up.
+    const qsizetype first = bytes.indexOf('\r');
+    if (first < 0)
+        return bytes;
+    char* const data = bytes.data();
+    char* const end = std::remove(data + first, data + bytes.size(), '\r');
+    bytes.truncate(end - data);
     return bytes;
 }
