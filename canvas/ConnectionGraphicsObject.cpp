@@ -87,13 +87,15 @@ ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, Co
     , m_graphModel(scene.graphModel())
     , m_state(*this)
 {
-    setFlag(QGraphicsItem::ItemIsFocusable, true);
+    // The flags are set in one change, as each change goes through itemChange
+    // and through Qt's bookkeeping for the item.
+    setFlags(flags() | QGraphicsItem::ItemIsFocusable |
+             (construction ? QGraphicsItem::GraphicsItemFlags() : QGraphicsItem::ItemIsSelectable));
     setZValue(SelectedConnectionZ);
     if (construction) {
         setAcceptHoverEvents(false);
         setAcceptedMouseButtons(Qt::NoButton);
     } else {
-        setFlag(QGraphicsItem::ItemIsSelectable, true);
         setAcceptHoverEvents(true);
     }
     // An item with a missing end stands at the port of its attached end, so

@@ -44,18 +44,48 @@ inline bool hasBothEnds(const ConnectionId& c)
 // application) hashes with them, so iteration-independent code may rely on the
 // values. All arithmetic is modulo 2^64.
 
+// Inline: the tables of a large graph hash hundreds of thousands of ids as
+// it is loaded and shown.
+namespace hashing {
+constexpr std::uint64_t FnvOffsetBasis = 0xcbf29ce484222325ULL;
+constexpr std::uint64_t FnvPrime = 0x100000001b3ULL;
+constexpr std::uint64_t GoldenRatio = 0x9e3779b9ULL;
+} // namespace hashing
+
 // FNV-1a over the four little-endian bytes of one 32-bit value.
-std::uint64_t hashId(std::uint32_t value);
+constexpr std::uint64_t hashId(std::uint32_t value)
+{
+    std::uint64_t h = hashing::FnvOffsetBasis;
+    for (int i = 0; i < 4; ++i) {
+        h ^= (value >> (8 * i)) & 0xffU;
+        h *= hashing::FnvPrime;
+    }
+    return h;
+}
 
 // Folds one more field into a running seed (boost-style combine over the
 // field's FNV-1a hash).
-std::uint64_t hashCombine(std::uint64_t seed, std::uint32_t field);
+constexpr std::uint64_t hashCombine(std::uint64_t seed, std::uint32_t field)
+{
+    return seed ^ (hashId(field) + hashing::GoldenRatio + (seed << 6) + (seed >> 2));
+}
 
 // Seed 0 folded with node, then port.
-std::uint64_t hashIdPair(NodeId nodeId, PortIndex portIndex);
+constexpr std::uint64_t hashIdPair(NodeId nodeId, PortIndex portIndex)
+{
+    return hashCombine(hashCombine(0, nodeId), portIndex);
+}
 
 // Seed 0 folded with out node, out port, in node, in port.
-std::uint64_t hashConnectionId(const ConnectionId& connectionId);
+constexpr std::uint64_t hashConnectionId(const ConnectionId& connectionId)
+{
+    std::uint64_t seed = 0;
+    seed = hashCombine(seed, connectionId.outNodeId);
+    seed = hashCombine(seed, connectionId.outPortIndex);
+    seed = hashCombine(seed, connectionId.inNodeId);
+    seed = hashCombine(seed, connectionId.inPortIndex);
+    return seed;
+}
 
 // Port at the other end of a connection: (node, port index).
 using NodePort = std::pair<NodeId, PortIndex>;

@@ -32,9 +32,9 @@ ConnectionWaypointGraphicsObject::ConnectionWaypointGraphicsObject(ConnectionGra
     , m_connection(connection)
     , m_index(index)
 {
-    setFlag(ItemIsSelectable, true);
-    setFlag(ItemIsFocusable, true);
-    setFlag(ItemSendsGeometryChanges, true);
+    // Set in one change: each change of the flags goes through itemChange and
+    // through Qt's bookkeeping for the item.
+    setFlags(flags() | ItemIsSelectable | ItemIsFocusable | ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
     setZValue(1);
 }

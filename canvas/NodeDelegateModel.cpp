@@ -47,15 +47,7 @@ NodeDelegateModel::NodeDelegateModel()
     : m_nodeStyle(currentNodeStyle())
 {}
 
-NodeDelegateModel::~NodeDelegateModel()
-{
-    // Holders of copies of the list are expected to release them first. Should
-    // one still hold it, the list must not die with this object's children while
-    // that pointer lives, so it leaves the parent before the pointer goes.
-    if (m_widgetsList)
-        m_widgetsList->setParent(nullptr);
-    m_widgetsList.reset();
-}
+NodeDelegateModel::~NodeDelegateModel() = default;
 
 bool NodeDelegateModel::captionVisible() const
 {
@@ -104,10 +96,10 @@ bool NodeDelegateModel::isCustomNode() const
 
 QSharedPointer<NodeWidgetsList> NodeDelegateModel::widgetsList() const
 {
-    // Made on first use, as a child of this model: a node read without its
-    // body (a file loaded for a run) never pays for one.
+    // Made on first use: a node read without its body (a file loaded for a
+    // run) never pays for one.
     if (!m_widgetsList)
-        m_widgetsList.reset(new NodeWidgetsList(const_cast<NodeDelegateModel*>(this)));
+        m_widgetsList = QSharedPointer<NodeWidgetsList>::create();
     return m_widgetsList;
 }
 

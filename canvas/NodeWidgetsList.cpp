@@ -1,19 +1,13 @@
 #include "canvas/NodeWidgetsList.h"
 
 #include "canvas/AbstractNodeWidgetItem.h"
-#include "canvas/NodeDelegateModel.h"
 
 #include <algorithm>
 
 namespace QtNodes {
 
-NodeWidgetsList::NodeWidgetsList(NodeDelegateModel* parent)
-    : QObject(parent)
-{}
-
 NodeWidgetsList::NodeWidgetsList(const NodeWidgetsList& other)
-    : QObject(nullptr)
-    , m_backgroundColor(other.m_backgroundColor)
+    : m_backgroundColor(other.m_backgroundColor)
     , m_leftDirty(true)
     , m_rightDirty(true)
     , m_items(other.m_items)
@@ -66,12 +60,13 @@ void NodeWidgetsList::measure(const QList<Item>& items, Column& column)
 {
     column = Column();
     for (const Item& item : items) {
-        column.height += static_cast<unsigned>(item->height());
+        const AbstractNodeWidgetItem& row = *item;
+        column.height += static_cast<unsigned>(row.height());
         // The sums are compared as unsigned values, as the metrics are.
-        column.minimumWidth = std::max(column.minimumWidth,
-                                       static_cast<unsigned>(item->fixedWidth() + item->minimumValueWidth()));
-        column.preferredWidth = std::max(
-            column.preferredWidth, static_cast<unsigned>(item->fixedWidth() + item->preferredValueWidth()));
+        const int fixed = row.fixedWidth();
+        column.minimumWidth = std::max(column.minimumWidth, static_cast<unsigned>(fixed + row.minimumValueWidth()));
+        column.preferredWidth =
+            std::max(column.preferredWidth, static_cast<unsigned>(fixed + row.preferredValueWidth()));
     }
 }
 

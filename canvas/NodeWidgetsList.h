@@ -1,28 +1,25 @@
 #pragma once
 
 #include <QtCore/QList>
-#include <QtCore/QObject>
 #include <QtCore/QSharedPointer>
 #include <QtGui/QColor>
 
 namespace QtNodes {
 
 class AbstractNodeWidgetItem;
-class NodeDelegateModel;
 
 // The items drawn inside a node's body, in two columns: parameters on the left,
 // outputs on the right. Column metrics are computed lazily: the list operations
 // mark a column dirty and the next metrics getter of that column recomputes it.
-class NodeWidgetsList : public QObject
+// A plain object (every node with a body has one): its shared pointer owns it.
+class NodeWidgetsList
 {
-    Q_OBJECT
-
 public:
     using Item = QSharedPointer<AbstractNodeWidgetItem>;
 
-    explicit NodeWidgetsList(NodeDelegateModel* parent);
-    // No QObject parent; shares both item lists and copies the background
-    // colour; both columns dirty.
+    NodeWidgetsList() = default;
+    // Shares both item lists and copies the background colour; both columns
+    // dirty.
     NodeWidgetsList(const NodeWidgetsList& other);
     NodeWidgetsList& operator=(const NodeWidgetsList&) = delete;
 

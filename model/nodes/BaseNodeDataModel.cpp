@@ -694,6 +694,11 @@ void BaseNodeDataModel::onWidgetResized()
     emit nodeWidgetChanged(this, 0);
 }
 
+void BaseNodeDataModel::relayParameterChange(int index)
+{
+    emit propertyChanged(this, index);
+}
+
 void BaseNodeDataModel::onCallExecutedNodeEvent()
 {
     reportExecuted(noErr);

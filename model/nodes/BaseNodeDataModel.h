@@ -247,6 +247,9 @@ signals:
 
 private slots:
     void onWidgetResized();
+    // Emits propertyChanged for this node: the live parameters' change
+    // signals are connected to it.
+    void relayParameterChange(int index);
 
 protected:
     // Puts a live parameter's body row into the left column of the node body

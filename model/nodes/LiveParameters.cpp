@@ -1,5 +1,7 @@
 #include "model/nodes/LiveParameters.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -37,11 +39,16 @@ void LiveParameters::relay(int i) const
         return;
     m_relayed[i] = true;
     --m_unrelayed;
-    BaseNodeDataModel* node = m_owner;
-    const auto relayed = [node](int32_t index) { emit node->propertyChanged(node, index); };
+    // Both change signals go to the node's relaying slot by their methods'
+    // indexes: a connection so made holds no slot object of its own, and a
+    // large action opened at once relays tens of thousands of parameters.
+    static const int changed = QMetaMethod::fromSignal(&BaseNodeParameter::nodePropertyChanged).methodIndex();
+    static const int checkedChanged =
+        QMetaMethod::fromSignal(&BaseNodeParameter::nodePropertyCheckedChanged).methodIndex();
+    static const int relaying = BaseNodeDataModel::staticMetaObject.indexOfSlot("relayParameterChange(int)");
     BaseNodeParameter* parameter = m_items.at(i).data();
-    QObject::connect(parameter, &BaseNodeParameter::nodePropertyChanged, node, relayed);
-    QObject::connect(parameter, &BaseNodeParameter::nodePropertyCheckedChanged, node, relayed);
+    QMetaObject::connect(parameter, changed, m_owner, relaying);
+    QMetaObject::connect(parameter, checkedChanged, m_owner, relaying);
 }
 
 LiveParameters::Parameter LiveParameters::at(int i) const

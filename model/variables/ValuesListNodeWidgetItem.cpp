@@ -89,16 +89,14 @@ int ValuesListNodeWidgetItem::fixedWidth() const
 int ValuesListNodeWidgetItem::minimumValueWidth() const
 {
     const QString sample = QStringLiteral("W...");
-    return bodyitems::textExtent(sample) + bodyitems::textVerticalExtent(sample) + 22;
+    return bodyitems::textExtentsSum(sample) + 22;
 }
 
 int ValuesListNodeWidgetItem::preferredValueWidth() const
 {
     if (m_preferredDirty) {
         const_cast<ValuesListNodeWidgetItem*>(this)->updateElision(QFontMetrics(QFont()));
-        m_preferredWidth = std::max(bodyitems::textExtent(m_elidedText) +
-                                        bodyitems::textVerticalExtent(m_elidedText) + 22,
-                                    minimumValueWidth());
+        m_preferredWidth = std::max(bodyitems::textExtentsSum(m_elidedText) + 22, minimumValueWidth());
         m_preferredDirty = false;
     }
     return m_preferredWidth;

@@ -71,17 +71,17 @@ TEST(CanvasNodeDelegateModel, NeedUpdateCarriesTheNodeId)
     EXPECT_EQ(seen, QList<NodeId>{5});
 }
 
-TEST(CanvasNodeDelegateModel, WidgetsListIsSharedAndParented)
+TEST(CanvasNodeDelegateModel, WidgetsListIsShared)
 {
     auto m = std::make_unique<MinimalModel>();
     QSharedPointer<NodeWidgetsList> a = m->widgetsList();
     QSharedPointer<NodeWidgetsList> b = m->widgetsList();
     EXPECT_EQ(a.data(), b.data());
-    EXPECT_EQ(a->parent(), m.get());
     // A copy held past the model stays usable and is freed by its last holder.
     m.reset();
-    EXPECT_EQ(a->parent(), nullptr);
     EXPECT_EQ(a->itemCount(), 0);
+    a->setLeftColumnWidth(12);
+    EXPECT_EQ(b->leftColumnWidth(), 12);
 }
 
 TEST(CanvasNodeDelegateModel, CopiesTheNodeStyleOfTheSetWhenBuilt)

@@ -141,7 +141,6 @@ TEST(CanvasNodeWidgetsList, CopySharesItemsAndStartsDirty)
     f.list.setLeftColumnWidth(44);
     f.list.totalHeight();
     NodeWidgetsList copy(f.list);
-    EXPECT_EQ(copy.parent(), nullptr);
     EXPECT_EQ(copy.items().first(), a);
     EXPECT_EQ(copy.backgroundColor(), QColor(1, 2, 3));
     EXPECT_EQ(copy.leftColumnWidth(), 0);

@@ -57,7 +57,7 @@ int BaseNodeWidgetItem::captionExtent() const
 
 int BaseNodeWidgetItem::sampleWidth(const QString& sample)
 {
-    return bodyitems::textExtent(sample) + bodyitems::textVerticalExtent(sample);
+    return bodyitems::textExtentsSum(sample);
 }
 
 bool BaseNodeWidgetItem::hasCheckBox() const

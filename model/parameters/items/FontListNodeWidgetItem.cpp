@@ -161,7 +161,7 @@ void FontListNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
     BaseNodeWidgetItem::paint(painter, rect);
     const QRectF captionRect = paintCaption(painter, rect);
     if (m_styleWidth == 0)
-        m_styleWidth = bodyitems::textExtent(m_styleText) + bodyitems::textVerticalExtent(m_styleText) + 22;
+        m_styleWidth = bodyitems::textExtentsSum(m_styleText) + 22;
     QRectF value = rect;
     value.setLeft(captionRect.right() + 4);
     if (value.width() - m_styleWidth - 4 < partMinimum())

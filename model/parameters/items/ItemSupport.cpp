@@ -108,6 +108,12 @@ int textVerticalExtent(const QString& text)
     return r.bottom() - r.top();
 }
 
+int textExtentsSum(const QString& text)
+{
+    const QRect r = DefaultFontMeasures::instance().bounds(text);
+    return (r.right() - r.left()) + (r.bottom() - r.top());
+}
+
 const QImage& icon(const QString& path)
 {
     static QHash<QString, QImage> images;

@@ -30,6 +30,8 @@ namespace bodyitems {
 int textExtent(const QString& text);
 // Bottom minus top of the same rectangle.
 int textVerticalExtent(const QString& text);
+// The two extents added, the text measured once.
+int textExtentsSum(const QString& text);
 
 // (v, v, v) at full opacity.
 inline QColor grey(int v)

@@ -89,7 +89,12 @@ template<typename T> QString NumberNodeWidgetItem<T>::fullText() const
 {
     if (m_typed && !(m_value > m_typed->minimum) && !m_typed->specialValueText.isEmpty())
         return m_typed->specialValueText;
-    return QStringLiteral("%1%2").arg(NumberForm<T>::text(m_value), m_typed ? m_typed->units : QString());
+    // The number with its units after it, made without a format to read: a
+    // large action shows tens of thousands of these rows at once.
+    QString text = NumberForm<T>::text(m_value);
+    if (m_typed)
+        text += m_typed->units;
+    return text;
 }
 
 template<typename T> void NumberNodeWidgetItem<T>::updateDisplay(const QFontMetrics& metrics) const

@@ -29,4 +29,14 @@ TEST(FileReading, CarriageReturnsAreLeftOutAndEveryOtherByteKept)
     }
 }
 
+// The caller's copy is not changed: the bytes are shared until they change.
+TEST(FileReading, TheCallersBytesAreLeftAlone)
+{
+    const QByteArray original("x\r\ny\r\n");
+    const QByteArray kept = original;
+    EXPECT_EQ(withoutCarriageReturns(original), QByteArray("x\ny\n"));
+    EXPECT_EQ(original, QByteArray("x\r\ny\r\n"));
+    EXPECT_EQ(kept, original);
+}
+
 } // namespace

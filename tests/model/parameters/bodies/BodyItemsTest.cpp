@@ -130,6 +130,7 @@ TEST(BodyRowMeasures, KeptMeasuresFollowTheDefaultFont)
                 const QRect r = metrics.boundingRect(text);
                 EXPECT_EQ(bodyitems::textExtent(text), r.right() - r.left());
                 EXPECT_EQ(bodyitems::textVerticalExtent(text), r.bottom() - r.top());
+                EXPECT_EQ(bodyitems::textExtentsSum(text), r.right() - r.left() + r.bottom() - r.top());
                 EXPECT_EQ(bodyitems::elided(text, 30, metrics), metrics.elidedText(text, Qt::ElideRight, 30));
             }
         }
