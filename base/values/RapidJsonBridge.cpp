@@ -1,5 +1,7 @@
 #include "base/values/RapidJsonBridge.h"
 
+#include "base/values/Utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -287,8 +289,7 @@ private:
     {
         // Most keys and texts are ASCII, which is well-formed as it is.
         const char* end = text + length;
-        const char* first =
-            std::find_if(text, end, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        const char* first = firstNonAscii(text, end);
         return first == end || utf8::find_invalid(first, end) == end;
     }
 
