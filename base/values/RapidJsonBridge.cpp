@@ -1,5 +1,7 @@
 #include "base/values/RapidJsonBridge.h"
 
+#include "base/values/Utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -48,6 +50,44 @@ template<> inline void SkipWhitespace(TextStream& is)
         ++at;
     }
     is.src_ = at;
+}
+
+// A string's run of plain bytes (no quote, backslash or control character)
+// goes to the reader's stack in one copy rather than byte by byte; the reader
+// goes on at the first byte that needs it, or at the end of the text. Bytes
+// from 0x80 up are plain: the quick parse leaves their check to its handler.
+template<>
+template<>
+inline void GenericReader<UTF8<>, UTF8<>, CrtAllocator>::ScanCopyUnescapedString(
+    TextStream& is, GenericReader<UTF8<>, UTF8<>, CrtAllocator>::StackStream<char>& os)
+{
+    const char* const begin = is.src_;
+    const char* const end = is.end_;
+    const char* at = begin;
+    // Eight bytes at a time while none of them is a quote, a backslash or
+    // below 0x20 (each test exact for the word as a whole).
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    const auto hasZeroByte = [](std::uint64_t word) { return ((word - kOnes) & ~word & kHighs) != 0; };
+    while (end - at >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, 8);
+        if (hasZeroByte(word ^ (kOnes * '"')) || hasZeroByte(word ^ (kOnes * '\\')) ||
+            ((word - kOnes * 0x20) & ~word & kHighs) != 0)
+            break;
+        at += 8;
+    }
+    while (at != end) {
+        const unsigned char c = static_cast<unsigned char>(*at);
+        if (c == '"' || c == '\\' || c < 0x20)
+            break;
+        ++at;
+    }
+    if (at != begin) {
+        const auto length = static_cast<SizeType>(at - begin);
+        std::memcpy(os.Push(length), begin, length);
+        is.src_ = at;
+    }
 }
 
 } // namespace rapidjson
@@ -249,8 +289,7 @@ private:
     {
         // Most keys and texts are ASCII, which is well-formed as it is.
         const char* end = text + length;
-        const char* first =
-            std::find_if(text, end, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        const char* first = firstNonAscii(text, end);
         return first == end || utf8::find_invalid(first, end) == end;
     }
 

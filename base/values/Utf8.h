@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 // UTF-8 code points one at a time, for the text rules the shared values and
@@ -21,3 +22,20 @@ bool decodeUtf8At(const std::string& text, std::size_t& pos, uint32_t& codePoint
 // U+10FFFF is no code point: the library throws utf8::invalid_code_point (a
 // std::exception).
 void appendUtf8(std::string& out, uint32_t codePoint);
+
+// The first byte from 0x80 up in [begin, end), or end: the end of the part
+// that is ASCII, which is UTF-8 as it is. Eight bytes at a time.
+inline const char* firstNonAscii(const char* begin, const char* end)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    while (end - begin >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, begin, 8);
+        if (word & kHighBits)
+            break;
+        begin += 8;
+    }
+    while (begin != end && static_cast<unsigned char>(*begin) < 0x80)
+        ++begin;
+    return begin;
+}

@@ -4,9 +4,9 @@
 #include <QLatin1StringView>
 #include <QString>
 
-#include <algorithm>
 
 #include "base/values/RapidJsonBridge.h"
+#include "base/values/Utf8.h"
 #include "files/stream/JsonTextWriter.h"
 #include "files/stream/Utf8Text.h"
 
@@ -82,7 +82,7 @@ namespace {
 
 bool isAscii(const char* text, rapidjson::SizeType length)
 {
-    return std::all_of(text, text + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return firstNonAscii(text, text + length) == text + length;
 }
 
 // ASCII is kept as it is (Qt stores it so), anything else as UTF-16.

@@ -1,16 +1,14 @@
 #include "files/stream/Utf8Text.h"
 
+#include "base/values/Utf8.h"
+
 #include <QStringDecoder>
 
 namespace {
 
 bool isAscii(const char* data, qsizetype size)
 {
-    for (qsizetype i = 0; i < size; ++i) {
-        if (static_cast<unsigned char>(data[i]) >= 0x80)
-            return false;
-    }
-    return true;
+    return firstNonAscii(data, data + size) == data + size;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -111,6 +112,34 @@ TEST(Utf8, RefusesToAppendWhatIsNoCodePoint)
         EXPECT_THROW(appendUtf8(out, value), std::exception);
         EXPECT_EQ(out, "x");
     }
+}
+
+// The ASCII part ends at the first byte from 0x80 up wherever it stands
+// (within a word of eight or in the bytes behind the last whole word), and
+// at the end of a text that has none: no byte past the end is looked at.
+TEST(Utf8, AsciiPartEndsAtTheFirstHighByte)
+{
+    const std::string ascii = "abcdefghijklmnopqrstuvwxyz 0123456789\x7f\x01";
+    for (std::size_t length = 0; length <= 24; ++length) {
+        const std::string text = ascii.substr(0, length);
+        SCOPED_TRACE(testing::Message() << "length " << length);
+        EXPECT_EQ(firstNonAscii(text.data(), text.data() + length), text.data() + length);
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char high : {'\x80', '\xC3', '\xFF'}) {
+                std::string marked = text;
+                marked[at] = high;
+                if (at + 1 < length)
+                    marked[length - 1] = '\xBF';
+                SCOPED_TRACE(testing::Message() << "at " << at);
+                EXPECT_EQ(firstNonAscii(marked.data(), marked.data() + length) - marked.data(),
+                          std::ptrdiff_t(at));
+            }
+        }
+    }
+    // The end bounds the scan: a high byte just behind it is not reached.
+    const std::string bounded = "abcdefghij\xC3\xA9";
+    EXPECT_EQ(firstNonAscii(bounded.data(), bounded.data() + 10), bounded.data() + 10);
+    EXPECT_EQ(firstNonAscii(bounded.data() + 3, bounded.data() + 11), bounded.data() + 10);
 }
 
 } // namespace

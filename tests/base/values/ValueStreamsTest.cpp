@@ -299,6 +299,21 @@ TEST(RapidJsonBridge, RefusalsKeepTheirCodeAndOffset)
     }
 }
 
+// The text accepted or refused (with the code and offset) as rapidjson's
+// own parse takes it, and read into the same document.
+void expectReadAsTheDocumentsOwnParse(const std::string& text)
+{
+    rapidjson::Document expected;
+    expected.Parse(text.data(), text.size());
+    rapidjson::Document document;
+    const rapidjson::ParseResult parsed = parseJsonText(document, text.data(), text.size());
+    EXPECT_EQ(parsed.Code(), expected.GetParseError());
+    EXPECT_EQ(parsed.Offset(), expected.GetErrorOffset());
+    if (!expected.HasParseError()) {
+        EXPECT_TRUE(document == expected);
+    }
+}
+
 // White space of any length and mix, wherever it may stand or where it is
 // cut off by the end of the text (or followed by bytes that are not white
 // space): accepted, refused and placed as rapidjson's own parse does.
@@ -318,14 +333,35 @@ TEST(RapidJsonBridge, WhiteSpaceRunsReadAsTheDocumentsOwnParseReadsThem)
                 for (const char c : shape)
                     text += c == '@' ? run : std::string(1, c);
                 SCOPED_TRACE(testing::Message() << "shape " << &shape - shapes << ", run " << length);
-                rapidjson::Document expected;
-                expected.Parse(text.data(), text.size());
-                rapidjson::Document document;
-                const rapidjson::ParseResult parsed = parseJsonText(document, text.data(), text.size());
-                EXPECT_EQ(parsed.Code(), expected.GetParseError());
-                EXPECT_EQ(parsed.Offset(), expected.GetErrorOffset());
-                if (!expected.HasParseError()) {
-                    EXPECT_TRUE(document == expected);
+                expectReadAsTheDocumentsOwnParse(text);
+            }
+        }
+    }
+}
+
+// A string's plain run of any length, broken by whatever ends or interrupts
+// it at any place (a quote, an escape, a raw control byte or NUL, a
+// character beyond ASCII, the end of the text), in a name and in a value:
+// accepted, refused and placed as rapidjson's own parse does.
+TEST(RapidJsonBridge, StringsReadAsTheDocumentsOwnParseReadsThem)
+{
+    const std::string breaks[] = {"",       "\"",     "\\\"",   "\\\\",         "\\n",
+                                  "\\/",    "\\u00e9", "\\u0041x", "\\ud83d\\ude00", "\\q",
+                                  "\x01",   "\t",      "\x1f",     std::string(1, '\0'), "\xC3\xA9",
+                                  "\x7f ~", "\\"};
+    const std::string shapes[] = {"[\"@\"]", "{\"@\": 1}", "{\"k\": \"@\", \"@\": [\"@\"]}", "[\"@"};
+    const std::string filler = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (const std::string& cut : breaks) {
+        for (std::size_t before = 0; before <= 19; ++before) {
+            for (const std::size_t after : {std::size_t(0), std::size_t(3), std::size_t(11)}) {
+                const std::string string = filler.substr(0, before) + cut + filler.substr(before, after);
+                for (const std::string& shape : shapes) {
+                    std::string text;
+                    for (const char c : shape)
+                        text += c == '@' ? string : std::string(1, c);
+                    SCOPED_TRACE(testing::Message() << "shape " << &shape - shapes << ", break "
+                                                    << &cut - breaks << ", at " << before << ", then " << after);
+                    expectReadAsTheDocumentsOwnParse(text);
                 }
             }
         }
