@@ -3,12 +3,48 @@
 #include <QHash>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-QHash<QString, QList<ActionTreeItem*>>& fileIndex()
+// The items of one file in the order they were filed. Nearly every file is
+// shown by one item, which is kept in the entry itself, so that filing a long
+// list makes no list per file.
+struct FileItems
 {
-    static QHash<QString, QList<ActionTreeItem*>> index;
+    ActionTreeItem* first = nullptr;
+    QList<ActionTreeItem*> more;
+
+    void append(ActionTreeItem* item)
+    {
+        if (!first)
+            first = item;
+        else
+            more.append(item);
+    }
+    // Takes every filing of the item out; true when none is left.
+    bool remove(ActionTreeItem* item)
+    {
+        more.removeAll(item);
+        if (first == item)
+            first = more.isEmpty() ? nullptr : more.takeFirst();
+        return !first;
+    }
+    QList<ActionTreeItem*> toList() const
+    {
+        QList<ActionTreeItem*> items;
+        if (!first)
+            return items;
+        items.reserve(1 + more.size());
+        items.append(first);
+        items.append(more);
+        return items;
+    }
+};
+
+QHash<QString, FileItems>& fileIndex()
+{
+    static QHash<QString, FileItems> index;
     return index;
 }
 
@@ -19,14 +55,14 @@ int clampInt(int value, int low, int high)
 
 } // namespace
 
-ActionTreeItem::ActionTreeItem(qint64 id, bool isCategory, const QString& caption, const QString& fileName,
+ActionTreeItem::ActionTreeItem(qint64 id, bool isCategory, QString caption, QString fileName,
                                const QKeySequence& shortcut, ActionTreeItem* parent, bool isPlaceholder)
     : m_parent(parent)
-    , m_isPlaceholder(isPlaceholder)
     , m_id(id)
+    , m_isPlaceholder(isPlaceholder)
     , m_isCategory(isCategory)
-    , m_caption(caption)
-    , m_fileName(fileName)
+    , m_caption(std::move(caption))
+    , m_fileName(std::move(fileName))
     , m_shortcut(shortcut)
 {}
 
@@ -50,11 +86,8 @@ void ActionTreeItem::unregisterFromFileIndex()
     if (!m_indexed)
         return;
     auto it = fileIndex().find(m_fileName);
-    if (it != fileIndex().end()) {
-        it->removeAll(this);
-        if (it->isEmpty())
-            fileIndex().erase(it);
-    }
+    if (it != fileIndex().end() && it->remove(this))
+        fileIndex().erase(it);
     m_indexed = false;
 }
 
@@ -69,7 +102,8 @@ void ActionTreeItem::setFileName(const QString& fileName)
 
 QList<ActionTreeItem*> ActionTreeItem::itemsForFile(const QString& fileName)
 {
-    return fileIndex().value(fileName);
+    const auto it = fileIndex().constFind(fileName);
+    return it == fileIndex().cend() ? QList<ActionTreeItem*>() : it->toList();
 }
 
 bool ActionTreeItem::fileIndexed(const QString& fileName)
@@ -79,9 +113,11 @@ bool ActionTreeItem::fileIndexed(const QString& fileName)
 
 void ActionTreeItem::clearFileIndex()
 {
-    for (const QList<ActionTreeItem*>& items : fileIndex())
-        for (ActionTreeItem* item : items)
+    for (const FileItems& items : fileIndex()) {
+        items.first->m_indexed = false;
+        for (ActionTreeItem* item : items.more)
             item->m_indexed = false;
+    }
     fileIndex().clear();
 }
 
@@ -103,16 +139,16 @@ ActionTreeItem* ActionTreeItem::insertCategory(int row, qint64 id, const QString
     return item;
 }
 
-ActionTreeItem* ActionTreeItem::appendAction(qint64 id, const QString& caption, const QString& fileName,
+ActionTreeItem* ActionTreeItem::appendAction(qint64 id, QString caption, QString fileName,
                                              const QKeySequence& shortcut)
 {
-    return insertAction(childCount(), id, caption, fileName, shortcut);
+    return insertAction(childCount(), id, std::move(caption), std::move(fileName), shortcut);
 }
 
-ActionTreeItem* ActionTreeItem::insertAction(int row, qint64 id, const QString& caption, const QString& fileName,
+ActionTreeItem* ActionTreeItem::insertAction(int row, qint64 id, QString caption, QString fileName,
                                              const QKeySequence& shortcut)
 {
-    auto* item = new ActionTreeItem(id, false, caption, fileName, shortcut, this);
+    auto* item = new ActionTreeItem(id, false, std::move(caption), std::move(fileName), shortcut, this);
     m_actions.insert(clampInt(row - categoryCount(), 0, int(m_actions.size())), item);
     item->registerInFileIndex();
     return item;

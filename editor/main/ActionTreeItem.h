@@ -14,7 +14,7 @@
 class ActionTreeItem
 {
 public:
-    ActionTreeItem(qint64 id, bool isCategory, const QString& caption, const QString& fileName = QString(),
+    ActionTreeItem(qint64 id, bool isCategory, QString caption, QString fileName = QString(),
                    const QKeySequence& shortcut = QKeySequence(), ActionTreeItem* parent = nullptr,
                    bool isPlaceholder = false);
     virtual ~ActionTreeItem();
@@ -24,10 +24,9 @@ public:
 
     ActionTreeItem* appendCategory(qint64 id, const QString& caption);
     ActionTreeItem* insertCategory(int row, qint64 id, const QString& caption);
-    ActionTreeItem* appendAction(qint64 id, const QString& caption, const QString& fileName,
-                                 const QKeySequence& shortcut);
+    ActionTreeItem* appendAction(qint64 id, QString caption, QString fileName, const QKeySequence& shortcut);
     // Row is a model row: the action position is row minus the categories.
-    ActionTreeItem* insertAction(int row, qint64 id, const QString& caption, const QString& fileName,
+    ActionTreeItem* insertAction(int row, qint64 id, QString caption, QString fileName,
                                  const QKeySequence& shortcut);
     ActionTreeItem* insertPlaceholder(int row, const QString& caption, const QKeySequence& shortcut);
     void insertEmptyPlaceholders(int row, int count);
@@ -93,19 +92,20 @@ private:
     void unregisterFromFileIndex();
     void moveRun(QList<ActionTreeItem*>& from, int first, int count, ActionTreeItem* destination, int at);
 
+    // The flags side by side, so that a long list's items take less room.
     ActionTreeItem* m_parent = nullptr;
     QList<ActionTreeItem*> m_categories;
     QList<ActionTreeItem*> m_actions;
+    qint64 m_id = -1;
     bool m_editable = true;
     bool m_isPlaceholder = false;
-    qint64 m_id = -1;
     bool m_isCategory = false;
+    bool m_playPressed = false;
+    bool m_editPressed = false;
+    bool m_indexed = false;
     QString m_caption;
     QString m_fileName;
     QKeySequence m_shortcut;
     std::optional<QPointF> m_editorViewCentre;
-    bool m_playPressed = false;
-    bool m_editPressed = false;
-    bool m_indexed = false;
     QString m_readProblem;
 };

@@ -19,6 +19,8 @@
 
 #include <rapidjson/document.h>
 
+#include <utility>
+
 #include "base/values/RapidJsonBridge.h"
 
 namespace {
@@ -51,16 +53,47 @@ constexpr QLatin1StringView shortcut("shortcut");
 
 // An id is a number within what a double holds exactly; an infinity, NaN or a
 // number too large to convert is no id.
-qint64 idOf(const jsonview::RapidView& object, QLatin1StringView key)
+qint64 idOf(const jsonview::RapidView& value)
 {
     constexpr double kLargestId = 9007199254740992.0; // 2^53
-    const jsonview::RapidView value = object.member(key);
     if (!value.isDouble())
         return -1;
     const double number = value.toDouble();
     if (!(number >= -kLargestId && number <= kLargestId))
         return -1;
     return qint64(number);
+}
+
+// The members an action is read from, found in one walk over its object
+// instead of one for each name (the parse refuses a name repeated in one
+// object, so each is found once at most).
+struct ActionMembers
+{
+    jsonview::RapidView id;
+    jsonview::RapidView caption;
+    jsonview::RapidView fileName;
+    jsonview::RapidView category;
+    jsonview::RapidView shortcut;
+};
+
+ActionMembers actionMembers(const jsonview::RapidView& object)
+{
+    ActionMembers members;
+    for (const auto& entry : object.tree().GetObject()) {
+        const QLatin1StringView name(entry.name.GetString(), qsizetype(entry.name.GetStringLength()));
+        const jsonview::RapidView value(&entry.value);
+        if (name == readkey::id)
+            members.id = value;
+        else if (name == readkey::caption)
+            members.caption = value;
+        else if (name == readkey::fileName)
+            members.fileName = value;
+        else if (name == readkey::category)
+            members.category = value;
+        else if (name == readkey::shortcut)
+            members.shortcut = value;
+    }
+    return members;
 }
 
 // A shortcut that names a key Qt does not know is no shortcut: such a key
@@ -128,7 +161,7 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
     top.member(readkey::categories).forEach([&](const jsonview::RapidView& object) {
         if (!object.isObject())
             return;
-        const qint64 id = idOf(object, readkey::id);
+        const qint64 id = idOf(object.member(readkey::id));
         if (id < 1 || categories.contains(id))
             return;
         counter = std::max(counter, id);
@@ -143,25 +176,30 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
     actions.forEach([&](const jsonview::RapidView& object) {
         if (!object.isObject())
             return;
-        const QString fileName = object.member(readkey::fileName).toString();
+        const ActionMembers members = actionMembers(object);
+        QString fileName = members.fileName.toString();
         if (fileName.isEmpty())
             return;
-        qint64 id = idOf(object, readkey::id);
-        if (id < 1 || usedActionIds.contains(id) || categories.contains(id))
+        qint64 id = idOf(members.id);
+        if (id < 1 || categories.contains(id)) {
             id = -1;
+        } else {
+            // One lookup both files the id and finds it taken.
+            const qsizetype used = usedActionIds.size();
+            usedActionIds.insert(id);
+            if (usedActionIds.size() == used)
+                id = -1;
+        }
         counter = std::max(counter, id);
         QKeySequence shortcut;
-        if (object.contains(readkey::shortcut)) {
-            shortcut = readShortcut(object.member(readkey::shortcut).toString());
+        if (!members.shortcut.isUndefined()) {
+            shortcut = readShortcut(members.shortcut.toString());
             loaded.shortcuts.append({fileName, shortcut});
         }
-        ActionTreeItem* category = categories.value(idOf(object, readkey::category), uncategorized);
-        ActionTreeItem* action =
-            category->appendAction(id, object.member(readkey::caption).toString(), fileName, shortcut);
+        ActionTreeItem* category = categories.value(idOf(members.category), uncategorized);
+        ActionTreeItem* action = category->appendAction(id, members.caption.toString(), std::move(fileName), shortcut);
         if (id == -1)
             withoutId.append(action);
-        else
-            usedActionIds.insert(id);
     });
 
     const jsonview::RapidView selectedValue = top.member(readkey::info).member(readkey::selected);

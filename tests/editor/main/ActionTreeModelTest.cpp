@@ -70,20 +70,36 @@ TEST(ActionTreeItem, RowsNumberCategoriesThenActions)
     EXPECT_EQ(parent.child(1)->caption(), QStringLiteral("a1"));
 }
 
-TEST(ActionTreeItem, FileIndexForgetsAPathWithItsLastItem)
+// The index gives a file's items in the order they were filed, whichever of
+// them goes first, and forgets the file with its last item.
+TEST(ActionTreeItem, FileIndexKeepsTheOrderOfFilingAndForgetsAPathWithItsLastItem)
 {
+    using Items = QList<ActionTreeItem*>;
     const QString path = QStringLiteral("/tmp/index-test.bwf");
+    const QString other = QStringLiteral("/tmp/index-other.bwf");
     {
         ActionTreeItem parent(0, true, QString());
-        ActionTreeItem* first = parent.appendAction(1, QStringLiteral("a"), path, {});
-        parent.appendAction(2, QStringLiteral("b"), path, {});
+        ActionTreeItem* a = parent.appendAction(1, QStringLiteral("a"), path, {});
+        ActionTreeItem* b = parent.appendAction(2, QStringLiteral("b"), path, {});
+        ActionTreeItem* c = parent.appendAction(3, QStringLiteral("c"), path, {});
         parent.insertPlaceholder(0, QStringLiteral("p"), {});
-        EXPECT_EQ(ActionTreeItem::itemsForFile(path).size(), 2);
-        parent.removeActions(first->row(), 1);
+        EXPECT_EQ(ActionTreeItem::itemsForFile(path), (Items{a, b, c}));
+        parent.removeActions(a->row(), 1);
         EXPECT_TRUE(ActionTreeItem::fileIndexed(path));
-        EXPECT_EQ(ActionTreeItem::itemsForFile(path).size(), 1);
+        EXPECT_EQ(ActionTreeItem::itemsForFile(path), (Items{b, c}));
+
+        b->setFileName(other);
+        EXPECT_EQ(ActionTreeItem::itemsForFile(path), (Items{c}));
+        EXPECT_EQ(ActionTreeItem::itemsForFile(other), (Items{b}));
+        c->setFileName(other);
+        EXPECT_FALSE(ActionTreeItem::fileIndexed(path));
+        EXPECT_TRUE(ActionTreeItem::itemsForFile(path).isEmpty());
+        EXPECT_EQ(ActionTreeItem::itemsForFile(other), (Items{b, c}));
+        parent.removeActions(c->row(), 1);
+        EXPECT_EQ(ActionTreeItem::itemsForFile(other), (Items{b}));
     }
     EXPECT_FALSE(ActionTreeItem::fileIndexed(path));
+    EXPECT_FALSE(ActionTreeItem::fileIndexed(other));
 }
 
 TEST(ActionTreeModel, RolesAndFlags)

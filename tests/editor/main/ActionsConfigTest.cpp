@@ -125,6 +125,45 @@ TEST(ActionsConfig, IdsAndShortcutsThatCannotBeKeptAreReplaced)
     EXPECT_EQ(ActionsConfig::toJson(*again.root, again.selected), written);
 }
 
+// An action's members are read whatever their order, members of other names
+// are passed over, and a file name that is no text drops the action.
+TEST(ActionsConfig, MembersOfAnActionReadInAnyOrder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("actions.config"));
+    writeFile(path, R"({"categories": [{"id": 1, "name": "One"}, {"id": 2, "name": "Two"}],
+                        "actions": [{"note": "passed over", "category": 2, "id": 4, "file_name": "/x/a.bwf",
+                                     "caption": "Resize"},
+                                    {"shortcut": "Ctrl+B", "id": 4, "file_name": "/x/b.bwf"},
+                                    {"caption": "No file", "file_name": 5, "category": 1}]})");
+    ActionsConfig::Loaded loaded = ActionsConfig::load(path);
+    ASSERT_FALSE(loaded.damaged);
+    const ActionTreeItem& root = *loaded.root;
+    ASSERT_EQ(root.categoryCount(), 3);
+    EXPECT_TRUE(root.categories()[1]->actions().isEmpty());
+    ASSERT_EQ(root.categories()[2]->actions().size(), 1);
+    const ActionTreeItem& first = *root.categories()[2]->actions()[0];
+    EXPECT_EQ(first.caption(), QStringLiteral("Resize"));
+    EXPECT_EQ(first.fileName(), QStringLiteral("/x/a.bwf"));
+    EXPECT_EQ(first.id(), 4);
+
+    // The second action repeats the first one's id, so it gets a fresh one.
+    ASSERT_EQ(root.categories()[0]->actions().size(), 1);
+    const ActionTreeItem& second = *root.categories()[0]->actions()[0];
+    EXPECT_EQ(second.fileName(), QStringLiteral("/x/b.bwf"));
+    EXPECT_EQ(second.caption(), QString());
+    EXPECT_EQ(second.id(), 5);
+    EXPECT_EQ(second.shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
+    ASSERT_EQ(loaded.shortcuts.size(), 1);
+    EXPECT_EQ(loaded.shortcuts[0].first, QStringLiteral("/x/b.bwf"));
+    EXPECT_EQ(loaded.shortcuts[0].second, QKeySequence(QStringLiteral("Ctrl+B")));
+    EXPECT_EQ(loaded.nextId, 6);
+
+    const QList<ActionTreeItem*> filed = ActionTreeItem::itemsForFile(QStringLiteral("/x/a.bwf"));
+    ASSERT_EQ(filed.size(), 1);
+    EXPECT_EQ(filed[0], &first);
+}
+
 TEST(ActionsConfig, MissingFileGivesOnlyUncategorized)
 {
     QTemporaryDir dir;
