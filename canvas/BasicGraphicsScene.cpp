@@ -132,8 +132,9 @@ void BasicGraphicsScene::populateFromModel()
     std::vector<NodeId> queue;
     queue.reserve(all.size());
     std::vector<ConnectionId> connections;
-    // The tables of items grow as they always did, without room reserved:
-    // what walks them (the minimap's marks) draws in their order.
+    // Only the grid gets room reserved: the tables of node and connection
+    // items grow as they always did, since the minimap draws its marks in
+    // their hash order.
     m_itemGrid.reserve(m_itemGrid.size() + all.size());
     for (const NodeId first : all) {
         if (!queued.insert(first).second)

@@ -39,3 +39,9 @@ inline const char* firstNonAscii(const char* begin, const char* end)
         ++begin;
     return begin;
 }
+
+// Whether every byte of [begin, end) is ASCII.
+inline bool isAscii(const char* begin, const char* end)
+{
+    return firstNonAscii(begin, end) == end;
+}

@@ -62,13 +62,6 @@ const QSize kTileSize(138, 150);
 constexpr int kSettingsCheckMs = 30000;
 const QString kSettingsWrittenKey = QStringLiteral("main/SettingsWritten");
 
-// Whether the libraries' load left something to tell the user: libraries it
-// could not read, a damaged list, files left in the folder of imports.
-bool loadHasNotices(const LibraryCollection& libraries)
-{
-    return !libraries.unreadable.isEmpty() || libraries.damagedList.damaged || !libraries.autoImportLeft.isEmpty();
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QString& configPath, LinkSession& session)
@@ -221,7 +214,7 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     m_actShowLibrariesWindow->setChecked(showLibraries);
     if (showLibraries)
         librariesWindow()->show();
-    else if (loadHasNotices(*m_libraries))
+    else if (m_libraries->loadHasNotices())
         librariesWindow();
     // The window keeps the collection's libraries up to date with the
     // registry's library nodes; one made for a node takes that node here

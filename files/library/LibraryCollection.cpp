@@ -425,8 +425,8 @@ LibraryCollection::ImportRead LibraryCollection::readImport(const QString& path,
     // through the node registry, which only the collection's thread uses.
     if (!read.read || read.old)
         return read;
-    if (!parseLibrary(read.bytes, read.header, read.nodes, read.refusal))
-        read.nodes.clear();
+    // A refused parse leaves the nodes empty and says why in the refusal.
+    (void)parseLibrary(read.bytes, read.header, read.nodes, read.refusal);
     for (const QSharedPointer<CustomNodeInfo>& node : read.nodes)
         node->moveRecordsToThread(owner);
     return read;

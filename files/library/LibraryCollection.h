@@ -155,6 +155,12 @@ public:
     bool needsSave() const;
     // Drops the unreadable entries: the next save lists only the libraries.
     void forgetUnreadable() { unreadable.clear(); }
+    // Whether the last load left something to tell the user: libraries it
+    // could not read, a damaged list, files left in the folder of imports.
+    bool loadHasNotices() const
+    {
+        return !unreadable.isEmpty() || damagedList.damaged || !autoImportLeft.isEmpty();
+    }
 
     QMap<QString, QSharedPointer<Library>> libraries;
     // Library ids in display order.

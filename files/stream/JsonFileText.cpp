@@ -80,17 +80,12 @@ namespace jsonview {
 
 namespace {
 
-bool isAscii(const char* text, rapidjson::SizeType length)
-{
-    return firstNonAscii(text, text + length) == text + length;
-}
-
 // ASCII is kept as it is (Qt stores it so), anything else as UTF-16.
 QJsonValue textValue(const rapidjson::Value& text)
 {
     const char* bytes = text.GetString();
     const rapidjson::SizeType length = text.GetStringLength();
-    if (isAscii(bytes, length))
+    if (isAscii(bytes, bytes + length))
         return QJsonValue(QLatin1StringView(bytes, qsizetype(length)));
     return QJsonValue(utf8ToQString(bytes, qsizetype(length)));
 }
@@ -101,7 +96,7 @@ void insertMember(QJsonObject& object, const rapidjson::Value& name, const QJson
 {
     const char* key = name.GetString();
     const rapidjson::SizeType length = name.GetStringLength();
-    if (isAscii(key, length))
+    if (isAscii(key, key + length))
         object.insert(QLatin1StringView(key, qsizetype(length)), value);
     else
         object.insert(utf8ToQString(key, qsizetype(length)), value);

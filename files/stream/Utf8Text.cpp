@@ -4,20 +4,11 @@
 
 #include <QStringDecoder>
 
-namespace {
-
-bool isAscii(const char* data, qsizetype size)
-{
-    return firstNonAscii(data, data + size) == data + size;
-}
-
-} // namespace
-
 QString utf8ToQString(const char* data, qsizetype size)
 {
     // Most stored names are ASCII, which decodes as Latin-1 without a
     // decoder (and holds no byte-order mark).
-    if (size > 0 && isAscii(data, size))
+    if (size > 0 && isAscii(data, data + size))
         return QString::fromLatin1(data, size);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(QByteArrayView(data, size));

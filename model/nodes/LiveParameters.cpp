@@ -46,6 +46,7 @@ void LiveParameters::relay(int i) const
     static const int checkedChanged =
         QMetaMethod::fromSignal(&BaseNodeParameter::nodePropertyCheckedChanged).methodIndex();
     static const int relaying = BaseNodeDataModel::staticMetaObject.indexOfSlot("relayParameterChange(int)");
+    Q_ASSERT(relaying >= 0);
     BaseNodeParameter* parameter = m_items.at(i).data();
     QMetaObject::connect(parameter, changed, m_owner, relaying);
     QMetaObject::connect(parameter, checkedChanged, m_owner, relaying);

@@ -1,16 +1,13 @@
 #include "model/types/ParsedJson.h"
 
+#include "base/values/Utf8.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace parsedjson {
 
 namespace {
-
-bool isAscii(const char* text, rapidjson::SizeType length)
-{
-    return std::all_of(text, text + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 // The double as a whole number in [low, high), else otherwise.
 qint64 wholeWithin(double d, double low, double high, qint64 otherwise)
@@ -46,7 +43,7 @@ const rapidjson::Value* member(const rapidjson::Value& object, const QString& ke
         const char* name = entry.name.GetString();
         const rapidjson::SizeType length = entry.name.GetStringLength();
         // An ASCII name has as many UTF-16 units as bytes.
-        const bool same = isAscii(name, length) ? qsizetype(length) == key.size() &&
+        const bool same = isAscii(name, name + length) ? qsizetype(length) == key.size() &&
                                                       QLatin1StringView(name, qsizetype(length)) == key
                                                 : QString::fromUtf8(name, qsizetype(length)) == key;
         if (same)
