@@ -273,12 +273,12 @@ OSErr makeMask(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     if (!referenceAt(d, kKeyAt))
         return kHostErrBadParameter;
     const std::int32_t layer = doc->targetLayerId();
-    if (!layer || std::as_const(*doc).layerById(layer)->background || doc->channels.masks().count(layer))
+    const HostLayer* current = layer ? std::as_const(*doc).layerById(layer) : nullptr;
+    if (!layer || current->background || doc->channels.masks().count(layer))
         return host.refuse(kHostErrNoSuchElement,
-                           !layer ? "no layer is selected"
-                           : std::as_const(*doc).layerById(layer)->background
-                               ? "the Background layer cannot have a layer mask"
-                               : layerWords(*std::as_const(*doc).layerById(layer)) + " has a layer mask already");
+                           !layer                ? "no layer is selected"
+                           : current->background ? "the Background layer cannot have a layer mask"
+                                                 : layerWords(*current) + " has a layer mask already");
     doc->channels.masks()[layer] = HostLayerMask();
     // A new mask is the channel the user paints on.
     doc->channels.targetMaskLayer = layer;

@@ -42,7 +42,7 @@ OSErr makeDocument(MemHost& host, const HostDescriptor& asked, HostDescriptor& r
 
 // A new layer goes right above the current one, in the same group; on a
 // selected group it goes inside, at the top of the group's children.
-OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
+OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result, HostLayer*& made)
 {
     HostDocument* doc = nullptr;
     if (OSErr e = activeDocument(host, doc))
@@ -66,17 +66,14 @@ OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
     doc->layers.insert(doc->layers.begin() + position, layer);
     doc->selectOnly(layer.id);
     result.put(kKeyLayerId, HostValue::integer32(layer.id));
+    made = doc->layerById(layer.id);
     return noErr;
 }
 
-OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result, HostLayer*& made)
+OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
 {
-    if (OSErr e = makeLayer(host, d, result))
-        return e;
-    const HostValue* id = result.find(kKeyLayerId);
-    HostDocument* doc = host.documents().active();
-    made = doc && id ? doc->layerById(static_cast<std::int32_t>(id->integer)) : nullptr;
-    return made ? noErr : kHostErrNoSuchElement;
+    HostLayer* made = nullptr;
+    return makeLayer(host, d, result, made);
 }
 
 namespace {
