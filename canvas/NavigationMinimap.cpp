@@ -617,21 +617,27 @@ void NavigationMinimap::collectMarks()
     // order of their out nodes' marks; a connection with a node that has no
     // item is not drawn. The scene's items are the model's connections, found
     // without asking the model for each node's.
-    std::vector<std::pair<std::size_t, ConnectionId>> lines;
+    struct Line
+    {
+        std::size_t from;
+        std::size_t to;
+        ConnectionId id;
+    };
+    std::vector<Line> lines;
     lines.reserve(m_scene->connectionItemCount());
     m_scene->forEachConnectionItem([&](const ConnectionGraphicsObject& item) {
         const ConnectionId& c = item.connectionId();
         const auto from = m_nodeMarkIndex.find(c.outNodeId);
-        if (from != m_nodeMarkIndex.end() && findNodeMark(c.inNodeId))
-            lines.emplace_back(from->second, c);
+        const auto to = m_nodeMarkIndex.find(c.inNodeId);
+        if (from != m_nodeMarkIndex.end() && to != m_nodeMarkIndex.end())
+            lines.push_back({from->second, to->second, c});
     });
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& x, const Line& y) { return x.from < y.from; });
     m_lines.reserve(lines.size());
     m_lineIds.reserve(lines.size());
     m_lineIndex.reserve(lines.size());
-    for (const auto& [from, c] : lines)
-        addLine(c, QLineF(m_nodeMarks[from].rect.center(), findNodeMark(c.inNodeId)->rect.center()));
+    for (const Line& line : lines)
+        addLine(line.id, QLineF(m_nodeMarks[line.from].rect.center(), m_nodeMarks[line.to].rect.center()));
     for (CommentId id : model.allCommentIds())
         m_commentMarks.emplace(id, commentMark(id));
 }
