@@ -6,13 +6,10 @@
 #include "canvas/StyleSet.h"
 
 #include <QtCore/QLineF>
-#include <QtGui/QImage>
-#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPathStroker>
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 namespace QtNodes {
@@ -169,136 +166,7 @@ QPainterPath reachablePart(const QPainter* painter, const QPainterPath& path, qr
     return segments.path();
 }
 
-// A stroke's pixels are worked out by Qt's antialiasing rasterizer, which
-// keeps the cells of each pixel row in a list sorted along the row and walks
-// it for every new cell: a stroke that runs nearly level across the device
-// costs the square of its length in each row it crosses. Such a stroke is
-// drawn in strips of this many device pixels, each worked out on an image of
-// its own (a short row) and laid on the device: the pixels come out the same,
-// as the rasterizer's value for a pixel depends only on the outline's edges
-// in its row, and a stroke's colour laid with its coverage on an empty image
-// and then on the device gives the device what the stroke laid on it directly.
-constexpr int StripWidth = 128;
-// Only a stroke at most this many device pixels high is drawn in strips; a
-// higher one has short rows anyway.
-constexpr int FlatHeight = 32;
-
-// The elements of a path whose control points' bounds meet an area; kept
-// elements that follow one another in the path stay joined, as in it.
-QPainterPath elementsMeeting(const QPainterPath& path, const QRectF& area)
-{
-    QPainterPath part;
-    QPointF current;
-    bool continues = false;
-    const auto keep = [&](const QRectF& bounds, const QPointF& from) {
-        const bool kept = overlaps(bounds, area);
-        if (kept && !continues)
-            part.moveTo(from);
-        continues = kept;
-        return kept;
-    };
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (e.isMoveTo()) {
-            current = e;
-            continues = false;
-        } else if (e.isLineTo()) {
-            if (keep(boundsOf({current, e}), current))
-                part.lineTo(e);
-            current = e;
-        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
-            const QPointF c1 = e, c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
-            if (keep(boundsOf({current, c1, c2, end}), current))
-                part.cubicTo(c1, c2, end);
-            current = end;
-            i += 2;
-        }
-    }
-    return part;
-}
-
-// Whether a subpath of the path ends where it starts: its stroke joins its
-// ends, which strips that hold only one of them would cap.
-bool hasClosedSubpath(const QPainterPath& path)
-{
-    QPointF start, last;
-    bool open = false;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (e.isMoveTo()) {
-            if (open && last == start)
-                return true;
-            start = last = e;
-            open = false;
-        } else {
-            last = e;
-            open = true;
-        }
-    }
-    return open && last == start;
-}
-
-// Whether a stroke of the painter's pen can be drawn in strips with the same
-// pixels: a solid, opaque-mode stroke on a raster device of whole pixels,
-// under a transform without rotation.
-bool stripsKeepPixels(const QPainter* painter)
-{
-    const QPen pen = painter->pen();
-    const QPaintDevice* device = painter->device();
-    return device && painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
-           device->devicePixelRatio() == 1 && painter->testRenderHint(QPainter::Antialiasing) &&
-           !painter->viewTransformEnabled() && painter->opacity() == 1.0 &&
-           painter->compositionMode() == QPainter::CompositionMode_SourceOver && !pen.isCosmetic() &&
-           pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
-           painter->worldTransform().type() <= QTransform::TxScale;
-}
-
 } // namespace
-
-void strokeConnectionPath(QPainter* painter, const QPainterPath& path)
-{
-    if (path.isEmpty() || !stripsKeepPixels(painter) || hasClosedSubpath(path)) {
-        painter->drawPath(path);
-        return;
-    }
-    const QTransform toDevice = painter->worldTransform();
-    const qreal scale = std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
-    // The stroke reaches past the path's control points by its half width
-    // (a square cap by half the diagonal), antialiasing by a pixel more.
-    const qreal reach = painter->pen().widthF() + 2 / scale;
-    QRectF shown = toDevice.mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach));
-    shown &= QRectF(0, 0, painter->device()->width(), painter->device()->height());
-    if (painter->hasClipping())
-        shown &= toDevice.mapRect(painter->clipBoundingRect());
-    if (shown.width() < 2 * StripWidth || shown.height() > FlatHeight || shown.height() <= 0) {
-        painter->drawPath(path);
-        return;
-    }
-    const QTransform toItem = toDevice.inverted();
-    const int top = int(std::floor(shown.top()));
-    const int height = int(std::ceil(shown.bottom())) - top;
-    QImage strip(StripWidth, height, QImage::Format_ARGB32_Premultiplied);
-    QPainter stripPainter(&strip);
-    stripPainter.setRenderHint(QPainter::Antialiasing, true);
-    stripPainter.setPen(painter->pen());
-    stripPainter.setBrush(Qt::NoBrush);
-    for (int left = int(std::floor(shown.left())); left < shown.right(); left += StripWidth) {
-        const QRect box(left, top, StripWidth, height);
-        const QPainterPath part = elementsMeeting(
-            path, toItem.mapRect(QRectF(box)).adjusted(-reach, -reach, reach, reach));
-        if (part.isEmpty())
-            continue;
-        stripPainter.setCompositionMode(QPainter::CompositionMode_Source);
-        stripPainter.resetTransform();
-        stripPainter.fillRect(strip.rect(), Qt::transparent);
-        stripPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        stripPainter.setWorldTransform(toDevice * QTransform::fromTranslate(-left, -top));
-        stripPainter.drawPath(part);
-        painter->setWorldTransform(QTransform());
-        painter->drawImage(box.topLeft(), strip);
-        painter->setWorldTransform(toDevice);
-    }
-}
 
 NodeDataType connectionDataType(const ConnectionGraphicsObject& item)
 {
@@ -364,15 +232,12 @@ void paintConnectionPath(QPainter* painter, const ConnectionGraphicsObject& item
     if (twoTone) {
         pen.setColor(selected ? selectedSecond : second);
         painter->setPen(pen);
-        strokeConnectionPath(painter, solid);
+        painter->drawPath(solid);
         pen.setDashPattern({5, 5});
     }
     pen.setColor(selected ? selectedLine : line);
     painter->setPen(pen);
-    if (twoTone)
-        painter->drawPath(path);
-    else
-        strokeConnectionPath(painter, solid);
+    painter->drawPath(twoTone ? path : solid);
 }
 
 void paintConstructionConnection(QPainter* painter, const ConnectionGraphicsObject& item)
@@ -468,7 +333,7 @@ void paintConnection(QPainter* painter, const ConnectionGraphicsObject& item)
                             wholePixels(2 * style.lineWidth()));
             painter->setPen(halo);
             painter->setBrush(Qt::NoBrush);
-            strokeConnectionPath(painter, reachablePart(painter, path, halo.widthF()));
+            painter->drawPath(reachablePart(painter, path, halo.widthF()));
         }
         paintConnectionPath(painter, item, path);
     }

@@ -28,9 +28,6 @@ bool plainConnectionLine(const ConnectionGraphicsObject& item, QLineF& line, QCo
 // The line of a model connection in its normal or data-type colours (two-tone
 // types as dashes over a solid line); nothing for construction items.
 void paintConnectionPath(QPainter* painter, const ConnectionGraphicsObject& item, const QPainterPath& path);
-// Strokes a path with the painter's pen, with the pixels of
-// QPainter::drawPath; a long, nearly level stroke costs the rasterizer less.
-void strokeConnectionPath(QPainter* painter, const QPainterPath& path);
 // The dashed line and waypoint dots of a construction item.
 void paintConstructionConnection(QPainter* painter, const ConnectionGraphicsObject& item);
 // The single cubic drawn from the in end back to the out end.

@@ -1,6 +1,5 @@
 #include "canvas/BasicGraphicsScene.h"
 #include "canvas/ConnectionGraphicsObject.h"
-#include "canvas/ConnectionPainter.h"
 #include "canvas/ConnectionWaypointGraphicsObject.h"
 #include "canvas/StyleSet.h"
 
@@ -215,98 +214,6 @@ TEST_F(CanvasConnectionPaint, WaypointHandleColoursAndHover)
     const QColor rim = at(image, 50 + 7, 50);
     EXPECT_GT(rim.blue(), 150);
     EXPECT_LT(rim.red(), 60);
-}
-
-// A long stroke that runs nearly level (cheaper to draw in strips) and other
-// shapes give the pixels of QPainter::drawPath, on both kinds of raster
-// image, under a clip and a scaled, shifted view.
-TEST(CanvasConnectionStroke, GivesThePixelsOfAWholeDrawPath)
-{
-    QPainterPath level(QPointF(-40.3, 30.2));
-    level.cubicTo(QPointF(120.7, 24.1), QPointF(300.2, 41.9), QPointF(480.6, 33.3));
-    level.cubicTo(QPointF(600.1, 27.8), QPointF(700.4, 29.9), QPointF(860.9, 36.4));
-    // A second subpath that starts where the first ended: caps, not a join.
-    level.moveTo(QPointF(860.9, 36.4));
-    level.lineTo(QPointF(1200.5, 38.1));
-    QPainterPath loop(QPointF(50.5, 10.5));
-    loop.lineTo(QPointF(700.25, 14.75));
-    loop.lineTo(QPointF(690.5, 30.5));
-    loop.closeSubpath();
-    QPainterPath steep(QPointF(100.2, -50));
-    steep.cubicTo(QPointF(140, 100), QPointF(180, 200), QPointF(420.7, 350));
-    struct Case
-    {
-        const char* name;
-        QPainterPath path;
-        QTransform view;
-        QRect clip;
-        int width;
-    };
-    const Case cases[] = {
-        {"level", level, QTransform(), QRect(), 3},
-        {"level, clipped", level, QTransform::fromTranslate(0.5, 4.25), QRect(90, 0, 413, 60), 3},
-        {"level, scaled", level, QTransform::fromScale(0.8, 1.3) * QTransform::fromTranslate(7.5, 3), QRect(), 9},
-        {"closed", loop, QTransform::fromTranslate(-3.1, 2), QRect(), 4},
-        {"steep", steep, QTransform(), QRect(), 3},
-    };
-    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-        for (const Case& k : cases) {
-            const auto paint = [&](bool whole) {
-                QImage image(800, 400, format);
-                image.fill(QColor(240, 250, 230));
-                QPainter painter(&image);
-                painter.setRenderHint(QPainter::Antialiasing, true);
-                if (!k.clip.isNull())
-                    painter.setClipRect(k.clip);
-                painter.setWorldTransform(k.view);
-                painter.setPen(QPen(QColor(30, 90, 200), k.width));
-                painter.setBrush(Qt::NoBrush);
-                if (whole)
-                    painter.drawPath(k.path);
-                else
-                    strokeConnectionPath(&painter, k.path);
-                return image;
-            };
-            EXPECT_EQ(paint(false), paint(true)) << k.name << " " << format;
-        }
-    }
-}
-
-// A long level connection with waypoints painted into a small exposed part
-// of the view shows there what a paint of the whole view shows.
-TEST_F(CanvasConnectionPaint, ALongLevelConnectionPaintedInPartShowsWhatTheWholeShows)
-{
-    ConnectionStyle style = StyleSet::connectionStyle();
-    style.UseDataDefinedColors = false;
-    style.makeDefault();
-    const ConnectionId id{1, 0, 2, 0};
-    auto item = std::make_unique<ConnectionGraphicsObject>(*scene, id, false);
-    item->setEndPoint(PortType::Out, QPointF(-3000, 48));
-    item->setEndPoint(PortType::In, QPointF(4000, 53));
-    model.setConnectionWaypoints(id, {QPointF(-900, 50), QPointF(300, 51.5), QPointF(2500, 49)});
-    const auto paint = [&](const QRect& exposed) {
-        QImage image(1200, 100, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setClipRect(exposed);
-        painter.translate(400.5, 0);
-        QStyleOptionGraphicsItem option;
-        option.exposedRect = item->boundingRect();
-        item->paint(&painter, &option, nullptr);
-        return image;
-    };
-    const QImage whole = paint(QRect(0, 0, 1200, 100));
-    const QRect part(530, 20, 300, 60);
-    const QImage inPart = paint(part);
-    int drawn = 0;
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        for (int x = part.left(); x <= part.right(); ++x) {
-            ASSERT_EQ(inPart.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
-            drawn += whole.pixel(x, y) != QColor(Qt::white).rgb();
-        }
-    }
-    EXPECT_GT(drawn, 600) << "the line crosses the part";
 }
 
 } // namespace
