@@ -8,6 +8,7 @@
 #include "canvas/NodePainter.h"
 #include "canvas/StyleSet.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QLineF>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOptionGraphicsItem>
@@ -35,14 +36,35 @@ public:
         return new WaypointRelay(model);
     }
 
-    void add(const ConnectionId& id, ConnectionGraphicsObject* item) { m_items.emplace(id, item); }
+    void add(const ConnectionId& id, ConnectionGraphicsObject* item)
+    {
+        ConnectionGraphicsObject*& first = m_first[id];
+        if (!first)
+            first = item;
+        else
+            m_more.emplace(id, item);
+    }
 
     void remove(const ConnectionId& id, ConnectionGraphicsObject* item)
     {
-        auto [first, last] = m_items.equal_range(id);
-        for (auto it = first; it != last; ++it) {
+        const auto first = m_first.find(id);
+        if (first == m_first.end())
+            return;
+        if (first.value() == item) {
+            // Another item of the connection, if any, takes the place.
+            const auto next = m_more.find(id);
+            if (next == m_more.end()) {
+                m_first.erase(first);
+            } else {
+                first.value() = next->second;
+                m_more.erase(next);
+            }
+            return;
+        }
+        auto [begin, end] = m_more.equal_range(id);
+        for (auto it = begin; it != end; ++it) {
             if (it->second == item) {
-                m_items.erase(it);
+                m_more.erase(it);
                 return;
             }
         }
@@ -58,14 +80,23 @@ private:
     void deliver(ConnectionId id)
     {
         std::vector<ConnectionGraphicsObject*> targets;
-        auto [first, last] = m_items.equal_range(id);
-        for (auto it = first; it != last; ++it)
+        const auto first = m_first.constFind(id);
+        if (first == m_first.cend())
+            return;
+        targets.push_back(first.value());
+        auto [begin, end] = m_more.equal_range(id);
+        for (auto it = begin; it != end; ++it)
             targets.push_back(it->second);
         for (ConnectionGraphicsObject* item : targets)
             item->reloadWaypoints();
     }
 
-    std::unordered_multimap<ConnectionId, ConnectionGraphicsObject*, ConnectionIdHash> m_items;
+    // Nearly every connection has one item: that one is kept in a table that
+    // stores its entries in blocks (no allocation per connection, as a large
+    // graph's items are made by the ten thousand); the items of a connection
+    // shown twice (another scene, a relink's temporary items) in a second.
+    QHash<ConnectionId, ConnectionGraphicsObject*> m_first;
+    std::unordered_multimap<ConnectionId, ConnectionGraphicsObject*, ConnectionIdHash> m_more;
 };
 
 namespace {
@@ -112,20 +143,23 @@ ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, Co
     // The ends and waypoints are placed before the item enters the scene: in
     // it each change of them is announced to Qt and to the scene's grid, which
     // for the items of a large graph made at once costs more than placing them.
+    // The waypoint handles are made and placed before as well: the scene
+    // takes them in with the item, in the order made.
+    const QTransform toItem = sceneTransform().inverted();
     for (const PortType side : {PortType::Out, PortType::In}) {
         QPointF scenePoint;
         if (endPortScenePoint(scene, side, scenePoint))
-            (side == PortType::Out ? m_outEnd : m_inEnd) = sceneTransform().inverted().map(scenePoint);
+            (side == PortType::Out ? m_outEnd : m_inEnd) = toItem.map(scenePoint);
     }
     if (!construction) {
         m_relay = WaypointRelay::of(m_graphModel);
         m_relay->add(m_connectionId, this);
-        if (m_graphModel.hasConnectionWaypoints(m_connectionId))
-            m_waypoints = m_graphModel.connectionWaypoints(m_connectionId);
+        // Empty for a connection without waypoints.
+        m_waypoints = m_graphModel.connectionWaypoints(m_connectionId);
+        syncWaypointHandles();
     }
     scene.addItem(this);
     scene.fileItem(this);
-    syncWaypointHandles();
 }
 
 ConnectionGraphicsObject::~ConnectionGraphicsObject()

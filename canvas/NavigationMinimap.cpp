@@ -60,7 +60,7 @@ std::optional<Value> takeOut(std::vector<Value>& values, std::vector<Key>& keys,
     auto it = index.find(key);
     if (it == index.end())
         return std::nullopt;
-    const std::size_t place = it->second;
+    const std::size_t place = it.value();
     const Value value = values[place];
     index.erase(it);
     if (place + 1 != values.size()) {
@@ -356,12 +356,14 @@ void NavigationMinimap::addNodeMark(NodeId nodeId, const NodeMark& mark)
 {
     // A node that has a mark keeps its place, so its marks are drawn in the
     // same order before and after a move.
-    const auto [place, added] = m_nodeMarkIndex.emplace(nodeId, m_nodeMarks.size());
-    if (added) {
+    const qsizetype known = m_nodeMarkIndex.size();
+    std::size_t& place = m_nodeMarkIndex[nodeId];
+    if (m_nodeMarkIndex.size() != known) {
+        place = m_nodeMarks.size();
         m_nodeMarks.push_back(mark);
         m_nodeMarkIds.push_back(nodeId);
     } else {
-        m_nodeMarks[place->second] = mark;
+        m_nodeMarks[place] = mark;
     }
     if (m_nodeContentValid)
         m_nodeContent = m_nodeContent.united(mark.rect);
@@ -370,7 +372,7 @@ void NavigationMinimap::addNodeMark(NodeId nodeId, const NodeMark& mark)
 const NavigationMinimap::NodeMark* NavigationMinimap::findNodeMark(NodeId nodeId) const
 {
     auto it = m_nodeMarkIndex.find(nodeId);
-    return it == m_nodeMarkIndex.end() ? nullptr : &m_nodeMarks[it->second];
+    return it == m_nodeMarkIndex.end() ? nullptr : &m_nodeMarks[it.value()];
 }
 
 std::optional<NavigationMinimap::NodeMark> NavigationMinimap::removeNodeMark(NodeId nodeId)
@@ -627,10 +629,10 @@ void NavigationMinimap::collectMarks()
     lines.reserve(m_scene->connectionItemCount());
     m_scene->forEachConnectionItem([&](const ConnectionGraphicsObject& item) {
         const ConnectionId& c = item.connectionId();
-        const auto from = m_nodeMarkIndex.find(c.outNodeId);
-        const auto to = m_nodeMarkIndex.find(c.inNodeId);
-        if (from != m_nodeMarkIndex.end() && to != m_nodeMarkIndex.end())
-            lines.push_back({from->second, to->second, c});
+        const auto from = m_nodeMarkIndex.constFind(c.outNodeId);
+        const auto to = m_nodeMarkIndex.constFind(c.inNodeId);
+        if (from != m_nodeMarkIndex.cend() && to != m_nodeMarkIndex.cend())
+            lines.push_back({from.value(), to.value(), c});
     });
     std::stable_sort(lines.begin(), lines.end(), [](const Line& x, const Line& y) { return x.from < y.from; });
     m_lines.reserve(lines.size());
@@ -651,8 +653,11 @@ QRect NavigationMinimap::dirtyArea(const QRectF& mapRect) const
 
 void NavigationMinimap::addLine(const ConnectionId& connectionId, const QLineF& line)
 {
-    if (!m_lineIndex.emplace(connectionId, m_lines.size()).second)
+    const qsizetype known = m_lineIndex.size();
+    std::size_t& place = m_lineIndex[connectionId];
+    if (m_lineIndex.size() == known)
         return;
+    place = m_lines.size();
     m_lines.push_back(line);
     m_lineIds.push_back(connectionId);
 }

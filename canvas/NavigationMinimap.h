@@ -2,6 +2,7 @@
 
 #include "canvas/ConnectionId.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QLineF>
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
@@ -214,14 +215,17 @@ private:
     // The node marks in one array that a partial repaint scans whole, in
     // memory order whatever the order of the nodes' making, with the node of
     // each and each node's place.
+    // The places are kept in tables that store their entries in blocks, with
+    // no allocation per entry: a large graph's rebuild files every node and
+    // connection at once. Nothing walks them, so their order is free.
     std::vector<NodeMark> m_nodeMarks;
     std::vector<NodeId> m_nodeMarkIds;
-    std::unordered_map<NodeId, std::size_t, SequentialIdHash> m_nodeMarkIndex;
+    QHash<NodeId, std::size_t> m_nodeMarkIndex;
     // The lines in one array that a partial repaint scans whole, with the
     // connection of each and each connection's place.
     std::vector<QLineF> m_lines;
     std::vector<ConnectionId> m_lineIds;
-    std::unordered_map<ConnectionId, std::size_t, ConnectionIdHash> m_lineIndex;
+    QHash<ConnectionId, std::size_t> m_lineIndex;
     std::map<CommentId, CommentMark> m_commentMarks;
     std::unordered_set<NodeId, SequentialIdHash> m_pendingNodes;
     std::unordered_set<ConnectionId, ConnectionIdHash> m_pendingConnections;

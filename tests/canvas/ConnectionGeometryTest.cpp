@@ -241,6 +241,35 @@ TEST_F(CanvasConnectionGeometry, WaypointChangesReachTheItemsOfTheirConnectionOn
     EXPECT_EQ(other->waypoints().size(), 1);
 }
 
+TEST_F(CanvasConnectionGeometry, WaypointChangesReachTheItemsLeftWhenTheFirstOfAConnectionGoes)
+{
+    // The fixture's item was made first; two more of the same connection
+    // follow. Each item that goes leaves the others hearing of changes,
+    // whichever was made first.
+    auto second = std::make_unique<ConnectionGraphicsObject>(*scene, id, false);
+    auto third = std::make_unique<ConnectionGraphicsObject>(*scene, id, false);
+    item.reset();
+    model.setConnectionWaypoints(id, {QPointF(1, 2)});
+    EXPECT_EQ(second->waypoints(), (QList<QPointF>{QPointF(1, 2)}));
+    EXPECT_EQ(third->waypoints(), (QList<QPointF>{QPointF(1, 2)}));
+
+    second.reset();
+    model.setConnectionWaypoints(id, {QPointF(3, 4), QPointF(5, 6)});
+    EXPECT_EQ(third->waypoints().size(), 2);
+    EXPECT_EQ(third->waypointHandles().size(), 2);
+
+    // Gone as well: a change reaches no item, and a new item of the
+    // connection hears the next one.
+    third.reset();
+    model.setConnectionWaypoints(id, {QPointF(7, 8)});
+    auto fourth = std::make_unique<ConnectionGraphicsObject>(*scene, id, false);
+    EXPECT_EQ(fourth->waypoints(), (QList<QPointF>{QPointF(7, 8)}));
+    EXPECT_EQ(fourth->waypointHandles().size(), 1);
+    model.setConnectionWaypoints(id, {});
+    EXPECT_TRUE(fourth->waypoints().isEmpty());
+    EXPECT_TRUE(fourth->waypointHandles().isEmpty());
+}
+
 TEST_F(CanvasConnectionGeometry, BoundsFollowEndsWaypointsAndPlacement)
 {
     ConnectionStyle().makeDefault();

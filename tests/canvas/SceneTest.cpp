@@ -133,6 +133,9 @@ TEST_F(CanvasScene, FullResetPlacesEveryItemAndLaterChangesStillReachTheView)
     }
     ASSERT_EQ(item->waypointHandles().size(), 1);
     EXPECT_EQ(item->waypointHandles().front()->scenePos(), QPointF(150, 300));
+    // The handle, made before its connection entered the scene, came in with it.
+    EXPECT_EQ(item->waypointHandles().front()->scene(), &scene);
+    EXPECT_TRUE(scene.items().contains(item->waypointHandles().front()));
     // The grid files the item with the bounds of its placed ends and
     // waypoint (rounded outwards to floats).
     const QRectF filed = scene.itemGrid().filedBounds(item);
