@@ -469,6 +469,30 @@ void BrindlewickGraphModel::reserveForLoad(std::size_t nodes, std::size_t ports)
         m_connectivity.reserve(m_connectivity.size() + ports);
 }
 
+void BrindlewickGraphModel::placeNodes(const PositionsMap& positions, const SizesMap& sizes)
+{
+    // Both tables ascend by id: they are walked side by side.
+    auto position = positions.cbegin();
+    auto size = sizes.cbegin();
+    while (position != positions.cend() || size != sizes.cend()) {
+        const bool placed = position != positions.cend();
+        const bool sized = size != sizes.cend();
+        if (placed && (!sized || position.key() < size.key())) {
+            m_geometry[position.key()].position = *position;
+            ++position;
+        } else if (sized && (!placed || size.key() < position.key())) {
+            m_geometry[size.key()].size = *size;
+            ++size;
+        } else {
+            NodeGeometry& geometry = m_geometry[position.key()];
+            geometry.position = *position;
+            geometry.size = *size;
+            ++position;
+            ++size;
+        }
+    }
+}
+
 void BrindlewickGraphModel::storeNode(NodeId id, const NodeModelPtr& model)
 {
     if (!model || id == InvalidNodeId)

@@ -80,6 +80,7 @@ public:
     void collectLinkedNodes(const QList<NodeId>& startNodes, bool alongOutPorts) override;
     QtNodes::NodePortSet connections(NodeId nodeId, PortType portType, PortIndex index) const override;
     bool portConnected(NodeId nodeId, PortType portType, PortIndex index) const override;
+    void visitOutConnections(NodeId nodeId, const OutConnectionVisit& visit) const override;
     bool connectionExists(ConnectionId connectionId) const override;
     // A catalogue node without its widget.
     NodeId addNode(const QString& nodeType) override;
@@ -223,9 +224,14 @@ public:
     // Enters a loaded model under its id (custom and library sets from the
     // model's kind), without announcing it.
     void storeNode(NodeId id, const NodeModelPtr& model);
-    // Enters a loaded connection at both ends and tells both models, without
-    // connectionCreated; both nodes must be stored.
-    void storeConnection(ConnectionId connectionId);
+    // Enters the connections of a loaded out table at both ends, in the
+    // table's order, and tells both models of each (the in node first),
+    // without connectionCreated; a connection whose node is not stored is
+    // entered untold. Each out node and out port is looked up once.
+    void storeConnections(const ConnectionsMap& outConnections);
+    // Stores the loaded places and sizes, without nodePositionUpdated: the
+    // load ends with modelFullyUpdated. An id in both tables is found once.
+    void placeNodes(const PositionsMap& positions, const SizesMap& sizes);
     // Room for that many more stored nodes and connected ports, so that a
     // large load fills its tables without growing them step by step.
     void reserveForLoad(std::size_t nodes, std::size_t ports);

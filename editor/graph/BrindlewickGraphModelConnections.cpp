@@ -28,14 +28,9 @@ ConnectionIdSet BrindlewickGraphModel::allConnectionIds(NodeId nodeId) const
         for (const NodePort& peer : it->second)
             ids.insert(ConnectionId{peer.first, peer.second, nodeId, i});
     }
-    const unsigned outs = outPortCount(nodeId);
-    for (PortIndex i = 0; i < outs; ++i) {
-        auto it = m_connectivity.find(PortKey{nodeId, PortType::Out, i});
-        if (it == m_connectivity.end())
-            continue;
-        for (const NodePort& peer : it->second)
-            ids.insert(ConnectionId{nodeId, i, peer.first, peer.second});
-    }
+    visitOutConnections(nodeId, [&ids, nodeId](PortIndex i, const NodePort& peer) {
+        ids.insert(ConnectionId{nodeId, i, peer.first, peer.second});
+    });
     return ids;
 }
 
@@ -43,6 +38,20 @@ NodePortSet BrindlewickGraphModel::connections(NodeId nodeId, PortType portType,
 {
     auto it = m_connectivity.find(PortKey{nodeId, portType, index});
     return it == m_connectivity.end() ? NodePortSet() : it->second;
+}
+
+void BrindlewickGraphModel::visitOutConnections(NodeId nodeId, const OutConnectionVisit& visit) const
+{
+    // The peers are read in place: the sets connections() copies hold them in
+    // the same order.
+    const unsigned outs = outPortCount(nodeId);
+    for (PortIndex i = 0; i < outs; ++i) {
+        auto it = m_connectivity.find(PortKey{nodeId, PortType::Out, i});
+        if (it == m_connectivity.end())
+            continue;
+        for (const NodePort& peer : it->second)
+            visit(i, peer);
+    }
 }
 
 bool BrindlewickGraphModel::portConnected(NodeId nodeId, PortType portType, PortIndex index) const
@@ -84,10 +93,32 @@ void BrindlewickGraphModel::addConnection(ConnectionId c)
     tellConnected(c);
 }
 
-void BrindlewickGraphModel::storeConnection(ConnectionId c)
+void BrindlewickGraphModel::storeConnections(const ConnectionsMap& outConnections)
 {
-    enterConnection(c);
-    tellConnected(c);
+    // The tables are filled, and the models told, in the order enterConnection
+    // and tellConnected would fill and tell them for each connection in turn.
+    NodeId outId = InvalidNodeId;
+    const NodeModelPtr* out = nullptr;
+    for (auto it = outConnections.cbegin(); it != outConnections.cend(); ++it) {
+        const PortIndex outPort = it.key().second;
+        if (it.key().first != outId) {
+            outId = it.key().first;
+            const auto found = m_nodes.find(outId);
+            out = found == m_nodes.end() ? nullptr : &found->second;
+        }
+        QtNodes::NodePortSet* outPeers = nullptr;
+        for (const PortRef& in : *it) {
+            if (!outPeers)
+                outPeers = &m_connectivity[PortKey{outId, PortType::Out, outPort}];
+            outPeers->insert(NodePort{in.first, in.second});
+            m_connectivity[PortKey{in.first, PortType::In, in.second}].insert(NodePort{outId, outPort});
+            const auto sink = m_nodes.find(in.first);
+            if (!out || sink == m_nodes.end())
+                continue;
+            sink->second->inputConnected(static_cast<int>(in.second), *out, static_cast<int>(outPort));
+            (*out)->outputConnected(static_cast<int>(outPort), sink->second, static_cast<int>(in.second));
+        }
+    }
 }
 
 bool BrindlewickGraphModel::eraseConnectionEnd(ConnectionId c, PortType side)

@@ -27,10 +27,7 @@ void takeNodes(BrindlewickGraphModel& model, const NodesMap& nodes, const Positi
     model.reserveForLoad(std::size_t(nodes.size()), 0);
     for (auto it = nodes.cbegin(); it != nodes.cend(); ++it)
         model.storeNode(it.key(), *it);
-    for (auto it = positions.cbegin(); it != positions.cend(); ++it)
-        model.setNodeData(it.key(), NodeRole::Position, *it);
-    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
-        model.setNodeData(it.key(), NodeRole::Size, *it);
+    model.placeNodes(positions, sizes);
 }
 
 // Connects the graph signals every loader uses besides nodesLoaded.
@@ -40,9 +37,7 @@ void connectGraphHandlers(BrindlewickGraphModel& model, BaseNodesFile& file, boo
         &file, &BaseNodesFile::connectionsLoaded, &model,
         [&model](ConnectionsMap outConnections, ConnectionsMap inConnections) {
             model.reserveForLoad(0, std::size_t(outConnections.size() + inConnections.size()));
-            for (auto it = outConnections.cbegin(); it != outConnections.cend(); ++it)
-                for (const PortRef& in : *it)
-                    model.storeConnection(ConnectionId{it.key().first, it.key().second, in.first, in.second});
+            model.storeConnections(outConnections);
         });
     if (!withPlacements)
         return;
