@@ -8,6 +8,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QMetaMethod>
 #include <QtWidgets/QWidget>
 
 using namespace QtNodes;
@@ -21,15 +22,6 @@ const char* const kButtonImageFiles[BrindlewickGraphModel::CaptionButtonCount] =
 };
 
 } // namespace
-
-std::size_t BrindlewickGraphModel::PortKeyHash::operator()(const PortKey& k) const noexcept
-{
-    std::uint64_t seed = 0;
-    seed = hashCombine(seed, k.nodeId);
-    seed = hashCombine(seed, static_cast<std::uint32_t>(k.portType));
-    seed = hashCombine(seed, k.portIndex);
-    return static_cast<std::size_t>(seed);
-}
 
 BrindlewickGraphModel::BrindlewickGraphModel(std::shared_ptr<BrindlewickRegistry> registry)
     : DataFlowGraphModel(nullptr)
@@ -108,6 +100,24 @@ BrindlewickGraphModel::nodeModelsOfType(const char* typeName) const
 NodeIdSet BrindlewickGraphModel::customNodeIdsOfType(const QString& typeName) const
 {
     return m_customNodeIds.value(typeName);
+}
+
+NodesMap BrindlewickGraphModel::customNodeModels() const
+{
+    // A node is entered into these sets by its kind, and only a
+    // custom node's model is a library node.
+    NodesMap models;
+    const auto take = [&](NodeId id) {
+        auto it = m_nodes.find(id);
+        if (it != m_nodes.end() && it->second->isCustomNode())
+            models.insert(id, it->second);
+    };
+    for (const NodeIdSet& ids : m_customNodeIds)
+        for (const NodeId id : ids)
+            take(id);
+    for (const NodeId id : m_libraryNodeIds)
+        take(id);
+    return models;
 }
 
 bool BrindlewickGraphModel::nodeUserModifiable(NodeId nodeId) const
@@ -316,15 +326,25 @@ void BrindlewickGraphModel::enterNode(NodeId id, const NodeModelPtr& model, Node
 {
     model->setNodeId(id);
     // A body row that changed asks for the node to be measured and painted
-    // again.
+    // again. Connected by the methods' indexes: a large load makes no slot
+    // object per node.
+    static const int asked = QMetaMethod::fromSignal(&QtNodes::NodeDelegateModel::needUpdateNode).methodIndex();
+    static const int relaying = staticMetaObject.indexOfSlot("relayNodeUpdate()");
     disconnect(model.get(), &QtNodes::NodeDelegateModel::needUpdateNode, this, nullptr);
-    connect(model.get(), &QtNodes::NodeDelegateModel::needUpdateNode, this, [this, id]() { emit nodeUpdated(id); });
+    QMetaObject::connect(model.get(), asked, this, relaying);
     m_nodes[id] = model;
     if (kind == CustomNode)
         m_customNodeIds[typeName].insert(id);
     else if (kind == LibraryNode)
         m_libraryNodeIds.insert(id);
     forgetCached(id);
+}
+
+void BrindlewickGraphModel::relayNodeUpdate()
+{
+    // enterNode gave the model the id it entered it under.
+    if (const auto* model = qobject_cast<const QtNodes::NodeDelegateModel*>(sender()))
+        emit nodeUpdated(model->nodeId());
 }
 
 NodeId BrindlewickGraphModel::addNode(const QString& nodeType)

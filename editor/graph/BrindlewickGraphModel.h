@@ -119,6 +119,10 @@ public:
     NodeModelPtr nodeModel(NodeId nodeId) const;
     std::unordered_set<NodeModelPtr> nodeModelsOfType(const char* typeName) const;
     NodeIdSet customNodeIdsOfType(const QString& typeName) const;
+    // Every node whose model is a custom node's (library nodes included), by
+    // id, read from the custom and library id sets without a walk over all
+    // nodes.
+    NodesMap customNodeModels() const;
     // Without the permanent-node check.
     bool forceDeleteNode(NodeId nodeId);
     // Deletes the nodes with their connections, then those of the given
@@ -293,6 +297,11 @@ signals:
     void nodesDuplicated(QtNodes::NodeIdSet nodes, QtNodes::ConnectionIdSet connections, bool needToSelect,
                          QList<QtNodes::CommentId> duplicatedComments);
 
+private slots:
+    // A stored node's model asks to be measured and painted again: nodeUpdated
+    // under the id it was entered with.
+    void relayNodeUpdate();
+
 private:
     struct PortKey
     {
@@ -304,9 +313,18 @@ private:
             return nodeId == o.nodeId && portType == o.portType && portIndex == o.portIndex;
         }
     };
+    // Inline: a large load and the scene's build hash a port key for every
+    // connection end.
     struct PortKeyHash
     {
-        std::size_t operator()(const PortKey& k) const noexcept;
+        std::size_t operator()(const PortKey& k) const noexcept
+        {
+            std::uint64_t seed = 0;
+            seed = QtNodes::hashCombine(seed, k.nodeId);
+            seed = QtNodes::hashCombine(seed, static_cast<std::uint32_t>(k.portType));
+            seed = QtNodes::hashCombine(seed, k.portIndex);
+            return static_cast<std::size_t>(seed);
+        }
     };
     struct NodeGeometry
     {
