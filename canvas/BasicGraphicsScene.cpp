@@ -173,32 +173,34 @@ void BasicGraphicsScene::populateFromModel()
     // components in the order of the model's node ids; every connection once,
     // from its out end, after all nodes; comments last.
     const NodeIdSet all = m_model.allNodeIds();
-    MetNodes queued(all);
-    std::vector<NodeId> queue;
-    queue.reserve(all.size());
+    MetNodes met(all);
+    // The nodes in the order their items are made: each component's queue
+    // after those before it. The walk reads only the model, so it is done
+    // before any item is made, and the grid gets room for every item at once.
+    std::vector<NodeId> order;
+    order.reserve(all.size());
     std::vector<ConnectionId> connections;
-    // Only the grid gets room reserved: the tables of node and connection
-    // items grow as they always did, since the minimap draws its marks in
-    // their hash order.
-    m_itemGrid.reserve(m_itemGrid.size() + all.size());
     NodeId n = InvalidNodeId;
     const AbstractGraphModel::OutConnectionVisit follow = [&](PortIndex i, const NodePort& peer) {
         connections.push_back(ConnectionId{n, i, peer.first, peer.second});
-        if (queued.meet(peer.first))
-            queue.push_back(peer.first);
+        if (met.meet(peer.first))
+            order.push_back(peer.first);
     };
     for (const NodeId first : all) {
-        if (!queued.meet(first))
+        if (!met.meet(first))
             continue;
-        queue.clear();
-        queue.push_back(first);
-        for (std::size_t k = 0; k < queue.size(); ++k) {
-            n = queue[k];
-            createNodeItem(n);
+        order.push_back(first);
+        for (std::size_t k = order.size() - 1; k < order.size(); ++k) {
+            n = order[k];
             m_model.visitOutConnections(n, follow);
         }
     }
-    m_itemGrid.reserve(m_itemGrid.size() + connections.size());
+    // Only the grid gets room reserved: the tables of node and connection
+    // items grow as they always did, since the minimap draws its marks in
+    // their hash order.
+    m_itemGrid.reserve(m_itemGrid.size() + order.size() + connections.size());
+    for (const NodeId id : order)
+        createNodeItem(id);
     for (const ConnectionId& c : connections)
         createConnectionItem(c);
     for (CommentId k : m_model.allCommentIds())
