@@ -321,8 +321,8 @@ BrindlewickGraphModel::NodeModelPtr BrindlewickGraphModel::makeModel(const QStri
     return nullptr;
 }
 
-void BrindlewickGraphModel::enterNode(NodeId id, const NodeModelPtr& model, NodeType kind,
-                                      const QString& typeName)
+const BrindlewickGraphModel::NodeModelPtr& BrindlewickGraphModel::enterNode(NodeId id, const NodeModelPtr& model,
+                                                                          NodeType kind, const QString& typeName)
 {
     model->setNodeId(id);
     // A body row that changed asks for the node to be measured and painted
@@ -332,12 +332,14 @@ void BrindlewickGraphModel::enterNode(NodeId id, const NodeModelPtr& model, Node
     static const int relaying = staticMetaObject.indexOfSlot("relayNodeUpdate()");
     disconnect(model.get(), &QtNodes::NodeDelegateModel::needUpdateNode, this, nullptr);
     QMetaObject::connect(model.get(), asked, this, relaying);
-    m_nodes[id] = model;
+    NodeModelPtr& entry = m_nodes[id];
+    entry = model;
     if (kind == CustomNode)
         m_customNodeIds[typeName].insert(id);
     else if (kind == LibraryNode)
         m_libraryNodeIds.insert(id);
     forgetCached(id);
+    return entry;
 }
 
 void BrindlewickGraphModel::relayNodeUpdate()
@@ -513,9 +515,9 @@ void BrindlewickGraphModel::placeNodes(const PositionsMap& positions, const Size
     }
 }
 
-void BrindlewickGraphModel::storeNode(NodeId id, const NodeModelPtr& model)
+const BrindlewickGraphModel::NodeModelPtr* BrindlewickGraphModel::storeNode(NodeId id, const NodeModelPtr& model)
 {
     if (!model || id == InvalidNodeId)
-        return;
-    enterNode(id, model, kindOfModel(*model), model->name());
+        return nullptr;
+    return &enterNode(id, model, kindOfModel(*model), model->name());
 }

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include <rapidjson/fwd.h>
 
@@ -226,13 +227,36 @@ public:
     NodeId nextNodeId() const { return m_nextNodeId; }
     void setNextNodeId(NodeId id) { m_nextNodeId = id; }
     // Enters a loaded model under its id (custom and library sets from the
-    // model's kind), without announcing it.
-    void storeNode(NodeId id, const NodeModelPtr& model);
+    // model's kind), without announcing it; the stored entry, null when
+    // nothing was stored.
+    const NodeModelPtr* storeNode(NodeId id, const NodeModelPtr& model);
+    // The entries of the nodes one load stored, by id, for the connections
+    // that follow: their ids come ascending and mostly without gaps, so an id
+    // is found at its distance from the first instead of by a lookup in the
+    // node table, whose entries in a large graph are cold by then. The
+    // entries stay valid while no stored node is removed.
+    class LoadedNodes
+    {
+    public:
+        void reserve(std::size_t count) { m_entries.reserve(count); }
+        // An id not above those before it is left to the node table.
+        void add(NodeId id, const NodeModelPtr* entry)
+        {
+            if (entry && (m_entries.empty() || m_entries.back().first < id))
+                m_entries.emplace_back(id, entry);
+        }
+        // Null when the id was not added.
+        const NodeModelPtr* find(NodeId id) const;
+
+    private:
+        std::vector<std::pair<NodeId, const NodeModelPtr*>> m_entries;
+    };
     // Enters the connections of a loaded out table at both ends, in the
     // table's order, and tells both models of each (the in node first),
     // without connectionCreated; a connection whose node is not stored is
-    // entered untold. Each out node and out port is looked up once.
-    void storeConnections(const ConnectionsMap& outConnections);
+    // entered untold. Each out node and out port is looked up once, a node
+    // among loaded first there.
+    void storeConnections(const ConnectionsMap& outConnections, const LoadedNodes* loaded = nullptr);
     // Stores the loaded places and sizes, without nodePositionUpdated: the
     // load ends with modelFullyUpdated. An id in both tables is found once.
     void placeNodes(const PositionsMap& positions, const SizesMap& sizes);
@@ -339,7 +363,10 @@ private:
     BaseNodeDataModel* peekModel(NodeId nodeId) const;
     void forgetCached(NodeId nodeId);
     NodeModelPtr makeModel(const QString& typeName, NodeType kind, const QString& libraryId) const;
-    void enterNode(NodeId id, const NodeModelPtr& model, NodeType kind, const QString& typeName);
+    // The table's entry of the model.
+    const NodeModelPtr& enterNode(NodeId id, const NodeModelPtr& model, NodeType kind, const QString& typeName);
+    // The stored entry of a node, through loaded first when given.
+    const NodeModelPtr* storedEntry(NodeId id, const LoadedNodes* loaded) const;
     void removeNode(NodeId nodeId);
     unsigned inPortCount(NodeId nodeId) const;
     unsigned outPortCount(NodeId nodeId) const;

@@ -1,5 +1,6 @@
 #include "editor/graph/BrindlewickGraphModel.h"
 
+#include "files/actions/GraphTables.h"
 #include "model/nodes/BaseNodeDataModel.h"
 
 #include <deque>
@@ -93,7 +94,23 @@ void BrindlewickGraphModel::addConnection(ConnectionId c)
     tellConnected(c);
 }
 
-void BrindlewickGraphModel::storeConnections(const ConnectionsMap& outConnections)
+const BrindlewickGraphModel::NodeModelPtr* BrindlewickGraphModel::LoadedNodes::find(NodeId id) const
+{
+    const std::size_t place = placeOfId(m_entries, id);
+    return place == kNoIdPlace ? nullptr : m_entries[place].second;
+}
+
+const BrindlewickGraphModel::NodeModelPtr* BrindlewickGraphModel::storedEntry(NodeId id,
+                                                                            const LoadedNodes* loaded) const
+{
+    if (loaded)
+        if (const NodeModelPtr* entry = loaded->find(id))
+            return entry;
+    const auto found = m_nodes.find(id);
+    return found == m_nodes.end() ? nullptr : &found->second;
+}
+
+void BrindlewickGraphModel::storeConnections(const ConnectionsMap& outConnections, const LoadedNodes* loaded)
 {
     // The tables are filled, and the models told, in the order enterConnection
     // and tellConnected would fill and tell them for each connection in turn.
@@ -103,8 +120,7 @@ void BrindlewickGraphModel::storeConnections(const ConnectionsMap& outConnection
         const PortIndex outPort = it.key().second;
         if (it.key().first != outId) {
             outId = it.key().first;
-            const auto found = m_nodes.find(outId);
-            out = found == m_nodes.end() ? nullptr : &found->second;
+            out = storedEntry(outId, loaded);
         }
         QtNodes::NodePortSet* outPeers = nullptr;
         for (const PortRef& in : *it) {
@@ -112,11 +128,11 @@ void BrindlewickGraphModel::storeConnections(const ConnectionsMap& outConnection
                 outPeers = &m_connectivity[PortKey{outId, PortType::Out, outPort}];
             outPeers->insert(NodePort{in.first, in.second});
             m_connectivity[PortKey{in.first, PortType::In, in.second}].insert(NodePort{outId, outPort});
-            const auto sink = m_nodes.find(in.first);
-            if (!out || sink == m_nodes.end())
+            const NodeModelPtr* sink = storedEntry(in.first, loaded);
+            if (!out || !sink)
                 continue;
-            sink->second->inputConnected(static_cast<int>(in.second), *out, static_cast<int>(outPort));
-            (*out)->outputConnected(static_cast<int>(outPort), sink->second, static_cast<int>(in.second));
+            (*sink)->inputConnected(static_cast<int>(in.second), *out, static_cast<int>(outPort));
+            (*out)->outputConnected(static_cast<int>(outPort), *sink, static_cast<int>(in.second));
         }
     }
 }
