@@ -195,6 +195,27 @@ TEST_F(GraphModel, LoadedPlacesAndSizesAreStoredSideBySideWithoutPositionSignals
     }
 }
 
+TEST_F(GraphModel, LoadedNodesFindWhatWasAddedInOrderWithOrWithoutGaps)
+{
+    const BrindlewickGraphModel::NodeModelPtr entries[5];
+    BrindlewickGraphModel::LoadedNodes loaded;
+    // 3, 4, 5 without gaps, then 9 after a gap; 7 comes out of order and a
+    // refused store (null) is not noted.
+    loaded.add(3, &entries[0]);
+    loaded.add(4, &entries[1]);
+    loaded.add(5, &entries[2]);
+    loaded.add(9, &entries[3]);
+    loaded.add(7, &entries[4]);
+    loaded.add(11, nullptr);
+    const std::pair<NodeId, const BrindlewickGraphModel::NodeModelPtr*> cases[] = {
+        {3, &entries[0]}, {4, &entries[1]}, {5, &entries[2]}, {9, &entries[3]},
+        {7, nullptr},     {11, nullptr},    {0, nullptr},     {6, nullptr},
+        {10, nullptr},    {InvalidNodeId, nullptr}};
+    for (const auto& [id, entry] : cases)
+        EXPECT_EQ(loaded.find(id), entry) << id;
+    EXPECT_EQ(BrindlewickGraphModel::LoadedNodes().find(0), nullptr);
+}
+
 TEST_F(GraphModel, GeometryRolesStoreWithoutANodeAndOnlyPositionSignals)
 {
     graphtest::EmissionCount moved(model.get(), &AbstractGraphModel::nodePositionUpdated);
