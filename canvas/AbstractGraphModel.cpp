@@ -21,6 +21,14 @@ bool AbstractGraphModel::portConnected(NodeId nodeId, PortType portType, PortInd
     return !connections(nodeId, portType, index).empty();
 }
 
+void AbstractGraphModel::visitOutConnections(NodeId nodeId, const OutConnectionVisit& visit) const
+{
+    const unsigned outPorts = nodeData(nodeId, NodeRole::NumberOfOutPorts).toUInt();
+    for (PortIndex i = 0; i < outPorts; ++i)
+        for (const NodePort& peer : connections(nodeId, PortType::Out, i))
+            visit(i, peer);
+}
+
 QString AbstractGraphModel::captionButtonToolTip(NodeId, int, bool) const
 {
     return {};

@@ -11,6 +11,7 @@
 #include <QtCore/QVariant>
 #include <QtGui/QImage>
 
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -87,6 +88,13 @@ public:
     // Whether the port has a connection, as connections() tells, without
     // making a copy of its set; painting asks it for every port of a frame.
     virtual bool portConnected(NodeId nodeId, PortType portType, PortIndex index) const;
+    // Hands visit every connection at the node's out ports: the ports in
+    // ascending order, the peers of a port in the order connections() lists
+    // them. A model that keeps its own tables answers it without copying a
+    // set per port and without boxing the port count. visit must leave the
+    // model's connections as they are.
+    using OutConnectionVisit = std::function<void(PortIndex outPort, const NodePort& peer)>;
+    virtual void visitOutConnections(NodeId nodeId, const OutConnectionVisit& visit) const;
 
     virtual bool connectionExists(ConnectionId connectionId) const = 0;
 

@@ -8,6 +8,7 @@
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 #include <QtWidgets/QGraphicsView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace QtNodes {
@@ -23,6 +24,46 @@ void deleteConstructionItem(ConnectionGraphicsObject* item)
         item->scene()->removeItem(item);
     item->deleteLater();
 }
+
+// The nodes a walk over the graph has met. Node ids mostly come from a
+// counter and lie close together: then one flag per id between the lowest and
+// the highest answers without hashing or allocating per node. Ids spread
+// wider, and any outside that span, are kept in a set.
+class MetNodes
+{
+public:
+    explicit MetNodes(const NodeIdSet& all)
+    {
+        if (all.empty())
+            return;
+        const auto [lowest, highest] = std::minmax_element(all.begin(), all.end());
+        const std::size_t span = std::size_t(*highest - *lowest) + 1;
+        if (span <= 4 * all.size() + 64) {
+            m_first = *lowest;
+            m_flags.assign(span, false);
+        } else {
+            m_others.reserve(all.size());
+        }
+    }
+
+    // Whether id is met for the first time; from now on it counts as met.
+    bool meet(NodeId id)
+    {
+        if (id >= m_first && std::size_t(id - m_first) < m_flags.size()) {
+            const std::size_t place = std::size_t(id - m_first);
+            if (m_flags[place])
+                return false;
+            m_flags[place] = true;
+            return true;
+        }
+        return m_others.insert(id).second;
+    }
+
+private:
+    NodeId m_first = 0;
+    std::vector<bool> m_flags;
+    NodeIdSet m_others;
+};
 
 } // namespace
 
@@ -87,16 +128,21 @@ void BasicGraphicsScene::noteBoundsChanged(QGraphicsItem* item)
 
 // --- building ------------------------------------------------------------------
 
+// The entry is made (or its old item dropped) before the new item is, as the
+// item may look its id up while it is made; the table keeps the entry's place
+// through any growth, so one lookup serves both steps.
 void BasicGraphicsScene::createNodeItem(NodeId nodeId)
 {
-    m_nodeItems[nodeId].reset();
-    m_nodeItems[nodeId] = std::make_unique<NodeGraphicsObject>(*this, nodeId);
+    std::unique_ptr<NodeGraphicsObject>& entry = m_nodeItems[nodeId];
+    entry.reset();
+    entry = std::make_unique<NodeGraphicsObject>(*this, nodeId);
 }
 
 void BasicGraphicsScene::createConnectionItem(ConnectionId connectionId)
 {
-    m_connectionItems[connectionId].reset();
-    m_connectionItems[connectionId] = std::make_unique<ConnectionGraphicsObject>(*this, connectionId, false);
+    std::unique_ptr<ConnectionGraphicsObject>& entry = m_connectionItems[connectionId];
+    entry.reset();
+    entry = std::make_unique<ConnectionGraphicsObject>(*this, connectionId, false);
 }
 
 void BasicGraphicsScene::createCommentItem(CommentId commentId)
@@ -127,34 +173,34 @@ void BasicGraphicsScene::populateFromModel()
     // components in the order of the model's node ids; every connection once,
     // from its out end, after all nodes; comments last.
     const NodeIdSet all = m_model.allNodeIds();
-    NodeIdSet queued;
-    queued.reserve(all.size());
-    std::vector<NodeId> queue;
-    queue.reserve(all.size());
+    MetNodes met(all);
+    // The nodes in the order their items are made: each component's queue
+    // after those before it. The walk reads only the model, so it is done
+    // before any item is made, and the grid gets room for every item at once.
+    std::vector<NodeId> order;
+    order.reserve(all.size());
     std::vector<ConnectionId> connections;
+    NodeId n = InvalidNodeId;
+    const AbstractGraphModel::OutConnectionVisit follow = [&](PortIndex i, const NodePort& peer) {
+        connections.push_back(ConnectionId{n, i, peer.first, peer.second});
+        if (met.meet(peer.first))
+            order.push_back(peer.first);
+    };
+    for (const NodeId first : all) {
+        if (!met.meet(first))
+            continue;
+        order.push_back(first);
+        for (std::size_t k = order.size() - 1; k < order.size(); ++k) {
+            n = order[k];
+            m_model.visitOutConnections(n, follow);
+        }
+    }
     // Only the grid gets room reserved: the tables of node and connection
     // items grow as they always did, since the minimap draws its marks in
     // their hash order.
-    m_itemGrid.reserve(m_itemGrid.size() + all.size());
-    for (const NodeId first : all) {
-        if (!queued.insert(first).second)
-            continue;
-        queue.clear();
-        queue.push_back(first);
-        for (std::size_t k = 0; k < queue.size(); ++k) {
-            const NodeId n = queue[k];
-            createNodeItem(n);
-            const unsigned outPorts = m_model.nodeData(n, NodeRole::NumberOfOutPorts).toUInt();
-            for (PortIndex i = 0; i < outPorts; ++i) {
-                for (const NodePort& peer : m_model.connections(n, PortType::Out, i)) {
-                    connections.push_back(ConnectionId{n, i, peer.first, peer.second});
-                    if (queued.insert(peer.first).second)
-                        queue.push_back(peer.first);
-                }
-            }
-        }
-    }
-    m_itemGrid.reserve(m_itemGrid.size() + connections.size());
+    m_itemGrid.reserve(m_itemGrid.size() + order.size() + connections.size());
+    for (const NodeId id : order)
+        createNodeItem(id);
     for (const ConnectionId& c : connections)
         createConnectionItem(c);
     for (CommentId k : m_model.allCommentIds())

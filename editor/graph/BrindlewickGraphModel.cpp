@@ -8,6 +8,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QMetaMethod>
 #include <QtWidgets/QWidget>
 
 using namespace QtNodes;
@@ -21,15 +22,6 @@ const char* const kButtonImageFiles[BrindlewickGraphModel::CaptionButtonCount] =
 };
 
 } // namespace
-
-std::size_t BrindlewickGraphModel::PortKeyHash::operator()(const PortKey& k) const noexcept
-{
-    std::uint64_t seed = 0;
-    seed = hashCombine(seed, k.nodeId);
-    seed = hashCombine(seed, static_cast<std::uint32_t>(k.portType));
-    seed = hashCombine(seed, k.portIndex);
-    return static_cast<std::size_t>(seed);
-}
 
 BrindlewickGraphModel::BrindlewickGraphModel(std::shared_ptr<BrindlewickRegistry> registry)
     : DataFlowGraphModel(nullptr)
@@ -108,6 +100,24 @@ BrindlewickGraphModel::nodeModelsOfType(const char* typeName) const
 NodeIdSet BrindlewickGraphModel::customNodeIdsOfType(const QString& typeName) const
 {
     return m_customNodeIds.value(typeName);
+}
+
+NodesMap BrindlewickGraphModel::customNodeModels() const
+{
+    // A node is entered into these sets by its kind, and only a
+    // custom node's model is a library node.
+    NodesMap models;
+    const auto take = [&](NodeId id) {
+        auto it = m_nodes.find(id);
+        if (it != m_nodes.end() && it->second->isCustomNode())
+            models.insert(id, it->second);
+    };
+    for (const NodeIdSet& ids : m_customNodeIds)
+        for (const NodeId id : ids)
+            take(id);
+    for (const NodeId id : m_libraryNodeIds)
+        take(id);
+    return models;
 }
 
 bool BrindlewickGraphModel::nodeUserModifiable(NodeId nodeId) const
@@ -311,20 +321,32 @@ BrindlewickGraphModel::NodeModelPtr BrindlewickGraphModel::makeModel(const QStri
     return nullptr;
 }
 
-void BrindlewickGraphModel::enterNode(NodeId id, const NodeModelPtr& model, NodeType kind,
-                                      const QString& typeName)
+const BrindlewickGraphModel::NodeModelPtr& BrindlewickGraphModel::enterNode(NodeId id, const NodeModelPtr& model,
+                                                                          NodeType kind, const QString& typeName)
 {
     model->setNodeId(id);
     // A body row that changed asks for the node to be measured and painted
-    // again.
+    // again. Connected by the methods' indexes: a large load makes no slot
+    // object per node.
+    static const int asked = QMetaMethod::fromSignal(&QtNodes::NodeDelegateModel::needUpdateNode).methodIndex();
+    static const int relaying = staticMetaObject.indexOfSlot("relayNodeUpdate()");
     disconnect(model.get(), &QtNodes::NodeDelegateModel::needUpdateNode, this, nullptr);
-    connect(model.get(), &QtNodes::NodeDelegateModel::needUpdateNode, this, [this, id]() { emit nodeUpdated(id); });
-    m_nodes[id] = model;
+    QMetaObject::connect(model.get(), asked, this, relaying);
+    NodeModelPtr& entry = m_nodes[id];
+    entry = model;
     if (kind == CustomNode)
         m_customNodeIds[typeName].insert(id);
     else if (kind == LibraryNode)
         m_libraryNodeIds.insert(id);
     forgetCached(id);
+    return entry;
+}
+
+void BrindlewickGraphModel::relayNodeUpdate()
+{
+    // enterNode gave the model the id it entered it under.
+    if (const auto* model = qobject_cast<const QtNodes::NodeDelegateModel*>(sender()))
+        emit nodeUpdated(model->nodeId());
 }
 
 NodeId BrindlewickGraphModel::addNode(const QString& nodeType)
@@ -469,9 +491,33 @@ void BrindlewickGraphModel::reserveForLoad(std::size_t nodes, std::size_t ports)
         m_connectivity.reserve(m_connectivity.size() + ports);
 }
 
-void BrindlewickGraphModel::storeNode(NodeId id, const NodeModelPtr& model)
+void BrindlewickGraphModel::placeNodes(const PositionsMap& positions, const SizesMap& sizes)
+{
+    // Both tables ascend by id: they are walked side by side.
+    auto position = positions.cbegin();
+    auto size = sizes.cbegin();
+    while (position != positions.cend() || size != sizes.cend()) {
+        const bool placed = position != positions.cend();
+        const bool sized = size != sizes.cend();
+        if (placed && (!sized || position.key() < size.key())) {
+            m_geometry[position.key()].position = *position;
+            ++position;
+        } else if (sized && (!placed || size.key() < position.key())) {
+            m_geometry[size.key()].size = *size;
+            ++size;
+        } else {
+            NodeGeometry& geometry = m_geometry[position.key()];
+            geometry.position = *position;
+            geometry.size = *size;
+            ++position;
+            ++size;
+        }
+    }
+}
+
+const BrindlewickGraphModel::NodeModelPtr* BrindlewickGraphModel::storeNode(NodeId id, const NodeModelPtr& model)
 {
     if (!model || id == InvalidNodeId)
-        return;
-    enterNode(id, model, kindOfModel(*model), model->name());
+        return nullptr;
+    return &enterNode(id, model, kindOfModel(*model), model->name());
 }

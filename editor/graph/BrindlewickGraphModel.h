@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include <rapidjson/fwd.h>
 
@@ -80,6 +81,7 @@ public:
     void collectLinkedNodes(const QList<NodeId>& startNodes, bool alongOutPorts) override;
     QtNodes::NodePortSet connections(NodeId nodeId, PortType portType, PortIndex index) const override;
     bool portConnected(NodeId nodeId, PortType portType, PortIndex index) const override;
+    void visitOutConnections(NodeId nodeId, const OutConnectionVisit& visit) const override;
     bool connectionExists(ConnectionId connectionId) const override;
     // A catalogue node without its widget.
     NodeId addNode(const QString& nodeType) override;
@@ -118,6 +120,10 @@ public:
     NodeModelPtr nodeModel(NodeId nodeId) const;
     std::unordered_set<NodeModelPtr> nodeModelsOfType(const char* typeName) const;
     NodeIdSet customNodeIdsOfType(const QString& typeName) const;
+    // Every node whose model is a custom node's (library nodes included), by
+    // id, read from the custom and library id sets without a walk over all
+    // nodes.
+    NodesMap customNodeModels() const;
     // Without the permanent-node check.
     bool forceDeleteNode(NodeId nodeId);
     // Deletes the nodes with their connections, then those of the given
@@ -221,11 +227,39 @@ public:
     NodeId nextNodeId() const { return m_nextNodeId; }
     void setNextNodeId(NodeId id) { m_nextNodeId = id; }
     // Enters a loaded model under its id (custom and library sets from the
-    // model's kind), without announcing it.
-    void storeNode(NodeId id, const NodeModelPtr& model);
-    // Enters a loaded connection at both ends and tells both models, without
-    // connectionCreated; both nodes must be stored.
-    void storeConnection(ConnectionId connectionId);
+    // model's kind), without announcing it; the stored entry, null when
+    // nothing was stored.
+    const NodeModelPtr* storeNode(NodeId id, const NodeModelPtr& model);
+    // The entries of the nodes one load stored, by id, for the connections
+    // that follow: their ids come ascending and mostly without gaps, so an id
+    // is found at its distance from the first instead of by a lookup in the
+    // node table, whose entries in a large graph are cold by then. The
+    // entries stay valid while no stored node is removed.
+    class LoadedNodes
+    {
+    public:
+        void reserve(std::size_t count) { m_entries.reserve(count); }
+        // An id not above those before it is left to the node table.
+        void add(NodeId id, const NodeModelPtr* entry)
+        {
+            if (entry && (m_entries.empty() || m_entries.back().first < id))
+                m_entries.emplace_back(id, entry);
+        }
+        // Null when the id was not added.
+        const NodeModelPtr* find(NodeId id) const;
+
+    private:
+        std::vector<std::pair<NodeId, const NodeModelPtr*>> m_entries;
+    };
+    // Enters the connections of a loaded out table at both ends, in the
+    // table's order, and tells both models of each (the in node first),
+    // without connectionCreated; a connection whose node is not stored is
+    // entered untold. Each out node and out port is looked up once, a node
+    // among loaded first there.
+    void storeConnections(const ConnectionsMap& outConnections, const LoadedNodes* loaded = nullptr);
+    // Stores the loaded places and sizes, without nodePositionUpdated: the
+    // load ends with modelFullyUpdated. An id in both tables is found once.
+    void placeNodes(const PositionsMap& positions, const SizesMap& sizes);
     // Room for that many more stored nodes and connected ports, so that a
     // large load fills its tables without growing them step by step.
     void reserveForLoad(std::size_t nodes, std::size_t ports);
@@ -287,6 +321,11 @@ signals:
     void nodesDuplicated(QtNodes::NodeIdSet nodes, QtNodes::ConnectionIdSet connections, bool needToSelect,
                          QList<QtNodes::CommentId> duplicatedComments);
 
+private slots:
+    // A stored node's model asks to be measured and painted again: nodeUpdated
+    // under the id it was entered with.
+    void relayNodeUpdate();
+
 private:
     struct PortKey
     {
@@ -298,9 +337,18 @@ private:
             return nodeId == o.nodeId && portType == o.portType && portIndex == o.portIndex;
         }
     };
+    // Inline: a large load and the scene's build hash a port key for every
+    // connection end.
     struct PortKeyHash
     {
-        std::size_t operator()(const PortKey& k) const noexcept;
+        std::size_t operator()(const PortKey& k) const noexcept
+        {
+            std::uint64_t seed = 0;
+            seed = QtNodes::hashCombine(seed, k.nodeId);
+            seed = QtNodes::hashCombine(seed, static_cast<std::uint32_t>(k.portType));
+            seed = QtNodes::hashCombine(seed, k.portIndex);
+            return static_cast<std::size_t>(seed);
+        }
     };
     struct NodeGeometry
     {
@@ -315,7 +363,10 @@ private:
     BaseNodeDataModel* peekModel(NodeId nodeId) const;
     void forgetCached(NodeId nodeId);
     NodeModelPtr makeModel(const QString& typeName, NodeType kind, const QString& libraryId) const;
-    void enterNode(NodeId id, const NodeModelPtr& model, NodeType kind, const QString& typeName);
+    // The table's entry of the model.
+    const NodeModelPtr& enterNode(NodeId id, const NodeModelPtr& model, NodeType kind, const QString& typeName);
+    // The stored entry of a node, through loaded first when given.
+    const NodeModelPtr* storedEntry(NodeId id, const LoadedNodes* loaded) const;
     void removeNode(NodeId nodeId);
     unsigned inPortCount(NodeId nodeId) const;
     unsigned outPortCount(NodeId nodeId) const;

@@ -1,5 +1,6 @@
 #include "editor/graph/BrindlewickGraphModel.h"
 
+#include "files/actions/GraphTables.h"
 #include "model/nodes/BaseNodeDataModel.h"
 
 #include <deque>
@@ -28,14 +29,9 @@ ConnectionIdSet BrindlewickGraphModel::allConnectionIds(NodeId nodeId) const
         for (const NodePort& peer : it->second)
             ids.insert(ConnectionId{peer.first, peer.second, nodeId, i});
     }
-    const unsigned outs = outPortCount(nodeId);
-    for (PortIndex i = 0; i < outs; ++i) {
-        auto it = m_connectivity.find(PortKey{nodeId, PortType::Out, i});
-        if (it == m_connectivity.end())
-            continue;
-        for (const NodePort& peer : it->second)
-            ids.insert(ConnectionId{nodeId, i, peer.first, peer.second});
-    }
+    visitOutConnections(nodeId, [&ids, nodeId](PortIndex i, const NodePort& peer) {
+        ids.insert(ConnectionId{nodeId, i, peer.first, peer.second});
+    });
     return ids;
 }
 
@@ -43,6 +39,20 @@ NodePortSet BrindlewickGraphModel::connections(NodeId nodeId, PortType portType,
 {
     auto it = m_connectivity.find(PortKey{nodeId, portType, index});
     return it == m_connectivity.end() ? NodePortSet() : it->second;
+}
+
+void BrindlewickGraphModel::visitOutConnections(NodeId nodeId, const OutConnectionVisit& visit) const
+{
+    // The peers are read in place: the sets connections() copies hold them in
+    // the same order.
+    const unsigned outs = outPortCount(nodeId);
+    for (PortIndex i = 0; i < outs; ++i) {
+        auto it = m_connectivity.find(PortKey{nodeId, PortType::Out, i});
+        if (it == m_connectivity.end())
+            continue;
+        for (const NodePort& peer : it->second)
+            visit(i, peer);
+    }
 }
 
 bool BrindlewickGraphModel::portConnected(NodeId nodeId, PortType portType, PortIndex index) const
@@ -84,10 +94,47 @@ void BrindlewickGraphModel::addConnection(ConnectionId c)
     tellConnected(c);
 }
 
-void BrindlewickGraphModel::storeConnection(ConnectionId c)
+const BrindlewickGraphModel::NodeModelPtr* BrindlewickGraphModel::LoadedNodes::find(NodeId id) const
 {
-    enterConnection(c);
-    tellConnected(c);
+    const std::size_t place = placeOfId(m_entries, id);
+    return place == kNoIdPlace ? nullptr : m_entries[place].second;
+}
+
+const BrindlewickGraphModel::NodeModelPtr* BrindlewickGraphModel::storedEntry(NodeId id,
+                                                                            const LoadedNodes* loaded) const
+{
+    if (loaded)
+        if (const NodeModelPtr* entry = loaded->find(id))
+            return entry;
+    const auto found = m_nodes.find(id);
+    return found == m_nodes.end() ? nullptr : &found->second;
+}
+
+void BrindlewickGraphModel::storeConnections(const ConnectionsMap& outConnections, const LoadedNodes* loaded)
+{
+    // The tables are filled, and the models told, in the order enterConnection
+    // and tellConnected would fill and tell them for each connection in turn.
+    NodeId outId = InvalidNodeId;
+    const NodeModelPtr* out = nullptr;
+    for (auto it = outConnections.cbegin(); it != outConnections.cend(); ++it) {
+        const PortIndex outPort = it.key().second;
+        if (it.key().first != outId) {
+            outId = it.key().first;
+            out = storedEntry(outId, loaded);
+        }
+        QtNodes::NodePortSet* outPeers = nullptr;
+        for (const PortRef& in : *it) {
+            if (!outPeers)
+                outPeers = &m_connectivity[PortKey{outId, PortType::Out, outPort}];
+            outPeers->insert(NodePort{in.first, in.second});
+            m_connectivity[PortKey{in.first, PortType::In, in.second}].insert(NodePort{outId, outPort});
+            const NodeModelPtr* sink = storedEntry(in.first, loaded);
+            if (!out || !sink)
+                continue;
+            (*sink)->inputConnected(static_cast<int>(in.second), *out, static_cast<int>(outPort));
+            (*out)->outputConnected(static_cast<int>(outPort), *sink, static_cast<int>(in.second));
+        }
+    }
 }
 
 bool BrindlewickGraphModel::eraseConnectionEnd(ConnectionId c, PortType side)

@@ -18,31 +18,33 @@ using namespace QtNodes;
 
 namespace {
 
-// Takes what nodesLoaded delivers. The reader goes on resolving connections
-// through its own table, so the tables are copied, never moved from.
+using LoadedNodes = BrindlewickGraphModel::LoadedNodes;
+
+// Takes what nodesLoaded delivers, noting the stored entries in loaded for
+// the connections. The reader goes on resolving connections through its own
+// table, so the tables are copied, never moved from.
 void takeNodes(BrindlewickGraphModel& model, const NodesMap& nodes, const PositionsMap& positions,
-               const SizesMap& sizes, NodeId maxNodeId)
+               const SizesMap& sizes, NodeId maxNodeId, LoadedNodes& loaded)
 {
     model.setNextNodeId(maxNodeId + 1);
     model.reserveForLoad(std::size_t(nodes.size()), 0);
+    loaded.reserve(std::size_t(nodes.size()));
     for (auto it = nodes.cbegin(); it != nodes.cend(); ++it)
-        model.storeNode(it.key(), *it);
-    for (auto it = positions.cbegin(); it != positions.cend(); ++it)
-        model.setNodeData(it.key(), NodeRole::Position, *it);
-    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
-        model.setNodeData(it.key(), NodeRole::Size, *it);
+        loaded.add(it.key(), model.storeNode(it.key(), *it));
+    model.placeNodes(positions, sizes);
 }
 
-// Connects the graph signals every loader uses besides nodesLoaded.
-void connectGraphHandlers(BrindlewickGraphModel& model, BaseNodesFile& file, bool withPlacements)
+// Connects the graph signals every loader uses besides nodesLoaded; the
+// connections find their nodes through loaded, which the loader's nodesLoaded
+// receiver fills and which outlives the reading.
+void connectGraphHandlers(BrindlewickGraphModel& model, BaseNodesFile& file, bool withPlacements,
+                          const LoadedNodes& loaded)
 {
     QObject::connect(
         &file, &BaseNodesFile::connectionsLoaded, &model,
-        [&model](ConnectionsMap outConnections, ConnectionsMap inConnections) {
+        [&model, &loaded](ConnectionsMap outConnections, ConnectionsMap inConnections) {
             model.reserveForLoad(0, std::size_t(outConnections.size() + inConnections.size()));
-            for (auto it = outConnections.cbegin(); it != outConnections.cend(); ++it)
-                for (const PortRef& in : *it)
-                    model.storeConnection(ConnectionId{it.key().first, it.key().second, in.first, in.second});
+            model.storeConnections(outConnections, &loaded);
         });
     if (!withPlacements)
         return;
@@ -84,18 +86,19 @@ bool BrindlewickGraphModel::loadActionGraph(BaseNodesFile& file, bool withPlacem
 {
     emptyForLoad(*this);
     bool startFound = false;
+    LoadedNodes loaded;
     file.setRegistry(m_registry);
     connect(&file, &BaseNodesFile::nodesLoaded, this,
-            [this, &startFound](NodesMap& nodes, PositionsMap& positions, SizesMap& sizes,
-                                SpecialNodesMap specialNodes, NodeId maxNodeId) {
-                takeNodes(*this, nodes, positions, sizes, maxNodeId);
+            [this, &startFound, &loaded](NodesMap& nodes, PositionsMap& positions, SizesMap& sizes,
+                                         SpecialNodesMap specialNodes, NodeId maxNodeId) {
+                takeNodes(*this, nodes, positions, sizes, maxNodeId, loaded);
                 if (specialNodes.contains(kStartNodeName)) {
                     startFound = true;
                     if (const auto& start = specialNodes.value(kStartNodeName).second)
                         start->createEmbeddedWidget();
                 }
             });
-    connectGraphHandlers(*this, file, withPlacements);
+    connectGraphHandlers(*this, file, withPlacements, loaded);
     const bool ok = read();
     m_loadError = ok ? QString() : file.errorString();
     takeReadReport(file);
@@ -204,13 +207,14 @@ bool BrindlewickGraphModel::loadCustomNodeGraph(QSharedPointer<CustomNodeInfo> d
             model->createEmbeddedWidget();
         }
     };
+    LoadedNodes loaded;
     connect(&file, &BaseNodesFile::nodesLoaded, this,
             [&](NodesMap& nodes, PositionsMap& positions, SizesMap& sizes, SpecialNodesMap specialNodes,
                 NodeId maxNodeId) {
-                takeNodes(*this, nodes, positions, sizes, maxNodeId);
+                takeNodes(*this, nodes, positions, sizes, maxNodeId, loaded);
                 makePortNodes(specialNodes);
             });
-    connectGraphHandlers(*this, file, true);
+    connectGraphHandlers(*this, file, true, loaded);
     const CustomNodesMap customNodes = m_registry ? m_registry->customNodes() : CustomNodesMap();
     // An empty graph is a definition that has none yet.
     const QByteArray algorithm = definition->algorithm;

@@ -363,11 +363,8 @@ bool BrindlewickEditor::openAction(const QString& path)
     if (loaded) {
         // Such a node is shown so it can be taken out, but the action is not
         // saved while it holds it. Only custom nodes can contain themselves:
-        // the other nodes of a large action are not copied into a table.
-        NodesMap customNodes;
-        for (const NodeId id : m_graphModel->allNodeIds())
-            if (const auto model = m_graphModel->nodeModel(id); model && model->isCustomNode())
-                customNodes.insert(id, model);
+        // the other nodes of a large action are neither copied nor visited.
+        const NodesMap customNodes = m_graphModel->customNodeModels();
         if (const QString cycle = selfReachingCustomNode(customNodes, m_registry->customNodes()); !cycle.isEmpty())
             m_prompts->showError(
                 this, tr("The file %1 holds a custom node that contains itself.").arg(QDir::toNativeSeparators(path)),

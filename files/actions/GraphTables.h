@@ -72,6 +72,23 @@ private:
     std::vector<std::pair<QtNodes::NodeId, Value>> m_gathered;
 };
 
+// The place of id among entries sorted by their ids (the pairs' first
+// members); kNoIdPlace when it is not there. Ids are most often numbered
+// without gaps from the first: then the entry of an id stands at its distance
+// from the first, and no search is needed.
+constexpr std::size_t kNoIdPlace = std::size_t(-1);
+template<class Entry> std::size_t placeOfId(const std::vector<Entry>& entries, QtNodes::NodeId id)
+{
+    if (!entries.empty() && id >= entries.front().first) {
+        const std::size_t offset = std::size_t(id - entries.front().first);
+        if (offset < entries.size() && entries[offset].first == id)
+            return offset;
+    }
+    const auto at = std::lower_bound(entries.begin(), entries.end(), id,
+                                     [](const Entry& entry, QtNodes::NodeId key) { return entry.first < key; });
+    return at != entries.end() && at->first == id ? std::size_t(at - entries.begin()) : kNoIdPlace;
+}
+
 // The nodes of a table by id, as the table is when the index is made.
 class GraphNodeIndex
 {
@@ -104,22 +121,10 @@ public:
 
     // The number of indexed nodes; each has a place in 0 .. size() - 1.
     std::size_t size() const { return m_entries.size(); }
-    // The place of id in the index; kNoPlace when it is not there. Ids are
-    // most often numbered without gaps from the first: then the entry of an
-    // id stands at its distance from the first, and no search is needed.
-    static constexpr std::size_t kNoPlace = std::size_t(-1);
-    std::size_t placeOf(QtNodes::NodeId id) const
-    {
-        if (!m_entries.empty() && id >= m_entries.front().first) {
-            const std::size_t offset = std::size_t(id - m_entries.front().first);
-            if (offset < m_entries.size() && m_entries[offset].first == id)
-                return offset;
-        }
-        const auto at =
-            std::lower_bound(m_entries.begin(), m_entries.end(), id,
-                             [](const Entry& entry, QtNodes::NodeId key) { return entry.first < key; });
-        return at != m_entries.end() && at->first == id ? std::size_t(at - m_entries.begin()) : kNoPlace;
-    }
+    // The place of id in the index (placeOfId); kNoPlace when it is not
+    // there.
+    static constexpr std::size_t kNoPlace = kNoIdPlace;
+    std::size_t placeOf(QtNodes::NodeId id) const { return placeOfId(m_entries, id); }
     // The model at a place placeOf answered.
     BaseNodeDataModel* at(std::size_t place) const { return m_entries[place].second; }
     // The model under id; null when none.

@@ -123,7 +123,17 @@ void readNodes(BrindlewickRegistry& registry, const View& graph, const CustomNod
                bool withWidgets, bool withPositions, bool withSizes, const QSet<QString>& specialNames,
                JsonGraphContent& content)
 {
-    graph.member(readkey::nodes).forEach([&](const View& element) {
+    // The places and sizes are filed in one run after the records (as the
+    // binary reader files them), not one entry between each two nodes' own
+    // allocations.
+    const View records = graph.member(readkey::nodes);
+    GatheredFiling<PositionsMap> positions(content.positions);
+    GatheredFiling<SizesMap> sizes(content.sizes);
+    if (withPositions)
+        positions.reserve(std::size_t(records.size()));
+    if (withSizes)
+        sizes.reserve(std::size_t(records.size()));
+    records.forEach([&](const View& element) {
         if (!element.isObject())
             return;
         const View idValue = element.member(readkey::id);
@@ -162,16 +172,18 @@ void readNodes(BrindlewickRegistry& registry, const View& graph, const CustomNod
             const View x = position.member(readkey::x);
             const View y = position.member(readkey::y);
             if (x.isDouble() && y.isDouble())
-                fileUnder(content.positions, id, QPointF(x.toDouble(), y.toDouble()));
+                positions.file(id, QPointF(x.toDouble(), y.toDouble()));
         }
         const View size = element.member(readkey::size);
         if (withSizes && size.isObject()) {
             const View w = size.member(readkey::w);
             const View h = size.member(readkey::h);
             if (w.isDouble() && h.isDouble())
-                fileUnder(content.sizes, id, QSize(w.toInt(0), h.toInt(0)));
+                sizes.file(id, QSize(w.toInt(0), h.toInt(0)));
         }
     });
+    positions.flush();
+    sizes.flush();
 }
 
 // An end point or begin point: {"id": number, "port": string}.

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace QtNodes;
 using canvastest::SignalLog;
 using canvastest::TestGraphModel;
@@ -71,6 +73,35 @@ TEST_F(CanvasScene, PopulatesOneItemPerObjectComponentByComponent)
         if (i < j) {
             EXPECT_FALSE(k > i && k < j);
         }
+    }
+}
+
+TEST_F(CanvasScene, PopulatesEveryNodeAndConnectionWhateverTheSpreadOfTheIds)
+{
+    // Close ids are met through flags over their span, ids spread wider
+    // through a set: both must reach every node once.
+    for (const int made : {3, 200}) {
+        TestGraphModel spread;
+        QList<NodeId> ids;
+        for (int i = 0; i < made; ++i)
+            ids.append(spread.addNodeAt("Pass", QPointF(100 * i, 0)));
+        const QList<NodeId> kept{ids.front(), ids.at(made / 2), ids.back()};
+        for (const NodeId id : ids)
+            if (!kept.contains(id))
+                spread.deleteNode(id);
+        spread.addConnection({kept[0], 0, kept[2], 1});
+        spread.addConnection({kept[2], 0, kept[1], 1});
+        BasicGraphicsScene scene(spread);
+
+        QList<NodeId> order = nodeCreationOrder(scene);
+        std::sort(order.begin(), order.end());
+        EXPECT_EQ(order, kept) << made;
+        int connections = 0;
+        for (QGraphicsItem* item : scene.items())
+            connections += item->type() == ConnectionItemType;
+        EXPECT_EQ(connections, 2) << made;
+        EXPECT_NE(scene.connectionGraphicsObject({kept[0], 0, kept[2], 1}), nullptr) << made;
+        EXPECT_NE(scene.connectionGraphicsObject({kept[2], 0, kept[1], 1}), nullptr) << made;
     }
 }
 

@@ -3,6 +3,8 @@
 // and the check-status port.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/editor/graph/support/GraphTestSupport.h"
 
 namespace graphConnectionsTest {
@@ -167,6 +169,35 @@ TEST_F(GraphConnections, ExistenceAndDeletionCompareBothEnds)
 
 // Whether a port is connected is what its peers tell, as connections are
 // added and deleted.
+TEST_F(GraphConnections, OutConnectionsAreVisitedInTheOrderConnectionsListsThem)
+{
+    // a's output feeds several inputs; one connection made, removed and made
+    // again leaves its set grown and shrunk.
+    model->addConnection({a, 0, c, 0});
+    model->addConnection({a, 0, free, 0});
+    ASSERT_TRUE(model->deleteConnection({a, 0, c, 0}));
+    model->addConnection({a, 0, c, 0});
+    for (const NodeId node : {a, b, c, free, decimal, branch}) {
+        QList<std::pair<PortIndex, NodePort>> listed;
+        const unsigned outs = model->nodeData(node, NodeRole::NumberOfOutPorts).toUInt();
+        for (PortIndex i = 0; i < outs; ++i)
+            for (const NodePort& peer : model->connections(node, PortType::Out, i))
+                listed.append({i, peer});
+        QList<std::pair<PortIndex, NodePort>> visited;
+        model->visitOutConnections(node, [&](PortIndex i, const NodePort& peer) { visited.append({i, peer}); });
+        EXPECT_EQ(visited, listed) << node;
+        // The interface's own answer, through nodeData and connections().
+        QList<std::pair<PortIndex, NodePort>> asked;
+        model->AbstractGraphModel::visitOutConnections(
+            node, [&](PortIndex i, const NodePort& peer) { asked.append({i, peer}); });
+        EXPECT_EQ(asked, listed) << node;
+    }
+    QList<NodePort> fromA;
+    model->visitOutConnections(a, [&](PortIndex, const NodePort& peer) { fromA.append(peer); });
+    std::sort(fromA.begin(), fromA.end());
+    EXPECT_EQ(fromA, (QList<NodePort>{{b, 0}, {c, 0}, {free, 0}}));
+}
+
 TEST_F(GraphConnections, PortConnectedFollowsThePeers)
 {
     const auto agrees = [&](const char* when) {

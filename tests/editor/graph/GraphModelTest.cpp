@@ -153,6 +153,69 @@ TEST_F(GraphModel, NodeRolesComeFromTheNodeModel)
         node->outPortConnectionPolicy(0));
 }
 
+TEST_F(GraphModel, ANodesUpdateRequestIsReportedOnceUnderTheIdItWasEnteredWith)
+{
+    const NodeId id = add("Branch");
+    const std::shared_ptr<BaseNodeDataModel> node = model->nodeModel(id);
+    ASSERT_TRUE(node);
+    QList<NodeId> updated;
+    QObject::connect(model.get(), &AbstractGraphModel::nodeUpdated, [&](NodeId n) { updated.append(n); });
+    emit node->needUpdateNode(InvalidNodeId);
+    EXPECT_EQ(updated, (QList<NodeId>{id}));
+    // Entered again under another id, the model is relayed once, under that id.
+    const NodeId other = id + 40;
+    model->storeNode(other, node);
+    updated.clear();
+    emit node->needUpdateNode(id);
+    EXPECT_EQ(updated, (QList<NodeId>{other}));
+}
+
+TEST_F(GraphModel, LoadedPlacesAndSizesAreStoredSideBySideWithoutPositionSignals)
+{
+    graphtest::EmissionCount moved(model.get(), &AbstractGraphModel::nodePositionUpdated);
+    // Ids in one table only, in both, below and above all of the other's.
+    model->placeNodes(PositionsMap{{1, QPointF(1, 2)}, {3, QPointF(5, 6)}, {7, QPointF(8, 9)}},
+                      SizesMap{{0, QSize(4, 5)}, {3, QSize(10, 20)}, {5, QSize(30, 40)}});
+    EXPECT_EQ(moved.count(), 0);
+    struct Expected
+    {
+        NodeId id;
+        QPointF position;
+        QSize size;
+    };
+    const Expected cases[] = {{0, QPointF(0, 0), QSize(4, 5)},
+                              {1, QPointF(1, 2), QSize(-1, -1)},
+                              {3, QPointF(5, 6), QSize(10, 20)},
+                              {5, QPointF(0, 0), QSize(30, 40)},
+                              {7, QPointF(8, 9), QSize(-1, -1)}};
+    for (const Expected& e : cases) {
+        ASSERT_TRUE(model->addNodeWithId(QStringLiteral("Branch"), e.id, Plain, QString(), false));
+        EXPECT_EQ(model->nodeData(e.id, NodeRole::Position).toPointF(), e.position) << e.id;
+        EXPECT_EQ(model->nodeData(e.id, NodeRole::Size).toSize(), e.size) << e.id;
+    }
+}
+
+TEST_F(GraphModel, LoadedNodesFindWhatWasAddedInOrderWithOrWithoutGaps)
+{
+    const BrindlewickGraphModel::NodeModelPtr entries[5];
+    BrindlewickGraphModel::LoadedNodes loaded;
+    // 3, 4, 5 without gaps, then 9 after a gap; 7 comes out of order and a
+    // refused store (null) is not noted.
+    loaded.add(3, &entries[0]);
+    loaded.add(4, &entries[1]);
+    loaded.add(5, &entries[2]);
+    loaded.add(9, &entries[3]);
+    loaded.add(7, &entries[4]);
+    loaded.add(11, nullptr);
+    const std::pair<NodeId, const BrindlewickGraphModel::NodeModelPtr*> cases[] = {
+        {3, &entries[0]}, {4, &entries[1]}, {5, &entries[2]}, {9, &entries[3]},
+        {7, nullptr},     {11, nullptr},    {0, nullptr},     {6, nullptr},
+        {10, nullptr},    {InvalidNodeId, nullptr}};
+    for (const auto& [id, entry] : cases)
+        EXPECT_EQ(loaded.find(id), entry) << id;
+    EXPECT_EQ(BrindlewickGraphModel::LoadedNodes().find(0), nullptr);
+}
+
 TEST_F(GraphModel, GeometryRolesStoreWithoutANodeAndOnlyPositionSignals)
 {
     graphtest::EmissionCount moved(model.get(), &AbstractGraphModel::nodePositionUpdated);
