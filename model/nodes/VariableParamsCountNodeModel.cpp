@@ -240,10 +240,14 @@ QSharedPointer<BaseNodeParameter> VariableParamsCountNodeModel::parameter(int i)
     return m_operands.at(i - fixedCount());
 }
 
+QSharedPointer<BaseNodeParameter> VariableParamsCountNodeModel::unrelayedInput(int i) const
+{
+    return i < fixedCount() ? m_fixedParameters.unrelayedAt(i) : m_operands.unrelayedAt(i - fixedCount());
+}
+
 const QString& VariableParamsCountNodeModel::inPortName(int i) const
 {
-    const QSharedPointer<BaseNodeParameter> input =
-        i < fixedCount() ? m_fixedParameters.unrelayedAt(i) : m_operands.unrelayedAt(i - fixedCount());
+    const QSharedPointer<BaseNodeParameter> input = unrelayedInput(i);
     return input ? input->settings()->id : m_emptyName;
 }
 
@@ -453,14 +457,14 @@ void VariableParamsCountNodeModel::applyPortUndo(const QByteArray& data)
 void VariableParamsCountNodeModel::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source,
                                                   int sourcePort)
 {
-    if (const QSharedPointer<BaseNodeParameter> input = inPort >= 0 ? parameter(inPort) : nullptr) {
+    if (const QSharedPointer<BaseNodeParameter> input = unrelayedInput(inPort)) {
         input->setInputSource(std::move(source), sourcePort);
     }
 }
 
 void VariableParamsCountNodeModel::inputDisconnected(int inPort, std::shared_ptr<BaseNodeDataModel>)
 {
-    if (const QSharedPointer<BaseNodeParameter> input = inPort >= 0 ? parameter(inPort) : nullptr) {
+    if (const QSharedPointer<BaseNodeParameter> input = unrelayedInput(inPort)) {
         input->setInputSource(nullptr, -1);
     }
 }

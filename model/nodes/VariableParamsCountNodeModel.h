@@ -118,6 +118,9 @@ private:
     void nameOperand(int position);
     void nameOperand(BaseNodeParameterSettings& definition, int position);
     QSharedPointer<BaseNodeParameter> fixedParameterOfEntry(const QString& key) const;
+    // Input i for the node's own reads and writes, which emit no change
+    // (linking an input); null outside the inputs.
+    QSharedPointer<BaseNodeParameter> unrelayedInput(int i) const;
     int templateValueType() const;
     // The operands a stored count asks for: at least one, at most what the
     // binary forms can count, so that a damaged count cannot make millions

@@ -80,6 +80,7 @@ void ValueNodeParameter::onUserValueChanged(QtNodes::AbstractNodeWidgetItem*)
     keepValueAsPrevious();
     takeItemValue();
     previousUseValue = useValue;
+    connectPendingRelay();
     emit nodePropertyChanged(m_settings->index);
 }
 
