@@ -46,6 +46,7 @@ public:
     // A clone's: the callbacks of its prototype (only clone can name them).
     VariableParamsCountNodeModel(bool withWidgets, const QString& caption, const QString& id,
                                  std::shared_ptr<const Callbacks> callbacks);
+    ~VariableParamsCountNodeModel() override;
 
     QString caption() const override { return m_caption; }
     QString name() const override { return m_id; }
@@ -111,6 +112,10 @@ public slots:
     void onNodePropertyChanged(qint32 propIndex);
     void onAddOption(bool checked = false);
     void onDeleteOption(QSharedPointer<BaseNodeParameter> dynParam);
+
+private slots:
+    // An operand row's remove button (the row is the sender).
+    void onOperandRowRemovePressed();
 
 private:
     // Gives operand definition `position` the index, key, caption and tool

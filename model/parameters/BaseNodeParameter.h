@@ -97,6 +97,8 @@ public:
     virtual QHBoxLayout* rowLayout() const;
     // Created on the first call; the base makes a label item.
     virtual QSharedPointer<BaseNodeWidgetItem> bodyItem();
+    // The body item if bodyItem has made it, else null.
+    const BaseNodeWidgetItem* existingBodyItem() const { return m_bodyItem.data(); }
 
     // Linking: a connection reached the input (source set) or was removed
     // (empty source, port -1).
