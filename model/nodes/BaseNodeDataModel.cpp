@@ -255,8 +255,8 @@ int BaseNodeDataModel::bodyRowHeight()
 
 void BaseNodeDataModel::appendOutputLabel(const QSharedPointer<BaseOutPortSettings>& settings)
 {
-    widgetsList()->appendOutputItem(QSharedPointer<QtNodes::AbstractNodeWidgetItem>(
-        new OutLabelNodeWidgetItem(bodyRowHeight(), settings)));
+    // The label and its share count in one allocation: every node has one.
+    widgetsList()->appendOutputItem(QSharedPointer<OutLabelNodeWidgetItem>::create(bodyRowHeight(), settings));
 }
 
 void BaseNodeDataModel::createEmbeddedWidgetIf(bool create)
