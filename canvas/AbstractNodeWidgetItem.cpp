@@ -44,4 +44,13 @@ void AbstractNodeWidgetItem::requestNodeUpdate()
     emit needUpdateNode();
 }
 
+void AbstractNodeWidgetItem::reportUserValue()
+{
+    if (signalsBlocked())
+        return;
+    if (m_valueOwner)
+        m_valueOwner->onUserValueChanged(this);
+    emit userValueChanged(this);
+}
+
 } // namespace QtNodes

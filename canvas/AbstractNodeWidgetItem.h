@@ -72,6 +72,21 @@ public:
     bool isEnabled() const { return m_enabled; }
     void requestNodeUpdate();
 
+    // What the row shows a value of (a node's parameter), told of each value
+    // the user gives the row before userValueChanged is emitted, as the
+    // first receiver of the signal would be, without a connection: every
+    // row of every node of a large action has one. It must outlive the row
+    // or be unset first.
+    class ValueOwner
+    {
+    public:
+        virtual void onUserValueChanged(AbstractNodeWidgetItem* item) = 0;
+
+    protected:
+        ~ValueOwner() = default;
+    };
+    void setValueOwner(ValueOwner* owner) { m_valueOwner = owner; }
+
     // Invalid (-1, -1) until the node geometry sets it.
     QSize size() const { return m_size; }
 
@@ -82,8 +97,15 @@ signals:
     void widgetSizeChanged();
 
 protected:
+    // The user changed the row's value: tells the value owner, then emits
+    // userValueChanged (neither while the row's signals are blocked).
+    void reportUserValue();
+
     QSize m_size{-1, -1};
     bool m_enabled = true;
+
+private:
+    ValueOwner* m_valueOwner = nullptr;
 };
 
 } // namespace QtNodes

@@ -33,6 +33,7 @@
 #include "editor/undo/WaypointMoveCommand.h"
 #include "editor/undo/WaypointsRemoveCommand.h"
 #include "model/nodes/BaseNodeDataModel.h"
+#include "model/parameters/MethodConnection.h"
 
 using namespace QtNodes;
 
@@ -87,12 +88,19 @@ void GraphUndoRecorder::push(QUndoCommand* command)
 
 void GraphUndoRecorder::onNodeDataModelCreated(NodeId, std::shared_ptr<BaseNodeDataModel> nodeDataModel)
 {
-    if (nodeDataModel) {
-        connect(nodeDataModel.get(), &BaseNodeDataModel::propertyChanged, this,
-                &GraphUndoRecorder::onNodePropertyChanged, Qt::UniqueConnection);
-        connect(nodeDataModel.get(), &BaseNodeDataModel::nodePortsChanged, this,
-                &GraphUndoRecorder::onNodePortsChanged, Qt::UniqueConnection);
-    }
+    if (!nodeDataModel)
+        return;
+    // Every node of an opened action: by the methods' indexes.
+    static const int onProperty =
+        methodconnection::slotIndex(staticMetaObject, "onNodePropertyChanged(BaseNodeDataModel*,qint32)");
+    static const int onPorts = methodconnection::slotIndex(
+        staticMetaObject, "onNodePortsChanged(BaseNodeDataModel*,QByteArray,QByteArray,PortChangeType,"
+                          "QList<QtNodes::PortIndex>,QList<QtNodes::PortIndex>)");
+    methodconnection::connect(nodeDataModel.get(), methodconnection::signalIndex<&BaseNodeDataModel::propertyChanged>(),
+                              this, onProperty, Qt::UniqueConnection);
+    methodconnection::connect(nodeDataModel.get(),
+                              methodconnection::signalIndex<&BaseNodeDataModel::nodePortsChanged>(), this, onPorts,
+                              Qt::UniqueConnection);
 }
 
 void GraphUndoRecorder::onUserNodeMoved(

@@ -309,6 +309,8 @@ public slots:
     void editNode(const QString& nodeName, const QString& libraryId, bool isLibraryNode);
 
 private slots:
+    // A node's body rows changed (followNodeBody).
+    void onNodeWidgetChanged(BaseNodeDataModel* node, qint32 nodeData);
     // The nodes list's context menu entries.
     void onEditCustomNodeMenuItem(bool checked = false);
     void onDeleteCustomNodeMenuItem(bool checked = false);
@@ -384,7 +386,6 @@ private:
     void attachNodesToContext();
     // The node's size follows its body rows when they change.
     void followNodeBody(BaseNodeDataModel& model);
-    void onNodeWidgetChanged(BaseNodeDataModel* node, qint32 nodeData);
     void detachNodesFromContext();
     void connectNodesForUndo();
     // An empty scene the size of the view with the mode's permanent nodes.

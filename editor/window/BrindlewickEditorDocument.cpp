@@ -30,6 +30,7 @@
 #include "model/customnodes/run/CustomNodeCycles.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/StartModel.h"
+#include "model/parameters/MethodConnection.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "model/widgets/FocusLineEdit.h"
 #include "model/widgets/FocusTextEdit.h"
@@ -162,8 +163,10 @@ void BrindlewickEditor::followNodeBody(BaseNodeDataModel& model)
     // Rows added or removed after the node's item exists (a Get Value node
     // shows its constant once it is attached, and hides it for another
     // source) must resize the node, or its last rows are cut off.
-    connect(&model, &BaseNodeDataModel::nodeWidgetChanged, this, &BrindlewickEditor::onNodeWidgetChanged,
-            Qt::UniqueConnection);
+    static const int onChanged =
+        methodconnection::slotIndex(staticMetaObject, "onNodeWidgetChanged(BaseNodeDataModel*,qint32)");
+    methodconnection::connect(&model, methodconnection::signalIndex<&BaseNodeDataModel::nodeWidgetChanged>(), this,
+                              onChanged, Qt::UniqueConnection);
 }
 
 void BrindlewickEditor::onNodeWidgetChanged(BaseNodeDataModel* node, qint32)

@@ -15,6 +15,7 @@
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/parameters/ListNodeParameter.h"
+#include "model/parameters/MethodConnection.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/parameters/items/OutLabelNodeWidgetItem.h"
 #include "model/types/BaseOutPortSettings.h"
@@ -254,8 +255,8 @@ int BaseNodeDataModel::bodyRowHeight()
 
 void BaseNodeDataModel::appendOutputLabel(const QSharedPointer<BaseOutPortSettings>& settings)
 {
-    widgetsList()->appendOutputItem(QSharedPointer<QtNodes::AbstractNodeWidgetItem>(
-        new OutLabelNodeWidgetItem(bodyRowHeight(), settings)));
+    // The label and its share count in one allocation: every node has one.
+    widgetsList()->appendOutputItem(QSharedPointer<OutLabelNodeWidgetItem>::create(bodyRowHeight(), settings));
 }
 
 void BaseNodeDataModel::createEmbeddedWidgetIf(bool create)
@@ -679,8 +680,9 @@ void BaseNodeDataModel::insertParameterRow(int position, const QSharedPointer<Ba
     if (!row) {
         return;
     }
-    connect(row.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
-            &QtNodes::NodeDelegateModel::onNodeNeedUpdate, Qt::UniqueConnection);
+    static const int onUpdate = methodconnection::slotIndex(staticMetaObject, "onNodeNeedUpdate()");
+    methodconnection::connect(row.data(), methodconnection::signalIndex<&QtNodes::AbstractNodeWidgetItem::needUpdateNode>(),
+                              this, onUpdate, Qt::UniqueConnection);
     widgetsList()->insertItem(position, row);
 }
 

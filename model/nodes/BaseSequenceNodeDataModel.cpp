@@ -292,7 +292,7 @@ void BaseSequenceNodeDataModel::inputConnected(int inPort, std::shared_ptr<BaseN
     }
     if (inPort == 0) {
         m_previousNodeLink = source;
-    } else if (const QSharedPointer<BaseNodeParameter> input = m_parameters.at(inPort - 1)) {
+    } else if (const QSharedPointer<BaseNodeParameter> input = m_parameters.unrelayedAt(inPort - 1)) {
         input->setInputSource(std::move(source), sourcePort);
     }
 }
@@ -310,7 +310,7 @@ void BaseSequenceNodeDataModel::inputDisconnected(int inPort, std::shared_ptr<Ba
     }
     if (inPort == 0) {
         m_previousNodeLink.reset();
-    } else if (const QSharedPointer<BaseNodeParameter> input = m_parameters.at(inPort - 1)) {
+    } else if (const QSharedPointer<BaseNodeParameter> input = m_parameters.unrelayedAt(inPort - 1)) {
         input->setInputSource(nullptr, -1);
     }
 }

@@ -1,7 +1,5 @@
 #include "model/nodes/LiveParameters.h"
 
-#include <QMetaMethod>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -26,30 +24,36 @@ LiveParameters::insertNew(int i, const QSharedPointer<BaseNodeParameterSettings>
     }
     i = std::clamp(i, 0, size());
     m_items.insert(i, parameter);
-    m_relayed.insert(m_relayed.cbegin() + i, false);
-    ++m_unrelayed;
+    m_relayed.insert(m_relayed.cbegin() + i, withWidgets);
+    // Its rows may emit its changes before anyone takes it: it connects
+    // itself then.
     if (withWidgets)
-        relay(i);
+        parameter->relayChangesLater(m_owner, relayingSlot());
     return parameter;
+}
+
+int LiveParameters::relayingSlot()
+{
+    static const int relaying = BaseNodeDataModel::staticMetaObject.indexOfSlot("relayParameterChange(int)");
+    Q_ASSERT(relaying >= 0);
+    return relaying;
+}
+
+LiveParameters::~LiveParameters()
+{
+    for (const Parameter& parameter : std::as_const(m_items))
+        parameter->dropPendingRelay();
 }
 
 void LiveParameters::relay(int i) const
 {
-    if (m_relayed[i])
-        return;
-    m_relayed[i] = true;
-    --m_unrelayed;
-    // Both change signals go to the node's relaying slot by their methods'
-    // indexes: a connection so made holds no slot object of its own, and a
-    // large action opened at once relays tens of thousands of parameters.
-    static const int changed = QMetaMethod::fromSignal(&BaseNodeParameter::nodePropertyChanged).methodIndex();
-    static const int checkedChanged =
-        QMetaMethod::fromSignal(&BaseNodeParameter::nodePropertyCheckedChanged).methodIndex();
-    static const int relaying = BaseNodeDataModel::staticMetaObject.indexOfSlot("relayParameterChange(int)");
-    Q_ASSERT(relaying >= 0);
     BaseNodeParameter* parameter = m_items.at(i).data();
-    QMetaObject::connect(parameter, changed, m_owner, relaying);
-    QMetaObject::connect(parameter, checkedChanged, m_owner, relaying);
+    if (m_relayed[i]) {
+        parameter->connectPendingRelay();
+        return;
+    }
+    m_relayed[i] = true;
+    parameter->connectChangesTo(m_owner, relayingSlot());
 }
 
 LiveParameters::Parameter LiveParameters::at(int i) const
@@ -62,7 +66,7 @@ LiveParameters::Parameter LiveParameters::at(int i) const
 
 const QList<LiveParameters::Parameter>& LiveParameters::items() const
 {
-    for (int i = 0; m_unrelayed > 0 && i < size(); ++i)
+    for (int i = 0; i < size(); ++i)
         relay(i);
     return m_items;
 }
@@ -71,17 +75,17 @@ void LiveParameters::removeAt(int i)
 {
     if (!contains(i))
         return;
-    if (!m_relayed[i])
-        --m_unrelayed;
+    m_items.at(i)->connectPendingRelay();
     m_relayed.erase(m_relayed.cbegin() + i);
     m_items.removeAt(i);
 }
 
 void LiveParameters::clear()
 {
+    for (const Parameter& parameter : std::as_const(m_items))
+        parameter->connectPendingRelay();
     m_items.clear();
     m_relayed.clear();
-    m_unrelayed = 0;
 }
 
 void LiveParameters::reserve(int count)

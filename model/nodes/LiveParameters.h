@@ -17,12 +17,13 @@ class JsonTextWriter;
 // kind writes them in. The node owns them; each parameter's change signals are
 // relayed as the node's propertyChanged (node, parameter index).
 //
-// A parameter made with widgets is relayed at once: its widgets emit the
-// signals. One made without is relayed the first time it is handed out (at,
-// items): before that nothing can emit its signals or connect to them, and a
-// node that is loaded and saved without being shown need not make two
-// connections per parameter. The owner's own reads and writes, which emit
-// nothing, go through unrelayedAt and unrelayedItems.
+// A parameter is relayed the first time it is handed out (at, items): before
+// that nobody else can emit its signals or connect to them, and a node that
+// is loaded and saved, or opened and shown, without its parameters being
+// edited need not make two connections per parameter. One made with widgets
+// is edited through its rows too: it connects itself before it first emits a
+// change. The owner's own reads and writes, which emit nothing, go through
+// unrelayedAt and unrelayedItems.
 class LiveParameters
 {
 public:
@@ -33,6 +34,8 @@ public:
     {}
     LiveParameters(const LiveParameters&) = delete;
     LiveParameters& operator=(const LiveParameters&) = delete;
+    // The parameters that outlive the owner keep no pending relay to it.
+    ~LiveParameters();
 
     // Makes the live parameter of a definition through the types registry
     // and inserts it at i (clamped to the list). Throws std::logic_error for
@@ -52,6 +55,8 @@ public:
     // For the owner's reads and writes that emit no change signal.
     Parameter unrelayedAt(int i) const { return contains(i) ? m_items.at(i) : Parameter(); }
     const QList<Parameter>& unrelayedItems() const { return m_items; }
+    // A parameter taken out stays relayed to the owner (connected now if it
+    // was still waiting for its first change).
     void removeAt(int i);
     int indexOf(const BaseNodeParameter* parameter) const;
     void clear();
@@ -73,12 +78,15 @@ public:
     void readStates(QDataStream& in) const;
 
 private:
+    // Connects item i's change signals to the owner unless they are, or
+    // are waiting for its first change.
     void relay(int i) const;
+    static int relayingSlot();
 
     BaseNodeDataModel* m_owner;
     QList<Parameter> m_items;
-    // Whether item i is relayed to the owner, and how many are not (held in
-    // the object for the few parameters most nodes have).
+    // Whether item i is relayed to the owner or waits for its first change
+    // to connect itself (held in the object for the few parameters most
+    // nodes have).
     mutable QVarLengthArray<bool, 8> m_relayed;
-    mutable int m_unrelayed = 0;
 };

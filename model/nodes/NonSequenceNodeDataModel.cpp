@@ -122,14 +122,14 @@ void NonSequenceNodeDataModel::restoreUndoState(QDataStream& in)
 void NonSequenceNodeDataModel::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source,
                                               int sourcePort)
 {
-    if (const QSharedPointer<BaseNodeParameter> input = m_parameters.at(inPort)) {
+    if (const QSharedPointer<BaseNodeParameter> input = m_parameters.unrelayedAt(inPort)) {
         input->setInputSource(std::move(source), sourcePort);
     }
 }
 
 void NonSequenceNodeDataModel::inputDisconnected(int inPort, std::shared_ptr<BaseNodeDataModel>)
 {
-    if (const QSharedPointer<BaseNodeParameter> input = m_parameters.at(inPort)) {
+    if (const QSharedPointer<BaseNodeParameter> input = m_parameters.unrelayedAt(inPort)) {
         input->setInputSource(nullptr, -1);
     }
 }

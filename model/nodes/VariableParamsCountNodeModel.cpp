@@ -13,6 +13,7 @@
 #include "model/nodes/NodeForms.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/parameters/MethodConnection.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/parameters/items/ButtonNodeWidgetItem.h"
 #include "model/types/ParsedJson.h"
@@ -50,6 +51,13 @@ VariableParamsCountNodeModel::VariableParamsCountNodeModel(bool withWidgets, con
     , m_fixedParameters(*this)
     , m_withWidgets(withWidgets)
 {}
+
+VariableParamsCountNodeModel::~VariableParamsCountNodeModel()
+{
+    // The node body's list may keep the add button after the node.
+    if (m_addButtonItem)
+        m_addButtonItem->setClickHandler(nullptr);
+}
 
 unsigned VariableParamsCountNodeModel::nPorts(QtNodes::PortType portType) const
 {
@@ -240,10 +248,14 @@ QSharedPointer<BaseNodeParameter> VariableParamsCountNodeModel::parameter(int i)
     return m_operands.at(i - fixedCount());
 }
 
+QSharedPointer<BaseNodeParameter> VariableParamsCountNodeModel::unrelayedInput(int i) const
+{
+    return i < fixedCount() ? m_fixedParameters.unrelayedAt(i) : m_operands.unrelayedAt(i - fixedCount());
+}
+
 const QString& VariableParamsCountNodeModel::inPortName(int i) const
 {
-    const QSharedPointer<BaseNodeParameter> input =
-        i < fixedCount() ? m_fixedParameters.unrelayedAt(i) : m_operands.unrelayedAt(i - fixedCount());
+    const QSharedPointer<BaseNodeParameter> input = unrelayedInput(i);
     return input ? input->settings()->id : m_emptyName;
 }
 
@@ -453,14 +465,14 @@ void VariableParamsCountNodeModel::applyPortUndo(const QByteArray& data)
 void VariableParamsCountNodeModel::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source,
                                                   int sourcePort)
 {
-    if (const QSharedPointer<BaseNodeParameter> input = inPort >= 0 ? parameter(inPort) : nullptr) {
+    if (const QSharedPointer<BaseNodeParameter> input = unrelayedInput(inPort)) {
         input->setInputSource(std::move(source), sourcePort);
     }
 }
 
 void VariableParamsCountNodeModel::inputDisconnected(int inPort, std::shared_ptr<BaseNodeDataModel>)
 {
-    if (const QSharedPointer<BaseNodeParameter> input = inPort >= 0 ? parameter(inPort) : nullptr) {
+    if (const QSharedPointer<BaseNodeParameter> input = unrelayedInput(inPort)) {
         input->setInputSource(nullptr, -1);
     }
 }
@@ -515,15 +527,25 @@ void VariableParamsCountNodeModel::insertOperand(int index, bool withWidget,
     if (withWidget) {
         insertParameterRow(fixedCount() + index, op);
         if (const QSharedPointer<BaseNodeWidgetItem> row = op->bodyItem()) {
-            BaseNodeParameter* removed = op.data();
-            connect(row.data(), &BaseNodeWidgetItem::removeButtonPressed, this, [this, removed] {
-                // The row holds no share of its parameter: the node looks it
-                // up, so that a removed operand is not kept alive by its row.
-                const int position = m_operands.indexOf(removed);
-                if (position >= 0) {
-                    onDeleteOption(m_operands.at(position));
-                }
-            });
+            static const int onRemove =
+                methodconnection::slotIndex(staticMetaObject, "onOperandRowRemovePressed()");
+            methodconnection::connect(row.data(),
+                                      methodconnection::signalIndex<&BaseNodeWidgetItem::removeButtonPressed>(),
+                                      this, onRemove);
+        }
+    }
+}
+
+void VariableParamsCountNodeModel::onOperandRowRemovePressed()
+{
+    // The row holds no share of its parameter: the node looks up the operand
+    // whose row sent the press, so that a removed operand is not kept alive
+    // by its row.
+    const QObject* row = sender();
+    for (int position = 0; row && position < operandCount(); ++position) {
+        if (m_operands.unrelayedAt(position)->existingBodyItem() == row) {
+            onDeleteOption(m_operands.at(position));
+            return;
         }
     }
 }
@@ -595,11 +617,13 @@ void VariableParamsCountNodeModel::buildNode(bool withWidgets)
         addNewNodesOperands(withWidgets);
     }
     if (withWidgets) {
+        // Only the node's current add button calls it back.
+        if (m_addButtonItem)
+            m_addButtonItem->setClickHandler(nullptr);
         m_addButtonItem = QSharedPointer<ButtonNodeWidgetItem>::create(
             m_addButtonText, QStringLiteral("Add a new option"), bodyRowHeight());
         widgetsList()->appendItem(m_addButtonItem);
-        connect(m_addButtonItem.data(), &ButtonNodeWidgetItem::buttonClicked, this,
-                [this](ButtonNodeWidgetItem*) { onAddOption(); });
+        m_addButtonItem->setClickHandler([this] { onAddOption(); });
     }
 }
 

@@ -46,6 +46,7 @@ public:
     // A clone's: the callbacks of its prototype (only clone can name them).
     VariableParamsCountNodeModel(bool withWidgets, const QString& caption, const QString& id,
                                  std::shared_ptr<const Callbacks> callbacks);
+    ~VariableParamsCountNodeModel() override;
 
     QString caption() const override { return m_caption; }
     QString name() const override { return m_id; }
@@ -112,12 +113,19 @@ public slots:
     void onAddOption(bool checked = false);
     void onDeleteOption(QSharedPointer<BaseNodeParameter> dynParam);
 
+private slots:
+    // An operand row's remove button (the row is the sender).
+    void onOperandRowRemovePressed();
+
 private:
     // Gives operand definition `position` the index, key, caption and tool
     // tip of that position.
     void nameOperand(int position);
     void nameOperand(BaseNodeParameterSettings& definition, int position);
     QSharedPointer<BaseNodeParameter> fixedParameterOfEntry(const QString& key) const;
+    // Input i for the node's own reads and writes, which emit no change
+    // (linking an input); null outside the inputs.
+    QSharedPointer<BaseNodeParameter> unrelayedInput(int i) const;
     int templateValueType() const;
     // The operands a stored count asks for: at least one, at most what the
     // binary forms can count, so that a damaged count cannot make millions

@@ -1,6 +1,7 @@
 #include "model/parameters/BaseNodeParameter.h"
 
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/parameters/MethodConnection.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/parameters/items/LabelNodeWidgetItem.h"
 #include "model/types/BaseNodePortData.h"
@@ -61,7 +62,31 @@ BaseNodeParameter::~BaseNodeParameter()
 
 void BaseNodeParameter::notifyPropertyChanged(int index)
 {
+    connectPendingRelay();
     emit nodePropertyChanged(index);
+}
+
+void BaseNodeParameter::connectChangesTo(QObject* receiver, int slot)
+{
+    methodconnection::connect(this, methodconnection::signalIndex<&BaseNodeParameter::nodePropertyChanged>(),
+                              receiver, slot);
+    methodconnection::connect(
+        this, methodconnection::signalIndex<&BaseNodeParameter::nodePropertyCheckedChanged>(), receiver, slot);
+}
+
+void BaseNodeParameter::relayChangesLater(QObject* receiver, int slot)
+{
+    m_pendingRelay = receiver;
+    m_pendingRelaySlot = slot;
+}
+
+void BaseNodeParameter::connectPendingRelay()
+{
+    if (!m_pendingRelay)
+        return;
+    QObject* receiver = m_pendingRelay;
+    m_pendingRelay = nullptr;
+    connectChangesTo(receiver, m_pendingRelaySlot);
 }
 
 QSharedPointer<BaseNodeParameterSettings> BaseNodeParameter::settings() const

@@ -97,6 +97,8 @@ public:
     virtual QHBoxLayout* rowLayout() const;
     // Created on the first call; the base makes a label item.
     virtual QSharedPointer<BaseNodeWidgetItem> bodyItem();
+    // The body item if bodyItem has made it, else null.
+    const BaseNodeWidgetItem* existingBodyItem() const { return m_bodyItem.data(); }
 
     // Linking: a connection reached the input (source set) or was removed
     // (empty source, port -1).
@@ -109,6 +111,18 @@ public:
     bool creationFlag() const { return m_creationFlag; }
     // The value type id of the constant (NodePortType).
     int valueType() const;
+
+    // Relaying to a node (its live parameters): connectChangesTo connects
+    // both change signals to receiver's slot of index slot now;
+    // relayChangesLater keeps receiver and slot until the parameter first
+    // emits one of them itself or connectPendingRelay is called, so that a
+    // row nobody edits costs no connections. A pending relay must be
+    // connected or dropped before its receiver goes.
+    void connectChangesTo(QObject* receiver, int slot);
+    void relayChangesLater(QObject* receiver, int slot);
+    void connectPendingRelay();
+    void dropPendingRelay() { m_pendingRelay = nullptr; }
+    bool hasPendingRelay() const { return m_pendingRelay != nullptr; }
     QSharedPointer<BaseNodePortData> value() const { return m_value; }
 
     // The value pull, typed: T is the native type of the parameter's value
@@ -161,4 +175,8 @@ protected:
     QSharedPointer<BaseNodeParameterSettings> m_settings;
     QSharedPointer<BaseNodePortData> m_value;
     QSharedPointer<BaseNodeWidgetItem> m_bodyItem;
+
+private:
+    QObject* m_pendingRelay = nullptr;
+    int m_pendingRelaySlot = -1;
 };

@@ -1,6 +1,7 @@
 #include "model/parameters/ValueNodeParameter.h"
 
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/parameters/MethodConnection.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/types/BaseNodePortData.h"
 #include "model/types/TypesRegistry.h"
@@ -27,7 +28,12 @@ ValueNodeParameter::ValueNodeParameter(bool creationFlag, QSharedPointer<BaseNod
     m_value = std::move(value);
 }
 
-ValueNodeParameter::~ValueNodeParameter() = default;
+ValueNodeParameter::~ValueNodeParameter()
+{
+    // The body item may outlive the parameter (the node body's list holds it).
+    if (m_bodyItem)
+        m_bodyItem->setValueOwner(nullptr);
+}
 
 void ValueNodeParameter::keepValueAsPrevious()
 {
@@ -65,11 +71,16 @@ QSharedPointer<BaseNodeWidgetItem> ValueNodeParameter::bodyItem()
     if (m_bodyItem)
         return m_bodyItem;
     m_bodyItem = createValueItem(bodyItemHeight());
-    connect(m_bodyItem.data(), &QtNodes::AbstractNodeWidgetItem::userValueChanged, this,
-            &ValueNodeParameter::onUserValueChanged);
-    if (m_settings->checkable)
-        connect(m_bodyItem.data(), &BaseNodeWidgetItem::checkValueChanged, this,
-                &BaseNodeParameter::onCheckValueChanged);
+    if (!m_bodyItem)
+        return m_bodyItem;
+    m_bodyItem->setValueOwner(this);
+    if (m_settings->checkable) {
+        // By the methods' indexes: every checkable row of a large action.
+        static const int onCheck = methodconnection::slotIndex(staticMetaObject, "onCheckValueChanged()");
+        methodconnection::connect(m_bodyItem.data(),
+                                  methodconnection::signalIndex<&BaseNodeWidgetItem::checkValueChanged>(), this,
+                                  onCheck);
+    }
     return m_bodyItem;
 }
 
@@ -80,6 +91,7 @@ void ValueNodeParameter::onUserValueChanged(QtNodes::AbstractNodeWidgetItem*)
     keepValueAsPrevious();
     takeItemValue();
     previousUseValue = useValue;
+    connectPendingRelay();
     emit nodePropertyChanged(m_settings->index);
 }
 

@@ -1,18 +1,16 @@
 #pragma once
+#include "canvas/AbstractNodeWidgetItem.h"
 #include "model/parameters/BaseNodeParameter.h"
 
 class QLabel;
 class QWidget;
 
-namespace QtNodes {
-class AbstractNodeWidgetItem;
-}
 
 // What every parameter with a value (all types but Sequence) shares: the
 // previous-value holder that undo records read, the prompt row's label and
 // value widget, the body item that edits the value in the node, and the
 // order in which the prompt row is laid out.
-class ValueNodeParameter : public BaseNodeParameter
+class ValueNodeParameter : public BaseNodeParameter, public QtNodes::AbstractNodeWidgetItem::ValueOwner
 {
     Q_OBJECT
 public:
@@ -40,8 +38,9 @@ public:
     QSharedPointer<const BaseNodePortData> previousValue() const { return m_previousValue; }
 
 public slots:
-    // The user changed the value in the node body.
-    void onUserValueChanged(QtNodes::AbstractNodeWidgetItem* item);
+    // The user changed the value in the node body (the body item's value
+    // owner).
+    void onUserValueChanged(QtNodes::AbstractNodeWidgetItem* item) override;
 
 protected:
     // The type's body item, bound to the settings and showing the value.

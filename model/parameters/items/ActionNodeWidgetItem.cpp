@@ -91,7 +91,7 @@ void ActionNodeWidgetItem::userSetAction(const ActionSelector& action)
     m_current = action;
     resolveAction();
     m_elideDirty = true;
-    emit userValueChanged(this);
+    reportUserValue();
 }
 
 void ActionNodeWidgetItem::resolveAction()

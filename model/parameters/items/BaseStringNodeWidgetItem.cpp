@@ -60,7 +60,7 @@ bool BaseStringNodeWidgetItem::dialogStartsFromEditorText() const
 void BaseStringNodeWidgetItem::userSetText(const QString& text)
 {
     if (setText(text))
-        emit userValueChanged(this);
+        reportUserValue();
 }
 
 bool BaseStringNodeWidgetItem::buttonOnlyWhenHovered() const

@@ -54,7 +54,7 @@ void BooleanNodeWidgetItem::userSetValue(bool value)
     if (m_value == value)
         return;
     m_value = value;
-    emit userValueChanged(this);
+    reportUserValue();
 }
 
 int BooleanNodeWidgetItem::fixedWidth() const

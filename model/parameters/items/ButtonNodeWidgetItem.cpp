@@ -16,6 +16,10 @@ ButtonNodeWidgetItem::ButtonNodeWidgetItem(const QString& caption, const QString
 
 void ButtonNodeWidgetItem::click()
 {
+    if (signalsBlocked())
+        return;
+    if (m_onClick)
+        m_onClick();
     emit buttonClicked(this);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "canvas/AbstractNodeWidgetItem.h"
 
+#include <functional>
+
 // A button across a node body row, the add icon in front of its caption
 // ("Add option"): a press while the row is hovered arms it and the release
 // emits buttonClicked wherever the cursor is. The press clears the hover
@@ -16,8 +18,13 @@ public:
     QString toolTip() const { return m_toolTip; }
     bool isHovered() const { return m_hovered; }
     bool isPressed() const { return m_pressed; }
-    // What the release of the pressed button does.
+    // What the release of the pressed button does: calls the click handler,
+    // then emits buttonClicked.
     void click();
+    // Called by every click before buttonClicked is emitted, without a
+    // connection (the add button of every node of a large action); what it
+    // calls must outlive the button or the handler be unset first.
+    void setClickHandler(std::function<void()> handler) { m_onClick = std::move(handler); }
 
     int fixedWidth() const override;
     int minimumValueWidth() const override;
@@ -43,6 +50,7 @@ signals:
     void buttonClicked(ButtonNodeWidgetItem* widget);
 
 private:
+    std::function<void()> m_onClick;
     QString m_caption;
     QString m_toolTip;
     mutable bool m_widthDirty = true;

@@ -50,7 +50,7 @@ bool ColorNodeWidgetItem::pasteText(const QString& text)
     if (!pasted.isValid())
         return false;
     setColor(pasted);
-    emit userValueChanged(this);
+    reportUserValue();
     return true;
 }
 
@@ -95,7 +95,7 @@ bool ColorNodeWidgetItem::openDialog(QtNodes::AbstractGraphModel&, QtNodes::Node
     dialog.setCurrentColor(m_color);
     if (ModalDialogRunner::exec(dialog) == QDialog::Accepted && dialog.currentColor() != m_color) {
         setColor(dialog.currentColor());
-        emit userValueChanged(this);
+        reportUserValue();
     }
     return false;
 }

@@ -120,7 +120,7 @@ bool FontListNodeWidgetItem::setCurrentFont(const QString& fontName)
 void FontListNodeWidgetItem::userSetFont(const QString& fontName)
 {
     if (setCurrentFont(fontName))
-        emit userValueChanged(this);
+        reportUserValue();
 }
 
 int FontListNodeWidgetItem::fixedWidth() const

@@ -52,7 +52,7 @@ void GradientNodeWidgetItem::takeUserGradient(const GradientData& gradient)
         return;
     m_gradient = gradient;
     m_preview = QImage();
-    emit userValueChanged(this);
+    reportUserValue();
 }
 
 int GradientNodeWidgetItem::minimumValueWidth() const

@@ -82,7 +82,7 @@ bool ListNodeWidgetItem::setCurrentIndex(int index)
 void ListNodeWidgetItem::userSetCurrentIndex(int index)
 {
     if (setCurrentIndex(index))
-        emit userValueChanged(this);
+        reportUserValue();
 }
 
 void ListNodeWidgetItem::updateElision(const QFontMetrics& metrics) const

@@ -82,7 +82,7 @@ template<typename T> void NumberNodeWidgetItem<T>::userSetValue(T value)
         return;
     m_value = value;
     m_displayDirty = true;
-    emit userValueChanged(this);
+    reportUserValue();
 }
 
 template<typename T> QString NumberNodeWidgetItem<T>::fullText() const
@@ -228,7 +228,7 @@ QWidget* NumberNodeWidgetItem<T>::createEditor(QPointF& position, const QColor&,
         m_editor = nullptr;
         onClosed(box);
         if (changed)
-            emit userValueChanged(this);
+            reportUserValue();
     });
     position = m_valueRect.topLeft() - QPointF(1, 1);
     // The embedding proxy hands its focus to the widget named here.
@@ -344,7 +344,7 @@ template<typename T> void NumberNodeWidgetItem<T>::repeatStep()
             m_repeatTimer->deleteLater();
             m_repeatTimer = nullptr;
         }
-        emit userValueChanged(this);
+        reportUserValue();
     }
 }
 
@@ -389,7 +389,7 @@ bool NumberNodeWidgetItem<T>::mouseRelease(QtNodes::AbstractGraphModel& model, Q
         m_delayTimer->stop();
         m_delayTimer->deleteLater();
         m_delayTimer = nullptr;
-        emit userValueChanged(this);
+        reportUserValue();
     }
     const bool base = BaseNodeWidgetItem::mouseRelease(model, nodeId, node, event);
     return base || arrow;

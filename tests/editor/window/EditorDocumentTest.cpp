@@ -7,6 +7,7 @@
 #include "canvas/BasicGraphicsScene.h"
 #include "canvas/GraphicsView.h"
 #include "canvas/NodeGraphicsObject.h"
+#include "canvas/NodeWidgetsList.h"
 #include "editor/docks/ParameterItem.h"
 #include "editor/docks/ParametersEditorWidget.h"
 #include "editor/docks/VariableItem.h"
@@ -23,6 +24,9 @@
 #include "model/customnodes/CustomNodeInfo.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/StartModel.h"
+#include "model/nodes/VariableParamsCountNodeModel.h"
+#include "model/parameters/items/ButtonNodeWidgetItem.h"
+#include "model/parameters/items/NumberNodeWidgetItem.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "model/types/GetValueKind.h"
 #include "model/variables/GetValueNodeModel.h"
@@ -755,6 +759,98 @@ TEST_F(EditorDocument, ANodeGrowsAndShrinksWithRowsChangedAfterItsItemExists)
         getter->setSourceName(kConstantValue, QString());
         EXPECT_EQ(item->nodeSize().height(), withConstant) << "node " << id;
         EXPECT_LE(overhang(), 0) << "node " << id;
+    }
+}
+
+// The nodes of an opened action are edited through their rows as the nodes
+// the user adds are, before anything took their parameters: a value typed
+// into an operand row, an operand added with the add button and one taken
+// away with its row's remove button each become one undo step, undo and redo
+// give the node each state back, and the node's item follows its rows.
+TEST_F(EditorDocument, TheRowsOfAnOpenedActionsNodesEditThemUndoably)
+{
+    const QString file = path("sums.bwf");
+    {
+        auto window = makeWindow();
+        window->newDocument();
+        for (int i = 0; i < 3; ++i) {
+            const NodeId id = window->graphModel().addNode(QStringLiteral("AddIntegers"), false,
+                                                           QtNodes::AbstractGraphModel::RegularNode, QString());
+            ASSERT_NE(id, QtNodes::InvalidNodeId);
+            window->graphModel().setNodeData(id, QtNodes::NodeRole::Position, QPointF(200 * i, 300));
+        }
+        ASSERT_TRUE(window->saveToFile(file));
+    }
+    auto window = makeWindow();
+    window->openAction(file);
+    ASSERT_TRUE(prompts->errors.isEmpty()) << prompts->errors.join(';').toStdString();
+    BrindlewickGraphModel& model = window->graphModel();
+    QUndoStack& stack = window->undoStack();
+    ASSERT_EQ(stack.count(), 0);
+    const auto sums = model.nodeModelsOfType("AddIntegers");
+    ASSERT_EQ(sums.size(), 3u);
+    auto* node = dynamic_cast<VariableParamsCountNodeModel*>(sums.begin()->get());
+    ASSERT_NE(node, nullptr);
+    const NodeId id = node->nodeId();
+    QtNodes::NodeGraphicsObject* item = window->scene()->nodeGraphicsObject(id);
+    ASSERT_NE(item, nullptr);
+    const int operands = node->operandCount();
+    const int height = item->nodeSize().height();
+    auto operandRow = [&](int operand) {
+        return dynamic_cast<NumberNodeWidgetItem<std::int32_t>*>(
+            node->widgetsList()->items().at(node->fixedCount() + operand).data());
+    };
+    auto saved = [&] { return QJsonDocument(node->save()).toJson(QJsonDocument::Compact); };
+    const QByteArray opened = saved();
+
+    NumberNodeWidgetItem<std::int32_t>* first = operandRow(0);
+    ASSERT_NE(first, nullptr);
+    const std::int32_t was = first->value();
+    first->userSetValue(was + 4);
+    ASSERT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.text(0), QStringLiteral("change node"));
+    const QByteArray changed = saved();
+    EXPECT_NE(changed, opened);
+    stack.undo();
+    EXPECT_EQ(saved(), opened);
+    EXPECT_EQ(first->value(), was);
+    stack.redo();
+    EXPECT_EQ(saved(), changed);
+    EXPECT_EQ(first->value(), was + 4);
+
+    const QSharedPointer<ButtonNodeWidgetItem> add = node->addButton();
+    ASSERT_TRUE(add);
+    add->click();
+    ASSERT_EQ(stack.count(), 2);
+    EXPECT_EQ(node->operandCount(), operands + 1);
+    EXPECT_GT(item->nodeSize().height(), height);
+    const QByteArray added = saved();
+
+    NumberNodeWidgetItem<std::int32_t>* second = operandRow(1);
+    ASSERT_NE(second, nullptr);
+    second->userSetValue(second->value() + 9);
+    ASSERT_EQ(stack.count(), 3);
+    const QByteArray secondChanged = saved();
+    Q_EMIT second->removeButtonPressed(second);
+    ASSERT_EQ(stack.count(), 4);
+    EXPECT_EQ(node->operandCount(), operands);
+    EXPECT_EQ(item->nodeSize().height(), height);
+
+    stack.undo();
+    EXPECT_EQ(saved(), secondChanged);
+    EXPECT_GT(item->nodeSize().height(), height);
+    stack.undo();
+    stack.undo();
+    EXPECT_EQ(saved(), changed);
+    EXPECT_EQ(item->nodeSize().height(), height);
+    stack.redo();
+    EXPECT_EQ(saved(), added);
+    EXPECT_GT(item->nodeSize().height(), height);
+    // The other nodes of the action were not touched.
+    for (const auto& other : sums) {
+        if (other.get() != node) {
+            EXPECT_EQ(QJsonDocument(other->save()).toJson(QJsonDocument::Compact), opened);
+        }
     }
 }
 

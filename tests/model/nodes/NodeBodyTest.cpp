@@ -20,6 +20,7 @@
 #include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/parameters/items/ButtonNodeWidgetItem.h"
 #include "model/parameters/items/LabelNodeWidgetItem.h"
+#include "model/parameters/items/NumberNodeWidgetItem.h"
 #include "model/parameters/items/OutLabelNodeWidgetItem.h"
 #include "model/parameters/items/SequenceInOutLabelNodeWidgetItem.h"
 #include "model/types/BaseOutPortSettings.h"
@@ -336,6 +337,70 @@ TEST_F(NodeBody, ParameterAndRowSignalsReachTheNode)
         EXPECT_EQ(properties, expected) << c.name;
         EXPECT_EQ(updates, std::vector<QtNodes::NodeId>{17}) << c.name;
     }
+}
+
+// The rows of a node shown in an editor reach the node before anyone took
+// their parameters (a large action opened and edited at once), once each,
+// also after the parameter was taken; the row of an operand removed before
+// anyone edited it reaches nothing.
+TEST_F(NodeBody, RowsReachTheNodeBeforeAndAfterTheirParameterIsTaken)
+{
+    const struct
+    {
+        const char* name;
+        NodeDescription description;
+        const char* key;
+        int parameter;
+    } cases[] = {
+        {"pure", describeTestScaleIntegerNode(), "percent", 1},
+        {"command", describeTestDivideIntegersNode(), "divisor", 1},
+        {"operands", describeTestSumIntegersNode(), "op2", 1},
+    };
+    for (const auto& c : cases) {
+        const auto node = prototypeFromDescription(c.description)->clone(true);
+        std::vector<qint32> heard;
+        QObject::connect(node.get(), &BaseNodeDataModel::propertyChanged,
+                         [&heard](BaseNodeDataModel*, qint32 index) { heard.push_back(index); });
+        NumberNodeWidgetItem<std::int32_t>* row = nullptr;
+        for (const auto& item : node->widgetsList()->items()) {
+            const auto* base = qobject_cast<BaseNodeWidgetItem*>(item.data());
+            if (base && base->settings()->id == QLatin1String(c.key))
+                row = dynamic_cast<NumberNodeWidgetItem<std::int32_t>*>(item.data());
+        }
+        ASSERT_NE(row, nullptr) << c.name;
+        row->userSetValue(row->value() + 1);
+        row->userSetValue(row->value() + 1);
+        ASSERT_EQ(heard.size(), 2u) << c.name;
+        const qint32 index = heard.front();
+        EXPECT_EQ(heard.back(), index) << c.name;
+        const QSharedPointer<BaseNodeParameter> parameter = node->parameter(c.parameter);
+        ASSERT_EQ(parameter->settings()->index, index) << c.name;
+        EXPECT_EQ(parameter->bodyItem().data(), row) << c.name;
+        EXPECT_EQ(node->inputOr(c.parameter, std::int32_t(-1)), row->value()) << c.name;
+        row->userSetValue(row->value() + 1);
+        parameter->notifyPropertyChanged(index);
+        Q_EMIT parameter->nodePropertyCheckedChanged(index);
+        EXPECT_EQ(heard, (std::vector<qint32>{index, index, index, index, index})) << c.name;
+    }
+
+    // Operands nobody edited, the last two removed with the count.
+    const auto node = std::dynamic_pointer_cast<VariableParamsCountNodeModel>(
+        prototypeFromDescription(describeTestSumIntegersNode())->clone(true));
+    ASSERT_TRUE(node);
+    node->setOperandCount(4);
+    const auto rows = node->widgetsList()->items();
+    node->setOperandCount(2);
+    std::vector<qint32> heard;
+    QObject::connect(node.get(), &BaseNodeDataModel::propertyChanged,
+                     [&heard](BaseNodeDataModel*, qint32 index) { heard.push_back(index); });
+    for (int i : {3, 1, 2, 0}) {
+        auto* row = dynamic_cast<NumberNodeWidgetItem<std::int32_t>*>(rows.at(i).data());
+        ASSERT_NE(row, nullptr) << i;
+        row->userSetValue(row->value() + 5);
+    }
+    const qint32 fixed = node->fixedCount();
+    EXPECT_EQ(heard, (std::vector<qint32>{fixed + 1, fixed}));
+    EXPECT_EQ(node->inputOr(fixed, std::int32_t(-1)), 5);
 }
 
 // A node made without widgets and loaded relays its parameters' signals as a
