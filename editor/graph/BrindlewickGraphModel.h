@@ -282,8 +282,10 @@ public:
     // graph is the one loadFromJson makes of Qt's conversion of it.
     bool loadFromParsedJson(const rapidjson::Value& graph, CustomNodesMap customNodes);
     // The graph an action file loaded without it holds, through the loader
-    // of its form (the parse a JsonNodesFile kept, else its object).
-    bool loadFromActionFile(const BaseActionFile& file, CustomNodesMap customNodes);
+    // of its form (the parse a JsonNodesFile kept, else its object). What the
+    // file kept of its graph (that parse, a binary file's block) is let go
+    // once the graph is read.
+    bool loadFromActionFile(BaseActionFile& file, CustomNodesMap customNodes);
     bool loadFromBinary(const QByteArray& bytes, CustomNodesMap customNodes, quint32 version);
     bool loadFromOldBinary(const QByteArray& bytes, CustomNodesMap customNodes, quint32 version);
     // Custom nodes inside are resolved through the registry's definitions.
@@ -385,8 +387,15 @@ private:
     // The reader's unknown nodes and warnings after a load; the warnings
     // are logged.
     void takeReadReport(const BaseNodesFile& file);
-    // The action loaders' shared steps around the reader's call.
-    bool loadActionGraph(BaseNodesFile& file, bool withPlacements, const std::function<bool()>& read);
+    // The action loaders' shared steps around the reader's call; afterRead
+    // runs right after it (a source that need not be kept once read lets
+    // its graph go there).
+    bool loadActionGraph(BaseNodesFile& file, bool withPlacements, const std::function<bool()>& read,
+                         const std::function<void()>& afterRead = {});
+    bool loadParsedJson(const rapidjson::Value& graph, const CustomNodesMap& customNodes,
+                        const std::function<void()>& afterRead);
+    bool loadBinary(const QByteArray& bytes, const CustomNodesMap& customNodes, quint32 version,
+                    const std::function<void()>& afterRead);
     // The special node of that type, else a new one under the next id.
     NodeModelPtr ensurePortNode(const QString& typeName, const SpecialNodesMap& special, QPointF position);
 

@@ -82,7 +82,8 @@ void BrindlewickGraphModel::takeReadReport(const BaseNodesFile& file)
 }
 
 bool BrindlewickGraphModel::loadActionGraph(BaseNodesFile& file, bool withPlacements,
-                                            const std::function<bool()>& read)
+                                            const std::function<bool()>& read,
+                                            const std::function<void()>& afterRead)
 {
     emptyForLoad(*this);
     bool startFound = false;
@@ -100,6 +101,8 @@ bool BrindlewickGraphModel::loadActionGraph(BaseNodesFile& file, bool withPlacem
             });
     connectGraphHandlers(*this, file, withPlacements, loaded);
     const bool ok = read();
+    if (afterRead)
+        afterRead();
     m_loadError = ok ? QString() : file.errorString();
     takeReadReport(file);
     if (!startFound)
@@ -118,21 +121,31 @@ bool BrindlewickGraphModel::loadFromJson(const QJsonObject& graph, CustomNodesMa
 
 bool BrindlewickGraphModel::loadFromParsedJson(const rapidjson::Value& graph, CustomNodesMap customNodes)
 {
-    JsonNodesFile file;
-    return loadActionGraph(file, true, [&] {
-        return file.readAlgorithm(graph, customNodes, true, true, true, {kStartNodeName});
-    });
+    return loadParsedJson(graph, customNodes, {});
 }
 
-bool BrindlewickGraphModel::loadFromActionFile(const BaseActionFile& file, CustomNodesMap customNodes)
+bool BrindlewickGraphModel::loadParsedJson(const rapidjson::Value& graph, const CustomNodesMap& customNodes,
+                                           const std::function<void()>& afterRead)
 {
-    if (const auto* json = dynamic_cast<const JsonNodesFile*>(&file)) {
+    JsonNodesFile file;
+    return loadActionGraph(
+        file, true, [&] { return file.readAlgorithm(graph, customNodes, true, true, true, {kStartNodeName}); },
+        afterRead);
+}
+
+bool BrindlewickGraphModel::loadFromActionFile(BaseActionFile& file, CustomNodesMap customNodes)
+{
+    // The parse or block of a large action goes as soon as its graph is
+    // read, before the scene makes its items: they then take memory the
+    // process has used already instead of fresh pages.
+    if (auto* json = dynamic_cast<JsonNodesFile*>(&file)) {
         if (const rapidjson::Value* parsed = json->parsedAlgorithm())
-            return loadFromParsedJson(*parsed, std::move(customNodes));
+            return loadParsedJson(*parsed, customNodes, [json] { json->releaseParsedGraph(); });
         return loadFromJson(json->algorithm, std::move(customNodes));
     }
-    if (const auto* binary = dynamic_cast<const BinaryNodesFileNew*>(&file))
-        return loadFromBinary(binary->algorithm, std::move(customNodes), binary->version);
+    if (auto* binary = dynamic_cast<BinaryNodesFileNew*>(&file))
+        return loadBinary(binary->algorithm, customNodes, binary->version,
+                          [binary] { binary->algorithm = QByteArray(); });
     if (const auto* old = dynamic_cast<const BinaryNodesFile*>(&file))
         return loadFromOldBinary(old->algorithm, std::move(customNodes), old->version);
     return false;
@@ -141,11 +154,17 @@ bool BrindlewickGraphModel::loadFromActionFile(const BaseActionFile& file, Custo
 bool BrindlewickGraphModel::loadFromBinary(const QByteArray& bytes, CustomNodesMap customNodes,
                                            quint32 version)
 {
+    return loadBinary(bytes, customNodes, version, {});
+}
+
+bool BrindlewickGraphModel::loadBinary(const QByteArray& bytes, const CustomNodesMap& customNodes, quint32 version,
+                                       const std::function<void()>& afterRead)
+{
     BinaryNodesFileNew file;
     file.version = version;
-    return loadActionGraph(file, true, [&] {
-        return file.loadAlgorithm(bytes, customNodes, true, true, true, {kStartNodeName});
-    });
+    return loadActionGraph(
+        file, true, [&] { return file.loadAlgorithm(bytes, customNodes, true, true, true, {kStartNodeName}); },
+        afterRead);
 }
 
 bool BrindlewickGraphModel::loadFromOldBinary(const QByteArray& bytes, CustomNodesMap customNodes,

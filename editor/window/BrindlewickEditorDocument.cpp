@@ -323,6 +323,9 @@ bool BrindlewickEditor::openAction(const QString& path)
     if (auto* json = dynamic_cast<JsonNodesFile*>(file.get()))
         json->setKeepsParsedGraph(true);
     bool loaded = file->load(bytes, false, true, true, true, {});
+    // The file's text is read: its memory goes back before the nodes and
+    // their items are made, which can take it again.
+    bytes = QByteArray();
     QString error = file->errorString();
     if (loaded) {
         m_sceneContext->setName(file->name);

@@ -74,12 +74,17 @@ bool JsonNodesFile::failNotAnObject(const QByteArray& bytes)
     return fail(!problem.empty() ? QString::fromStdString(problem) : kNotAnObject);
 }
 
+void JsonNodesFile::releaseParsedGraph()
+{
+    m_parsedAlgorithm = nullptr;
+    m_parsed.reset();
+}
+
 bool JsonNodesFile::load(const QByteArray& bytes, bool readGraph, bool withWidgets, bool withPositions,
                          bool withSizes, const QSet<QString>& specialNames)
 {
     clearError();
-    m_parsedAlgorithm = nullptr;
-    m_parsed.reset();
+    releaseParsedGraph();
     m_graphFound = false;
     auto parsed = std::make_unique<rapidjson::Document>();
     if (parseJsonText(*parsed, bytes.constData(), std::size_t(bytes.size())).IsError() || !parsed->IsObject())

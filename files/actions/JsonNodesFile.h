@@ -70,6 +70,8 @@ public:
     // The graph object the last load kept, for readAlgorithm; null when it
     // kept none.
     const rapidjson::Value* parsedAlgorithm() const { return m_parsedAlgorithm; }
+    // Lets the kept parse go (parsedAlgorithm is null after it).
+    void releaseParsedGraph();
 
 private:
     // Parses a document that must be an object; false with the reason.

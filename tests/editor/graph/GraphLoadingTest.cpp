@@ -361,6 +361,8 @@ struct OpenedGraph
     QString graph;
     QStringList nodes;
     QStringList signalsSeen;
+    // The file still held a parse of its graph after the model read it.
+    bool parseKept = false;
 };
 
 QString portsText(const BrindlewickGraphModel& model, NodeId id)
@@ -425,7 +427,9 @@ OpenedGraph openDocument(const QByteArray& bytes, bool fromParse)
                      [&](CommentId id) { seen << QStringLiteral("comment %1").arg(id); });
     QObject::connect(model.get(), &AbstractGraphModel::modelFullyUpdated,
                      [&] { seen << QStringLiteral("full"); });
+    const bool parsed = file.parsedAlgorithm() != nullptr;
     opened.loaded = model->loadFromActionFile(file, {});
+    opened.parseKept = parsed && file.parsedAlgorithm() != nullptr;
     opened.error = model->loadError();
     opened.unknown = model->unknownNodes();
     opened.nextId = model->nextNodeId();
@@ -532,6 +536,8 @@ TEST_F(GraphLoading, AnActionOpenedFromItsParseIsTheOneQtsTreeGives)
         EXPECT_EQ(fromParse.nodes, fromTree.nodes) << c.what;
         EXPECT_EQ(fromParse.signalsSeen, fromTree.signalsSeen) << c.what;
         EXPECT_FALSE(fromParse.nodes.isEmpty()) << c.what;
+        // The parse goes once the graph is read: the scene's items take its memory.
+        EXPECT_FALSE(fromParse.parseKept) << c.what;
     }
 }
 
