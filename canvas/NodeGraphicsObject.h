@@ -60,6 +60,8 @@ public:
         // Both 0 when the caption is hidden.
         int captionHeight;
         int captionTextWidth;
+        unsigned inPorts;
+        unsigned outPorts;
     };
     Measures measures() const;
     int captionHeight() const;
@@ -186,6 +188,13 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    struct DefaultFontMetrics;
+    NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId, const DefaultFontMetrics& font);
+    // The default font's set, made again when the default font is no longer
+    // the one it was made from.
+    static const DefaultFontMetrics& defaultFontMetrics();
+    static QFontMetrics boldMetrics(const QFont& font);
+
     // Where one side's ports sit: their x, and what their y follows from.
     struct PortColumn
     {
@@ -208,10 +217,11 @@ private:
     };
     // What the body rows of the list (none without one), the ports and the
     // caption need.
-    SizeNeeds sizeNeeds(const NodeWidgetsList* list) const;
+    SizeNeeds sizeNeeds(const NodeWidgetsList* list, const Measures& m) const;
+    Measures measuresOf(const NodeLayoutData& data) const;
     void storeSize(QSize size, const NodeWidgetsList* list);
     void storeSizeOnly(QSize size, const NodeWidgetsList* list);
-    void measureCaption() const;
+    void measureCaption(const QString& text) const;
     bool insideFrame(QPointF point) const;
     QRectF computedBounds() const;
     // Stores the bounds for the current size and port diameter, telling the
