@@ -159,6 +159,7 @@ const NodeFarOutline& NodeGraphicsObject::farOutline()
 void NodeGraphicsObject::forgetFarOutline()
 {
     m_farOutline.reset();
+    m_keptMeasures.reset();
 }
 
 void NodeGraphicsObject::paintBodyItems(QPainter* painter)

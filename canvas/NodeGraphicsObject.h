@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -30,8 +31,9 @@ class NodeWidgetsList;
 struct NodeFarOutline;
 
 // The item of one node: shows the node (geometry and painting are computed from
-// the model on every call, except the bounds Qt asks for on every frame, which
-// are cached) and turns mouse work on it into model calls.
+// the model on every call, except the bounds Qt asks for on every frame and
+// the measures the ports are placed by, which are kept) and turns mouse work
+// on it into model calls.
 class NodeGraphicsObject : public QGraphicsObject
 {
     Q_OBJECT
@@ -48,7 +50,10 @@ public:
     const NodeItemState& nodeState() const { return m_state; }
 
     // --- geometry (node coordinates) -------------------------------------------
-    // What the node's geometry follows from, read from the model once; the
+    // What the node's geometry follows from, read from the model once and
+    // kept until the node is laid out or measured again, its size is stored
+    // or its far outline is forgotten (every change of what it follows from
+    // does one of these); the port diameter is the style's at the call. The
     // getters that take it answer as their plain forms do, for painting that
     // asks several of them at once.
     struct Measures
@@ -125,7 +130,7 @@ public:
     const NodeFarOutline& farOutline();
     // Something the far outline follows from (the node's measures, caption,
     // check state, ports and what is connected to them, its body rows)
-    // changed or may have.
+    // changed or may have: the kept measures are dropped with it.
     void forgetFarOutline();
 
     // --- entry points of the view ----------------------------------------------
@@ -272,6 +277,8 @@ private:
     QRectF m_bounds;
     double m_boundsDiameter = -1;
     std::unique_ptr<NodeFarOutline> m_farOutline;
+    // The measures last read from the model (see measures).
+    mutable std::optional<Measures> m_keptMeasures;
 };
 
 } // namespace QtNodes

@@ -1,5 +1,6 @@
 // Geometry of a node item (members of NodeGraphicsObject). Everything but the
-// bounding rectangle (cached, refreshed whenever the item stores a size) is
+// bounding rectangle (cached, refreshed whenever the item stores a size) and
+// the measures (kept until they may have changed, see measures) is
 // recomputed from the model's node data on every call, in node coordinates:
 // origin at the item's position, W and H the Size role, D the style's
 // ConnectionPointDiameter, capH the caption height and fh the font height.
@@ -116,7 +117,14 @@ int NodeGraphicsObject::captionTextWidth() const
 
 NodeGraphicsObject::Measures NodeGraphicsObject::measures() const
 {
-    return measuresOf(m_graphModel.nodeLayoutData(m_nodeId, false));
+    // Connection items ask for the positions of their ends long after the
+    // node was laid out, when the model's entries for it are far out of the
+    // processor's caches: the item answers from what it kept.
+    if (!m_keptMeasures)
+        m_keptMeasures = measuresOf(m_graphModel.nodeLayoutData(m_nodeId, false));
+    Measures m = *m_keptMeasures;
+    m.diameter = portDiameter();
+    return m;
 }
 
 NodeGraphicsObject::Measures NodeGraphicsObject::measuresOf(const NodeLayoutData& data) const
@@ -428,6 +436,7 @@ NodeGraphicsObject::SizeNeeds NodeGraphicsObject::sizeNeeds(const NodeWidgetsLis
 void NodeGraphicsObject::storeSizeOnly(QSize size, const NodeWidgetsList* list)
 {
     m_graphModel.setNodeData(m_nodeId, NodeRole::Size, size);
+    m_keptMeasures.reset();
     if (!list)
         return;
     const int outWidth = static_cast<int>(list->outputPreferredWidth());
@@ -447,6 +456,7 @@ void NodeGraphicsObject::storeSize(QSize size, const NodeWidgetsList* list)
 void NodeGraphicsObject::layoutNode()
 {
     // The model is asked once for all that the layout follows from.
+    m_keptMeasures.reset();
     const NodeLayoutData data = m_graphModel.nodeLayoutData(m_nodeId, true);
     const NodeWidgetsList* list = data.widgetsList.data();
     const Measures m = measuresOf(data);
@@ -456,10 +466,15 @@ void NodeGraphicsObject::layoutNode()
                          : ColumnGap;
     const int width = std::max({body, needs.captionRowWidth, std::max(m.size.width(), 0)});
     storeSize(QSize(width, needs.height), list);
+    // Read again while the model's entries for the node are at hand: the
+    // connection items ask for their ends' positions next.
+    m_keptMeasures = measuresOf(m_graphModel.nodeLayoutData(m_nodeId, false));
 }
 
 void NodeGraphicsObject::recalculateSize(bool force)
 {
+    // Also after a size written to the model from outside.
+    m_keptMeasures.reset();
     const NodeLayoutData data = m_graphModel.nodeLayoutData(m_nodeId, true);
     const NodeWidgetsList* list = data.widgetsList.data();
     const Measures m = measuresOf(data);
