@@ -9,23 +9,23 @@ namespace QtNodes {
 QSizeF laidOutSize(const QPainter* painter, const QString& text, LaidOutText& cache)
 {
     const QFont& font = painter->font();
-    const bool newText = !cache.layout || cache.text != text || cache.layout->text() != text;
+    const bool newText = !cache.layout || cache.text != text || cache.layout->text.text() != text;
     if (newText) {
         if (!cache.layout)
-            cache.layout.emplace();
+            cache.layout.emplace(LaidOutText::Layout{QStaticText(), font});
         cache.text = text;
-        cache.layout->setText(text);
-        cache.layout->setTextFormat(Qt::PlainText);
-        cache.layout->setPerformanceHint(QStaticText::AggressiveCaching);
+        cache.layout->text.setText(text);
+        cache.layout->text.setTextFormat(Qt::PlainText);
+        cache.layout->text.setPerformanceHint(QStaticText::AggressiveCaching);
     }
     // A fresh layout would be measured in the default font, so it is made in
     // the painter's font before its size is read.
-    if (newText || cache.font != font) {
-        cache.font = font;
+    if (newText || cache.layout->font != font) {
+        cache.layout->font = font;
         cache.lineHeight = QFontMetricsF(font).height();
-        cache.layout->prepare(QTransform(), font);
+        cache.layout->text.prepare(QTransform(), font);
     }
-    return cache.layout->size();
+    return cache.layout->text.size();
 }
 
 QRectF drawTextLine(QPainter* painter, const QRectF& rect, const QString& text, Qt::Alignment side,
@@ -43,7 +43,7 @@ QRectF drawTextLine(QPainter* painter, const QRectF& rect, const QString& text, 
     else if (side & Qt::AlignHCenter)
         x = rect.left() + (rect.width() - size.width()) / 2;
     const qreal y = rect.top() + (rect.height() - height) / 2;
-    painter->drawStaticText(QPointF(x, y), *cache.layout);
+    painter->drawStaticText(QPointF(x, y), cache.layout->text);
     return QRectF(x, y, size.width(), height);
 }
 

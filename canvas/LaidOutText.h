@@ -18,11 +18,19 @@ namespace QtNodes {
 // graph holds thousands of captions and rows that are never shown.
 struct LaidOutText
 {
+    struct Layout
+    {
+        QStaticText text;
+        // The font it was made in.
+        QFont font;
+    };
+
     QString text;
-    QFont font;
-    // The font's line height (ascent plus descent).
+    // The layout's font's line height (ascent plus descent).
     qreal lineHeight = 0;
-    std::optional<QStaticText> layout;
+    // With its font, made by the first layout: a font made before it would
+    // copy the application's font for every row of every node.
+    std::optional<Layout> layout;
 };
 
 // The size of a text laid out on one line in the painter's font, made again
