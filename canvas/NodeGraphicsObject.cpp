@@ -84,8 +84,9 @@ NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId,
     , m_normalMetrics(font.normal)
     , m_boldMetrics(font.bold)
 {
-    scene.addItem(this);
-    scene.fileItem(this);
+    // Set up, laid out and placed before it enters the scene: Qt tells the
+    // scene of every change of an item in it (flags, cache, stacking, bounds,
+    // place), and the scene's grid would mark it changed for each.
     // In one change: Qt tells the item of each change of its flags.
     setFlags(flags() | ItemDoesntPropagateOpacityToChildren | ItemIsFocusable | ItemIsMovable |
              ItemIsSelectable | ItemSendsScenePositionChanges);
@@ -96,6 +97,10 @@ NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId,
     setZValue(NodeZ);
     layoutNode();
     setPos(m_graphModel.nodeData(m_nodeId, NodeRole::Position).toPointF());
+    scene.addItem(this);
+    scene.fileItem(this);
+    // The scene's listeners learn where the node is, as from a move.
+    reportPlacement();
 }
 
 NodeGraphicsObject::~NodeGraphicsObject()
