@@ -6,7 +6,7 @@
 #include <QtGui/QFont>
 #include <QtGui/QStaticText>
 
-#include <optional>
+#include <memory>
 
 class QPainter;
 
@@ -20,17 +20,18 @@ struct LaidOutText
 {
     struct Layout
     {
-        QStaticText text;
-        // The font it was made in.
+        QString text;
+        QStaticText layout;
+        // The font it was made in and that font's line height (ascent plus
+        // descent).
         QFont font;
+        qreal lineHeight = 0;
     };
 
-    QString text;
-    // The layout's font's line height (ascent plus descent).
-    qreal lineHeight = 0;
-    // With its font, made by the first layout: a font made before it would
-    // copy the application's font for every row of every node.
-    std::optional<Layout> layout;
+    // Made by the first layout: most rows of a large graph are never
+    // painted, and each would hold the room of a layout and a font (a font
+    // made before the layout copies the application's font).
+    std::unique_ptr<Layout> laid;
 };
 
 // The size of a text laid out on one line in the painter's font, made again
