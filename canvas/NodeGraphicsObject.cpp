@@ -115,6 +115,13 @@ NodeGraphicsObject::~NodeGraphicsObject()
     clearInsertionCandidate();
 }
 
+NodeGraphicsObject::DragState& NodeGraphicsObject::drag() const
+{
+    if (!m_drag)
+        m_drag = std::make_unique<DragState>();
+    return *m_drag;
+}
+
 void NodeGraphicsObject::prepareGeometryChange()
 {
     forgetFarOutline();

@@ -169,8 +169,8 @@ public:
     // reached node with its position and that position moved right by dx.
     void shiftDownstreamNodes(NodeId startNode, double dx, QList<NodeId>& ids, QList<QPointF>& oldPositions,
                               QList<QPointF>& newPositions) const;
-    bool insertionCandidateValid() const { return m_candidateValid; }
-    const ConnectionId& insertionCandidate() const { return m_candidate; }
+    bool insertionCandidateValid() const { return m_drag && m_drag->candidateValid; }
+    const ConnectionId& insertionCandidate() const;
     ConnectionGraphicsObject* insertionPreview(int index) const;
 
     // Open embedded editors (editor widget -> its proxy).
@@ -244,20 +244,28 @@ private:
     NodeId m_nodeId;
     AbstractGraphModel& m_graphModel;
     NodeItemState m_state;
-    bool m_rightPressOnPort = false;
-    QPointF m_rightPressPos;
-    QPointF m_pressPos;
-    QList<QPointF> m_startPositions;
-    std::unordered_set<ConnectionGraphicsObject*> m_connectionsToRefresh;
-    std::vector<ConnectionGraphicsObject*> m_waypointConnections;
-    std::vector<QList<QPointF>> m_startWaypoints;
-    bool m_mayInsert = false;
-    ConnectionId m_candidate;
-    ConnectionId m_firstNew;
-    ConnectionId m_secondNew;
-    bool m_candidateValid = false;
-    // Dashed previews of the two new connections, owned by this item.
-    QPointer<ConnectionGraphicsObject> m_previews[2];
+    // What a press, drag or drop onto a connection on the node keeps, made
+    // by the first of them (drag): most nodes of a large graph never have
+    // one, and each would hold its room.
+    struct DragState
+    {
+        bool rightPressOnPort = false;
+        QPointF rightPressPos;
+        QPointF pressPos;
+        QList<QPointF> startPositions;
+        std::unordered_set<ConnectionGraphicsObject*> connectionsToRefresh;
+        std::vector<ConnectionGraphicsObject*> waypointConnections;
+        std::vector<QList<QPointF>> startWaypoints;
+        bool mayInsert = false;
+        ConnectionId candidate;
+        ConnectionId firstNew;
+        ConnectionId secondNew;
+        bool candidateValid = false;
+        // Dashed previews of the two new connections, owned by this item.
+        QPointer<ConnectionGraphicsObject> previews[2];
+    };
+    DragState& drag() const;
+    mutable std::unique_ptr<DragState> m_drag;
     QSharedPointer<AbstractNodeWidgetItem> m_pressedItem;
     QSharedPointer<AbstractNodeWidgetItem> m_hoveredItem;
     std::map<QWidget*, QGraphicsProxyWidget*> m_editorProxies;
