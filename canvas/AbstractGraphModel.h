@@ -3,11 +3,14 @@
 #include "canvas/CommentData.h"
 #include "canvas/ConnectionId.h"
 #include "canvas/Definitions.h"
+#include "canvas/NodeWidgetsList.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointF>
+#include <QtCore/QSharedPointer>
 #include <QtCore/QSize>
+#include <QtCore/QString>
 #include <QtCore/QVariant>
 #include <QtGui/QImage>
 
@@ -40,6 +43,22 @@ inline bool operator==(const ConnectionWaypointRemoval& a, const ConnectionWaypo
 }
 
 using DeletedComment = std::pair<CommentId, CommentData>;
+
+// What a node item lays its node out from and places its ports by, each as
+// the node role of the same name answers it; for an absent node as an
+// invalid role's value converts.
+struct NodeLayoutData
+{
+    QSize size{-1, -1};
+    unsigned numberOfInPorts = 0;
+    unsigned numberOfOutPorts = 0;
+    bool captionVisible = false;
+    bool nodeCheckable = false;
+    // Empty while the caption is hidden.
+    QString caption;
+    // Filled only when asked for.
+    QSharedPointer<NodeWidgetsList> widgetsList;
+};
 
 // The interface through which the canvas reads and changes a node graph. Besides
 // the graph operations that a concrete model implements, it stores two kinds of
@@ -122,6 +141,27 @@ public:
 
     // Invalid for an absent node or a role the model does not answer.
     virtual QVariant nodeData(NodeId nodeId, NodeRole role) const = 0;
+
+    // The roles a node item lays out from, with the body rows' list when
+    // withWidgetsList, as nodeData answers them; a model that looks its node
+    // up once for all of them answers without a lookup and a QVariant per
+    // role. Node items ask it for every measure, and a connection item for
+    // both of its ends.
+    virtual NodeLayoutData nodeLayoutData(NodeId nodeId, bool withWidgetsList) const
+    {
+        NodeLayoutData data;
+        data.size = nodeData(nodeId, NodeRole::Size).toSize();
+        data.numberOfInPorts = nodeData(nodeId, NodeRole::NumberOfInPorts).toUInt();
+        data.numberOfOutPorts = nodeData(nodeId, NodeRole::NumberOfOutPorts).toUInt();
+        data.captionVisible = nodeData(nodeId, NodeRole::CaptionVisible).toBool();
+        data.nodeCheckable = nodeData(nodeId, NodeRole::NodeCheckable).toBool();
+        if (data.captionVisible)
+            data.caption = nodeData(nodeId, NodeRole::Caption).toString();
+        if (withWidgetsList)
+            data.widgetsList =
+                nodeData(nodeId, NodeRole::WidgetsList).value<QSharedPointer<NodeWidgetsList>>();
+        return data;
+    }
 
     // Number of buttons in every node's caption.
     virtual int captionButtonCount() const = 0;

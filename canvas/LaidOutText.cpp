@@ -9,23 +9,26 @@ namespace QtNodes {
 QSizeF laidOutSize(const QPainter* painter, const QString& text, LaidOutText& cache)
 {
     const QFont& font = painter->font();
-    const bool newText = !cache.layout || cache.text != text || cache.layout->text() != text;
+    LaidOutText::Layout* laid = cache.laid.get();
+    const bool newText = !laid || laid->text != text || laid->layout.text() != text;
     if (newText) {
-        if (!cache.layout)
-            cache.layout.emplace();
-        cache.text = text;
-        cache.layout->setText(text);
-        cache.layout->setTextFormat(Qt::PlainText);
-        cache.layout->setPerformanceHint(QStaticText::AggressiveCaching);
+        if (!laid) {
+            cache.laid = std::make_unique<LaidOutText::Layout>(LaidOutText::Layout{QString(), QStaticText(), font, 0});
+            laid = cache.laid.get();
+        }
+        laid->text = text;
+        laid->layout.setText(text);
+        laid->layout.setTextFormat(Qt::PlainText);
+        laid->layout.setPerformanceHint(QStaticText::AggressiveCaching);
     }
     // A fresh layout would be measured in the default font, so it is made in
     // the painter's font before its size is read.
-    if (newText || cache.font != font) {
-        cache.font = font;
-        cache.lineHeight = QFontMetricsF(font).height();
-        cache.layout->prepare(QTransform(), font);
+    if (newText || laid->font != font) {
+        laid->font = font;
+        laid->lineHeight = QFontMetricsF(font).height();
+        laid->layout.prepare(QTransform(), font);
     }
-    return cache.layout->size();
+    return laid->layout.size();
 }
 
 QRectF drawTextLine(QPainter* painter, const QRectF& rect, const QString& text, Qt::Alignment side,
@@ -36,14 +39,14 @@ QRectF drawTextLine(QPainter* painter, const QRectF& rect, const QString& text, 
         return QRectF(x, rect.top(), 0, rect.height());
     }
     const QSizeF size = laidOutSize(painter, text, cache);
-    const qreal height = cache.lineHeight;
+    const qreal height = cache.laid->lineHeight;
     qreal x = rect.left();
     if (side & Qt::AlignRight)
         x = rect.right() - size.width();
     else if (side & Qt::AlignHCenter)
         x = rect.left() + (rect.width() - size.width()) / 2;
     const qreal y = rect.top() + (rect.height() - height) / 2;
-    painter->drawStaticText(QPointF(x, y), *cache.layout);
+    painter->drawStaticText(QPointF(x, y), cache.laid->layout);
     return QRectF(x, y, size.width(), height);
 }
 

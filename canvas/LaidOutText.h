@@ -6,7 +6,7 @@
 #include <QtGui/QFont>
 #include <QtGui/QStaticText>
 
-#include <optional>
+#include <memory>
 
 class QPainter;
 
@@ -18,11 +18,20 @@ namespace QtNodes {
 // graph holds thousands of captions and rows that are never shown.
 struct LaidOutText
 {
-    QString text;
-    QFont font;
-    // The font's line height (ascent plus descent).
-    qreal lineHeight = 0;
-    std::optional<QStaticText> layout;
+    struct Layout
+    {
+        QString text;
+        QStaticText layout;
+        // The font it was made in and that font's line height (ascent plus
+        // descent).
+        QFont font;
+        qreal lineHeight = 0;
+    };
+
+    // Made by the first layout: most rows of a large graph are never
+    // painted, and each would hold the room of a layout and a font (a font
+    // made before the layout copies the application's font).
+    std::unique_ptr<Layout> laid;
 };
 
 // The size of a text laid out on one line in the painter's font, made again

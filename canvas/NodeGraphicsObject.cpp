@@ -18,28 +18,41 @@
 #include <QtWidgets/QToolTip>
 
 #include <cmath>
+#include <optional>
 
 namespace QtNodes {
 
-namespace {
-
-// The bold form of the default font, one for every node while the default
-// font stays the same: each bold copy made anew holds a font description of
-// its own. Nodes are made on the GUI thread.
-QFont boldDefaultFont()
+// The metrics of the default font and of its bold form, one set for every
+// node while the default font stays the same: each font made anew copies the
+// application's font under its lock, and each bold copy holds a font
+// description of its own. Nodes are made on the GUI thread.
+struct NodeGraphicsObject::DefaultFontMetrics
 {
-    static QFont plain;
-    static QFont bold;
-    static bool made = false;
-    const QFont current;
-    if (!made || !(current == plain)) {
-        plain = current;
-        bold = current;
-        bold.setWeight(QFont::Bold);
-        made = true;
-    }
-    return bold;
+    QFont plain;
+    QFontMetrics normal;
+    QFontMetrics bold;
+    int height;
+};
+
+QFontMetrics NodeGraphicsObject::boldMetrics(const QFont& font)
+{
+    QFont bold(font);
+    bold.setWeight(QFont::Bold);
+    return QFontMetrics(bold);
 }
+
+const NodeGraphicsObject::DefaultFontMetrics& NodeGraphicsObject::defaultFontMetrics()
+{
+    static std::optional<DefaultFontMetrics> kept;
+    const QFont current;
+    if (!kept || !current.isCopyOf(kept->plain)) {
+        const QFontMetrics normal(current);
+        kept.emplace(DefaultFontMetrics{current, normal, boldMetrics(current), normal.height()});
+    }
+    return *kept;
+}
+
+namespace {
 
 // Room in the process-wide pixmap cache, in kilobytes, for the nodes' device
 // caches: the node pixmaps of two full 4K screens. Qt's default (10 MB) holds
@@ -60,15 +73,20 @@ void ensureRoomForNodeCaches()
 } // namespace
 
 NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId)
+    : NodeGraphicsObject(scene, nodeId, defaultFontMetrics())
+{}
+
+NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId, const DefaultFontMetrics& font)
     : m_nodeId(nodeId)
     , m_graphModel(scene.graphModel())
     , m_state(*this)
-    , m_fontHeight(QFontMetrics(QFont()).height())
-    , m_normalMetrics(QFont())
-    , m_boldMetrics(boldDefaultFont())
+    , m_fontHeight(font.height)
+    , m_normalMetrics(font.normal)
+    , m_boldMetrics(font.bold)
 {
-    scene.addItem(this);
-    scene.fileItem(this);
+    // Set up, laid out and placed before it enters the scene: Qt tells the
+    // scene of every change of an item in it (flags, cache, stacking, bounds,
+    // place), and the scene's grid would mark it changed for each.
     // In one change: Qt tells the item of each change of its flags.
     setFlags(flags() | ItemDoesntPropagateOpacityToChildren | ItemIsFocusable | ItemIsMovable |
              ItemIsSelectable | ItemSendsScenePositionChanges);
@@ -79,6 +97,10 @@ NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId)
     setZValue(NodeZ);
     layoutNode();
     setPos(m_graphModel.nodeData(m_nodeId, NodeRole::Position).toPointF());
+    scene.addItem(this);
+    scene.fileItem(this);
+    // The scene's listeners learn where the node is, as from a move.
+    reportPlacement();
 }
 
 NodeGraphicsObject::~NodeGraphicsObject()
@@ -91,6 +113,13 @@ NodeGraphicsObject::~NodeGraphicsObject()
         clearFocus();
     // The insertion previews live in the scene; they must not outlive the node.
     clearInsertionCandidate();
+}
+
+NodeGraphicsObject::DragState& NodeGraphicsObject::drag() const
+{
+    if (!m_drag)
+        m_drag = std::make_unique<DragState>();
+    return *m_drag;
 }
 
 void NodeGraphicsObject::prepareGeometryChange()
@@ -142,6 +171,7 @@ const NodeFarOutline& NodeGraphicsObject::farOutline()
 void NodeGraphicsObject::forgetFarOutline()
 {
     m_farOutline.reset();
+    m_keptMeasures.reset();
 }
 
 void NodeGraphicsObject::paintBodyItems(QPainter* painter)

@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -30,8 +31,9 @@ class NodeWidgetsList;
 struct NodeFarOutline;
 
 // The item of one node: shows the node (geometry and painting are computed from
-// the model on every call, except the bounds Qt asks for on every frame, which
-// are cached) and turns mouse work on it into model calls.
+// the model on every call, except the bounds Qt asks for on every frame and
+// the measures the ports are placed by, which are kept) and turns mouse work
+// on it into model calls.
 class NodeGraphicsObject : public QGraphicsObject
 {
     Q_OBJECT
@@ -48,7 +50,10 @@ public:
     const NodeItemState& nodeState() const { return m_state; }
 
     // --- geometry (node coordinates) -------------------------------------------
-    // What the node's geometry follows from, read from the model once; the
+    // What the node's geometry follows from, read from the model once and
+    // kept until the node is laid out or measured again, its size is stored
+    // or its far outline is forgotten (every change of what it follows from
+    // does one of these); the port diameter is the style's at the call. The
     // getters that take it answer as their plain forms do, for painting that
     // asks several of them at once.
     struct Measures
@@ -60,6 +65,8 @@ public:
         // Both 0 when the caption is hidden.
         int captionHeight;
         int captionTextWidth;
+        unsigned inPorts;
+        unsigned outPorts;
     };
     Measures measures() const;
     int captionHeight() const;
@@ -123,7 +130,7 @@ public:
     const NodeFarOutline& farOutline();
     // Something the far outline follows from (the node's measures, caption,
     // check state, ports and what is connected to them, its body rows)
-    // changed or may have.
+    // changed or may have: the kept measures are dropped with it.
     void forgetFarOutline();
 
     // --- entry points of the view ----------------------------------------------
@@ -162,8 +169,8 @@ public:
     // reached node with its position and that position moved right by dx.
     void shiftDownstreamNodes(NodeId startNode, double dx, QList<NodeId>& ids, QList<QPointF>& oldPositions,
                               QList<QPointF>& newPositions) const;
-    bool insertionCandidateValid() const { return m_candidateValid; }
-    const ConnectionId& insertionCandidate() const { return m_candidate; }
+    bool insertionCandidateValid() const { return m_drag && m_drag->candidateValid; }
+    const ConnectionId& insertionCandidate() const;
     ConnectionGraphicsObject* insertionPreview(int index) const;
 
     // Open embedded editors (editor widget -> its proxy).
@@ -186,6 +193,13 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    struct DefaultFontMetrics;
+    NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId, const DefaultFontMetrics& font);
+    // The default font's set, made again when the default font is no longer
+    // the one it was made from.
+    static const DefaultFontMetrics& defaultFontMetrics();
+    static QFontMetrics boldMetrics(const QFont& font);
+
     // Where one side's ports sit: their x, and what their y follows from.
     struct PortColumn
     {
@@ -208,10 +222,11 @@ private:
     };
     // What the body rows of the list (none without one), the ports and the
     // caption need.
-    SizeNeeds sizeNeeds(const NodeWidgetsList* list) const;
+    SizeNeeds sizeNeeds(const NodeWidgetsList* list, const Measures& m) const;
+    Measures measuresOf(const NodeLayoutData& data) const;
     void storeSize(QSize size, const NodeWidgetsList* list);
     void storeSizeOnly(QSize size, const NodeWidgetsList* list);
-    void measureCaption() const;
+    void measureCaption(const QString& text) const;
     bool insideFrame(QPointF point) const;
     QRectF computedBounds() const;
     // Stores the bounds for the current size and port diameter, telling the
@@ -229,20 +244,28 @@ private:
     NodeId m_nodeId;
     AbstractGraphModel& m_graphModel;
     NodeItemState m_state;
-    bool m_rightPressOnPort = false;
-    QPointF m_rightPressPos;
-    QPointF m_pressPos;
-    QList<QPointF> m_startPositions;
-    std::unordered_set<ConnectionGraphicsObject*> m_connectionsToRefresh;
-    std::vector<ConnectionGraphicsObject*> m_waypointConnections;
-    std::vector<QList<QPointF>> m_startWaypoints;
-    bool m_mayInsert = false;
-    ConnectionId m_candidate;
-    ConnectionId m_firstNew;
-    ConnectionId m_secondNew;
-    bool m_candidateValid = false;
-    // Dashed previews of the two new connections, owned by this item.
-    QPointer<ConnectionGraphicsObject> m_previews[2];
+    // What a press, drag or drop onto a connection on the node keeps, made
+    // by the first of them (drag): most nodes of a large graph never have
+    // one, and each would hold its room.
+    struct DragState
+    {
+        bool rightPressOnPort = false;
+        QPointF rightPressPos;
+        QPointF pressPos;
+        QList<QPointF> startPositions;
+        std::unordered_set<ConnectionGraphicsObject*> connectionsToRefresh;
+        std::vector<ConnectionGraphicsObject*> waypointConnections;
+        std::vector<QList<QPointF>> startWaypoints;
+        bool mayInsert = false;
+        ConnectionId candidate;
+        ConnectionId firstNew;
+        ConnectionId secondNew;
+        bool candidateValid = false;
+        // Dashed previews of the two new connections, owned by this item.
+        QPointer<ConnectionGraphicsObject> previews[2];
+    };
+    DragState& drag() const;
+    mutable std::unique_ptr<DragState> m_drag;
     QSharedPointer<AbstractNodeWidgetItem> m_pressedItem;
     QSharedPointer<AbstractNodeWidgetItem> m_hoveredItem;
     std::map<QWidget*, QGraphicsProxyWidget*> m_editorProxies;
@@ -262,6 +285,8 @@ private:
     QRectF m_bounds;
     double m_boundsDiameter = -1;
     std::unique_ptr<NodeFarOutline> m_farOutline;
+    // The measures last read from the model (see measures).
+    mutable std::optional<Measures> m_keptMeasures;
 };
 
 } // namespace QtNodes

@@ -33,9 +33,15 @@ QString dataTypeId(const AbstractGraphModel& model, NodeId node, PortType side, 
 
 } // namespace
 
+const ConnectionId& NodeGraphicsObject::insertionCandidate() const
+{
+    static const ConnectionId none;
+    return m_drag ? m_drag->candidate : none;
+}
+
 ConnectionGraphicsObject* NodeGraphicsObject::insertionPreview(int index) const
 {
-    return m_previews[index].data();
+    return m_drag ? m_drag->previews[index].data() : nullptr;
 }
 
 double NodeGraphicsObject::nearestPortToPath(PortType side, const QString& typeId,
@@ -98,7 +104,8 @@ bool NodeGraphicsObject::evaluateInsertion(const ConnectionGraphicsObject& conne
 void NodeGraphicsObject::findInsertionCandidate(QGraphicsSceneMouseEvent* event)
 {
     BasicGraphicsScene* s = graphicsScene();
-    if (!m_mayInsert || event->modifiers().testFlag(Qt::AltModifier) || !s) {
+    DragState& state = drag();
+    if (!state.mayInsert || event->modifiers().testFlag(Qt::AltModifier) || !s) {
         clearInsertionCandidate();
         return;
     }
@@ -130,15 +137,15 @@ void NodeGraphicsObject::findInsertionCandidate(QGraphicsSceneMouseEvent* event)
         return;
     }
     const ConnectionId candidate = best->connectionId();
-    if (m_candidateValid && candidate == m_candidate && bestFirst == m_firstNew &&
-        bestSecond == m_secondNew) {
-        for (ConnectionGraphicsObject* preview : m_previews)
+    if (state.candidateValid && candidate == state.candidate && bestFirst == state.firstNew &&
+        bestSecond == state.secondNew) {
+        for (ConnectionGraphicsObject* preview : state.previews)
             if (preview)
                 preview->updateEndPoints();
         return;
     }
-    if (m_candidateValid && !(candidate == m_candidate)) {
-        if (ConnectionGraphicsObject* old = s->connectionGraphicsObject(m_candidate)) {
+    if (state.candidateValid && !(candidate == state.candidate)) {
+        if (ConnectionGraphicsObject* old = s->connectionGraphicsObject(state.candidate)) {
             old->itemState().setHighlighted(false);
             old->update();
         }
@@ -147,45 +154,49 @@ void NodeGraphicsObject::findInsertionCandidate(QGraphicsSceneMouseEvent* event)
     best->update();
     const ConnectionId ids[2] = {bestFirst, bestSecond};
     for (int i = 0; i < 2; ++i) {
-        if (m_previews[i]) {
-            m_previews[i]->setConnectionId(ids[i]);
+        if (state.previews[i]) {
+            state.previews[i]->setConnectionId(ids[i]);
         } else {
-            m_previews[i] = new ConnectionGraphicsObject(*s, ids[i], true);
-            m_previews[i]->setZValue(PreviewZ);
+            state.previews[i] = new ConnectionGraphicsObject(*s, ids[i], true);
+            state.previews[i]->setZValue(PreviewZ);
         }
     }
-    m_candidate = candidate;
-    m_firstNew = bestFirst;
-    m_secondNew = bestSecond;
-    m_candidateValid = true;
+    state.candidate = candidate;
+    state.firstNew = bestFirst;
+    state.secondNew = bestSecond;
+    state.candidateValid = true;
 }
 
 void NodeGraphicsObject::clearInsertionCandidate()
 {
-    for (QPointer<ConnectionGraphicsObject>& preview : m_previews) {
+    if (!m_drag)
+        return;
+    DragState& state = *m_drag;
+    for (QPointer<ConnectionGraphicsObject>& preview : state.previews) {
         delete preview.data();
         preview.clear();
     }
-    if (m_candidateValid) {
+    if (state.candidateValid) {
         if (BasicGraphicsScene* s = graphicsScene()) {
-            if (ConnectionGraphicsObject* item = s->connectionGraphicsObject(m_candidate)) {
+            if (ConnectionGraphicsObject* item = s->connectionGraphicsObject(state.candidate)) {
                 item->itemState().setHighlighted(false);
                 item->update();
             }
         }
     }
-    m_candidate = m_firstNew = m_secondNew = ConnectionId();
-    m_candidateValid = false;
+    state.candidate = state.firstNew = state.secondNew = ConnectionId();
+    state.candidateValid = false;
 }
 
 bool NodeGraphicsObject::insertIntoCandidate(QGraphicsSceneMouseEvent* event)
 {
-    if (!m_candidateValid)
+    if (!insertionCandidateValid())
         return false;
+    DragState& state = *m_drag;
     BasicGraphicsScene* s = graphicsScene();
-    const ConnectionId candidate = m_candidate;
-    const ConnectionId first = m_firstNew;
-    const ConnectionId second = m_secondNew;
+    const ConnectionId candidate = state.candidate;
+    const ConnectionId first = state.firstNew;
+    const ConnectionId second = state.secondNew;
     ConnectionGraphicsObject* item = s ? s->connectionGraphicsObject(candidate) : nullptr;
     const bool existed = item != nullptr;
     const bool selected = item && item->isSelected();
@@ -196,7 +207,7 @@ bool NodeGraphicsObject::insertIntoCandidate(QGraphicsSceneMouseEvent* event)
         return false;
 
     QList<NodeId> ids{m_nodeId};
-    QList<QPointF> oldPositions{m_pressPos};
+    QList<QPointF> oldPositions{state.pressPos};
     QList<QPointF> newPositions{pos()};
     const QPointF outPos = m_graphModel.nodeData(candidate.outNodeId, NodeRole::Position).toPointF();
     const QSize outSize = m_graphModel.nodeData(candidate.outNodeId, NodeRole::Size).toSize();

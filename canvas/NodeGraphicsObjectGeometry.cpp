@@ -1,5 +1,6 @@
 // Geometry of a node item (members of NodeGraphicsObject). Everything but the
-// bounding rectangle (cached, refreshed whenever the item stores a size) is
+// bounding rectangle (cached, refreshed whenever the item stores a size) and
+// the measures (kept until they may have changed, see measures) is
 // recomputed from the model's node data on every call, in node coordinates:
 // origin at the item's position, W and H the Size role, D the style's
 // ConnectionPointDiameter, capH the caption height and fh the font height.
@@ -93,9 +94,8 @@ QRect captionBounds(const QFontMetrics& metrics, const QString& text)
 
 } // namespace
 
-void NodeGraphicsObject::measureCaption() const
+void NodeGraphicsObject::measureCaption(const QString& text) const
 {
-    const QString text = m_graphModel.nodeData(m_nodeId, NodeRole::Caption).toString();
     if (m_captionMeasured && text == m_captionText)
         return;
     const QRect bounds = captionBounds(m_boldMetrics, text);
@@ -107,30 +107,32 @@ void NodeGraphicsObject::measureCaption() const
 
 int NodeGraphicsObject::captionHeight() const
 {
-    if (!m_graphModel.nodeData(m_nodeId, NodeRole::CaptionVisible).toBool())
-        return 0;
-    measureCaption();
-    return m_captionHeight;
+    return measures().captionHeight;
 }
 
 int NodeGraphicsObject::captionTextWidth() const
 {
-    if (!m_graphModel.nodeData(m_nodeId, NodeRole::CaptionVisible).toBool())
-        return 0;
-    measureCaption();
-    return m_captionWidth;
+    return measures().captionTextWidth;
 }
 
 NodeGraphicsObject::Measures NodeGraphicsObject::measures() const
 {
-    Measures m{portDiameter(),
-               nodeSize(),
-               m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckable).toBool(),
-               m_graphModel.nodeData(m_nodeId, NodeRole::CaptionVisible).toBool(),
-               0,
-               0};
+    // Connection items ask for the positions of their ends long after the
+    // node was laid out, when the model's entries for it are far out of the
+    // processor's caches: the item answers from what it kept.
+    if (!m_keptMeasures)
+        m_keptMeasures = measuresOf(m_graphModel.nodeLayoutData(m_nodeId, false));
+    Measures m = *m_keptMeasures;
+    m.diameter = portDiameter();
+    return m;
+}
+
+NodeGraphicsObject::Measures NodeGraphicsObject::measuresOf(const NodeLayoutData& data) const
+{
+    Measures m{portDiameter(), data.size, data.nodeCheckable, data.captionVisible, 0, 0,
+               data.numberOfInPorts, data.numberOfOutPorts};
     if (m.captionVisible) {
-        measureCaption();
+        measureCaption(data.caption);
         m.captionHeight = m_captionHeight;
         m.captionTextWidth = m_captionWidth;
     }
@@ -154,11 +156,7 @@ QRectF NodeGraphicsObject::checkBoxRect(const Measures& m) const
 
 NodeGraphicsObject::PortColumn NodeGraphicsObject::portColumn(PortType portType) const
 {
-    const double d = portDiameter();
-    return PortColumn{portType == PortType::In ? -d : nodeSize().width() + d, d, double(captionHeight()),
-                      double(m_fontHeight + PortRowPadding),
-                      portType == PortType::In &&
-                          m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckable).toBool()};
+    return portColumn(portType, measures());
 }
 
 NodeGraphicsObject::PortColumn NodeGraphicsObject::portColumn(PortType portType, const Measures& m) const
@@ -199,8 +197,7 @@ QList<QPointF> NodeGraphicsObject::portPositions(PortType portType, const Measur
     QList<QPointF> positions;
     if (portType == PortType::None)
         return positions;
-    const NodeRole role = portType == PortType::In ? NodeRole::NumberOfInPorts : NodeRole::NumberOfOutPorts;
-    const unsigned count = m_graphModel.nodeData(m_nodeId, role).toUInt();
+    const unsigned count = portType == PortType::In ? m.inPorts : m.outPorts;
     const PortColumn column = portColumn(portType, m);
     positions.reserve(qsizetype(count));
     for (PortIndex k = 0; k < count; ++k)
@@ -225,11 +222,12 @@ int NodeGraphicsObject::portAt(PortType portType, QPointF scenePoint, const QTra
 {
     if (portType == PortType::None)
         return -1;
-    const NodeRole role = portType == PortType::In ? NodeRole::NumberOfInPorts : NodeRole::NumberOfOutPorts;
-    const unsigned count = m_graphModel.nodeData(m_nodeId, role).toUInt();
-    const double tolerance = PortHitTolerance * portDiameter();
+    const Measures m = measures();
+    const unsigned count = portType == PortType::In ? m.inPorts : m.outPorts;
+    const PortColumn column = portColumn(portType, m);
+    const double tolerance = PortHitTolerance * m.diameter;
     for (unsigned k = 0; k < count; ++k) {
-        const QPointF centre = sceneTransform.map(portPosition(portType, k));
+        const QPointF centre = sceneTransform.map(column.at(k));
         if (QLineF(centre, scenePoint).length() < tolerance)
             return static_cast<int>(k);
     }
@@ -415,9 +413,8 @@ bool NodeGraphicsObject::insideFrame(QPointF p) const
     return p.x() > -d && p.x() < s.width() + d && p.y() > -d && p.y() < s.height() + d;
 }
 
-NodeGraphicsObject::SizeNeeds NodeGraphicsObject::sizeNeeds(const NodeWidgetsList* list) const
+NodeGraphicsObject::SizeNeeds NodeGraphicsObject::sizeNeeds(const NodeWidgetsList* list, const Measures& m) const
 {
-    const Measures m = measures();
     const int capH = m.captionHeight;
     const bool checkable = m.checkable;
     int bodyHeight = 0;
@@ -428,9 +425,8 @@ NodeGraphicsObject::SizeNeeds NodeGraphicsObject::sizeNeeds(const NodeWidgetsLis
                           BodyRowGap * (std::max(list->outputItemCount(), 1) - 1);
         bodyHeight = std::max(left, right);
     }
-    const int inPorts = static_cast<int>(m_graphModel.nodeData(m_nodeId, NodeRole::NumberOfInPorts).toUInt());
-    const int outPorts =
-        static_cast<int>(m_graphModel.nodeData(m_nodeId, NodeRole::NumberOfOutPorts).toUInt());
+    const int inPorts = static_cast<int>(m.inPorts);
+    const int outPorts = static_cast<int>(m.outPorts);
     const int portRows = std::max(0, std::max(inPorts - (checkable ? 1 : 0), outPorts));
     const int portsHeight = portRows * (m_fontHeight + PortRowPadding);
     const int captionRow = (checkable ? CheckBoxWithMargins : 0) + m.captionTextWidth + 2 * (capH - Strip);
@@ -440,6 +436,7 @@ NodeGraphicsObject::SizeNeeds NodeGraphicsObject::sizeNeeds(const NodeWidgetsLis
 void NodeGraphicsObject::storeSizeOnly(QSize size, const NodeWidgetsList* list)
 {
     m_graphModel.setNodeData(m_nodeId, NodeRole::Size, size);
+    m_keptMeasures.reset();
     if (!list)
         return;
     const int outWidth = static_cast<int>(list->outputPreferredWidth());
@@ -458,25 +455,36 @@ void NodeGraphicsObject::storeSize(QSize size, const NodeWidgetsList* list)
 
 void NodeGraphicsObject::layoutNode()
 {
-    const QSharedPointer<NodeWidgetsList> list = widgetsList();
-    const SizeNeeds needs = sizeNeeds(list.data());
+    // The model is asked once for all that the layout follows from.
+    m_keptMeasures.reset();
+    const NodeLayoutData data = m_graphModel.nodeLayoutData(m_nodeId, true);
+    const NodeWidgetsList* list = data.widgetsList.data();
+    const Measures m = measuresOf(data);
+    const SizeNeeds needs = sizeNeeds(list, m);
     const int body = list
                          ? static_cast<int>(list->preferredWidth() + list->outputPreferredWidth()) + ColumnGap
                          : ColumnGap;
-    const int width = std::max({body, needs.captionRowWidth, std::max(nodeSize().width(), 0)});
-    storeSize(QSize(width, needs.height), list.data());
+    const int width = std::max({body, needs.captionRowWidth, std::max(m.size.width(), 0)});
+    storeSize(QSize(width, needs.height), list);
+    // Read again while the model's entries for the node are at hand: the
+    // connection items ask for their ends' positions next.
+    m_keptMeasures = measuresOf(m_graphModel.nodeLayoutData(m_nodeId, false));
 }
 
 void NodeGraphicsObject::recalculateSize(bool force)
 {
-    const QSharedPointer<NodeWidgetsList> list = widgetsList();
-    const SizeNeeds needs = sizeNeeds(list.data());
+    // Also after a size written to the model from outside.
+    m_keptMeasures.reset();
+    const NodeLayoutData data = m_graphModel.nodeLayoutData(m_nodeId, true);
+    const NodeWidgetsList* list = data.widgetsList.data();
+    const Measures m = measuresOf(data);
+    const SizeNeeds needs = sizeNeeds(list, m);
     const int body =
         list ? static_cast<int>(list->minimumWidth() + list->outputMinimumWidth()) + ColumnGap : ColumnGap;
     const int minWidth = std::max(body, needs.captionRowWidth);
-    const QSize current = nodeSize();
+    const QSize current = m.size;
     if (force || minWidth != current.width() || needs.height != current.height())
-        storeSizeOnly(QSize(std::max(minWidth, current.width()), needs.height), list.data());
+        storeSizeOnly(QSize(std::max(minWidth, current.width()), needs.height), list);
     // Also after a size written to the model from outside, as the scene's
     // setNodeSize does.
     refreshBounds();
@@ -493,10 +501,8 @@ void NodeGraphicsObject::followPainterFont(const QFont& font)
     const QFontMetrics metrics(font);
     if (metrics == m_normalMetrics)
         return;
-    QFont bold(font);
-    bold.setWeight(QFont::Bold);
     m_normalMetrics = metrics;
-    m_boldMetrics = QFontMetrics(bold);
+    m_boldMetrics = boldMetrics(font);
     m_captionMeasured = false;
     m_captionText.clear();
     forgetFarOutline();

@@ -177,26 +177,27 @@ void NodeGraphicsObject::prepareDrag(QGraphicsSceneMouseEvent* event)
     BasicGraphicsScene* s = graphicsScene();
     if (isSelected() && s)
         emit s->nodeSelected(m_nodeId);
-    m_pressPos = pos();
-    m_mayInsert = false;
-    m_candidate = m_firstNew = m_secondNew = ConnectionId();
-    m_candidateValid = false;
+    DragState& state = drag();
+    state.pressPos = pos();
+    state.mayInsert = false;
+    state.candidate = state.firstNew = state.secondNew = ConnectionId();
+    state.candidateValid = false;
     if (!s)
         return;
     const QList<QGraphicsItem*> selection = s->selectedItems();
-    m_mayInsert =
+    state.mayInsert =
         selection.size() == 1 && selection.first() == this && m_graphModel.allConnectionIds(m_nodeId).empty();
-    m_startPositions.clear();
-    m_connectionsToRefresh.clear();
-    m_waypointConnections.clear();
-    m_startWaypoints.clear();
+    state.startPositions.clear();
+    state.connectionsToRefresh.clear();
+    state.waypointConnections.clear();
+    state.startWaypoints.clear();
     for (QGraphicsItem* item : selection) {
         if (item->type() == NodeItemType) {
             auto* node = static_cast<NodeGraphicsObject*>(item);
-            m_startPositions.append(node->pos());
+            state.startPositions.append(node->pos());
             for (const ConnectionId& id : m_graphModel.allConnectionIds(node->nodeId()))
                 if (ConnectionGraphicsObject* c = s->connectionGraphicsObject(id))
-                    m_connectionsToRefresh.insert(c);
+                    state.connectionsToRefresh.insert(c);
         } else if (item->type() == ConnectionItemType) {
             auto* c = static_cast<ConnectionGraphicsObject*>(item);
             const ConnectionId& id = c->connectionId();
@@ -204,11 +205,11 @@ void NodeGraphicsObject::prepareDrag(QGraphicsSceneMouseEvent* event)
             const NodeGraphicsObject* in = s->nodeGraphicsObject(id.inNodeId);
             if (out && in && out->isSelected() && in->isSelected()) {
                 if (m_graphModel.hasConnectionWaypoints(id)) {
-                    m_waypointConnections.push_back(c);
-                    m_startWaypoints.push_back(m_graphModel.connectionWaypoints(id));
+                    state.waypointConnections.push_back(c);
+                    state.startWaypoints.push_back(m_graphModel.connectionWaypoints(id));
                 }
             } else {
-                m_connectionsToRefresh.insert(c);
+                state.connectionsToRefresh.insert(c);
             }
         }
     }
@@ -217,8 +218,9 @@ void NodeGraphicsObject::prepareDrag(QGraphicsSceneMouseEvent* event)
 void NodeGraphicsObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        m_rightPressOnPort = false;
-        m_mayInsert = false;
+        DragState& state = drag();
+        state.rightPressOnPort = false;
+        state.mayInsert = false;
         if (m_graphModel.nodeUserModifiable(m_nodeId) && resizeGripPath().contains(event->pos())) {
             m_state.setResizing(true);
             m_state.beginResize(event->pos(), nodeSize());
@@ -237,8 +239,9 @@ void NodeGraphicsObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (event->buttons() == Qt::RightButton) {
         PortType side = PortType::None;
         if (portAtAnySide(event->scenePos(), side) >= 0) {
-            m_rightPressOnPort = true;
-            m_rightPressPos = event->pos();
+            DragState& state = drag();
+            state.rightPressOnPort = true;
+            state.rightPressPos = event->pos();
             event->accept();
             return;
         }
@@ -270,14 +273,15 @@ void NodeGraphicsObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             setPos(s->snapPoint(pos()));
         }
         m_graphModel.setNodeData(m_nodeId, NodeRole::Position, pos());
-        const QPointF shift = pos() - m_pressPos;
-        for (std::size_t i = 0; i < m_waypointConnections.size(); ++i) {
-            QList<QPointF> moved = m_startWaypoints[i];
+        DragState& state = drag();
+        const QPointF shift = pos() - state.pressPos;
+        for (std::size_t i = 0; i < state.waypointConnections.size(); ++i) {
+            QList<QPointF> moved = state.startWaypoints[i];
             for (QPointF& p : moved)
                 p += shift;
-            m_graphModel.setConnectionWaypoints(m_waypointConnections[i]->connectionId(), moved);
+            m_graphModel.setConnectionWaypoints(state.waypointConnections[i]->connectionId(), moved);
         }
-        for (ConnectionGraphicsObject* c : m_connectionsToRefresh)
+        for (ConnectionGraphicsObject* c : state.connectionsToRefresh)
             c->updateEndPoints();
         findInsertionCandidate(event);
     }
@@ -291,7 +295,7 @@ void NodeGraphicsObject::deleteConnectionsAtPressedPort()
     if (!s)
         return;
     PortType side = PortType::None;
-    const int port = portAtAnySide(mapToScene(m_rightPressPos), side);
+    const int port = portAtAnySide(mapToScene(drag().rightPressPos), side);
     if (port < 0)
         return;
     const PortIndex k = static_cast<PortIndex>(port);
@@ -325,6 +329,7 @@ void NodeGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
                             [this](QGraphicsSceneMouseEvent* e) { QGraphicsObject::mouseReleaseEvent(e); });
 
     BasicGraphicsScene* s = graphicsScene();
+    DragState& state = drag();
     if (event->button() == Qt::LeftButton) {
         if (m_state.resizing()) {
             m_state.setResizing(false);
@@ -333,16 +338,16 @@ void NodeGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
                 m_graphModel.notifyUserNodeResized(m_nodeId, m_state.resizeStartSize(), now);
             return;
         }
-        for (ConnectionGraphicsObject* c : m_connectionsToRefresh)
+        for (ConnectionGraphicsObject* c : state.connectionsToRefresh)
             c->updateEndPoints();
         if (s)
             emit s->nodeClicked(m_nodeId);
         if (insertIntoCandidate(event)) {
-            m_pressPos = pos();
+            state.pressPos = pos();
             return;
         }
         // QPointF comparison is fuzzy.
-        const bool moved = pos() != m_pressPos;
+        const bool moved = pos() != state.pressPos;
         if (moved && s) {
             QList<NodeId> ids;
             QList<QPointF> positions;
@@ -355,18 +360,18 @@ void NodeGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
                 m_graphModel.setNodeData(node->nodeId(), NodeRole::SetPositionInfo, node->pos());
             }
             QList<AbstractGraphModel::ConnectionWaypointsMove> waypointMoves;
-            for (std::size_t i = 0; i < m_waypointConnections.size(); ++i) {
-                const ConnectionId id = m_waypointConnections[i]->connectionId();
-                waypointMoves.append({m_graphModel.connectionWaypoints(id), m_startWaypoints[i], id});
+            for (std::size_t i = 0; i < state.waypointConnections.size(); ++i) {
+                const ConnectionId id = state.waypointConnections[i]->connectionId();
+                waypointMoves.append({m_graphModel.connectionWaypoints(id), state.startWaypoints[i], id});
             }
-            m_graphModel.notifyUserNodesMoved(ids, m_startPositions, positions, waypointMoves);
-            m_pressPos = pos();
+            m_graphModel.notifyUserNodesMoved(ids, state.startPositions, positions, waypointMoves);
+            state.pressPos = pos();
         }
         return;
     }
-    if (event->button() == Qt::RightButton && m_rightPressOnPort) {
-        m_rightPressOnPort = false;
-        const QPointF d = event->pos() - m_rightPressPos;
+    if (event->button() == Qt::RightButton && state.rightPressOnPort) {
+        state.rightPressOnPort = false;
+        const QPointF d = event->pos() - state.rightPressPos;
         if (std::abs(d.x()) <= PortClickTolerance && std::abs(d.y()) <= PortClickTolerance) {
             qDebug() << "Clicked on port!";
             deleteConnectionsAtPressedPort();

@@ -209,6 +209,25 @@ QVariant BrindlewickGraphModel::nodeData(NodeId nodeId, NodeRole role) const
     return {};
 }
 
+NodeLayoutData BrindlewickGraphModel::nodeLayoutData(NodeId nodeId, bool withWidgetsList) const
+{
+    NodeLayoutData data;
+    const BaseNodeDataModel* model = cachedModel(nodeId);
+    if (!model)
+        return data;
+    // Creates the geometry entry as reading the Size role does.
+    data.size = m_geometry[nodeId].size;
+    data.numberOfInPorts = inPortCount(nodeId);
+    data.numberOfOutPorts = model->nPorts(PortType::Out);
+    data.captionVisible = model->captionVisible();
+    data.nodeCheckable = model->isCheckable();
+    if (data.captionVisible)
+        data.caption = model->caption();
+    if (withWidgetsList)
+        data.widgetsList = model->widgetsList();
+    return data;
+}
+
 bool BrindlewickGraphModel::setNodeData(NodeId nodeId, NodeRole role, QVariant value)
 {
     switch (role) {

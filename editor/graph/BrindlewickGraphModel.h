@@ -96,6 +96,7 @@ public:
     void addConnection(ConnectionId connectionId) override;
     bool nodeExists(NodeId nodeId) const override;
     QVariant nodeData(NodeId nodeId, QtNodes::NodeRole role) const override;
+    QtNodes::NodeLayoutData nodeLayoutData(NodeId nodeId, bool withWidgetsList) const override;
     int captionButtonCount() const override;
     const QImage& captionButtonImage(int index, QSize size) override;
     QString captionButtonToolTip(NodeId nodeId, int index, bool nodeSelected) const override;

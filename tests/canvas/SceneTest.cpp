@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace QtNodes;
 using canvastest::SignalLog;
@@ -188,6 +189,33 @@ TEST_F(CanvasScene, FullResetPlacesEveryItemAndLaterChangesStillReachTheView)
     ASSERT_FALSE(view.painted.isEmpty());
     EXPECT_TRUE(view.painted.back().intersects(moved));
     EXPECT_FALSE(covers(view.painted.back(), view.viewport()->rect()));
+}
+
+// A node item enters the scene laid out and in its place, made by a reset or
+// for a node added later: the scene's listeners learn that place, the grid
+// files the item's bounds there, and a view finds it there.
+TEST_F(CanvasScene, ANewNodeItemIsFiledAndReportedWhereItIs)
+{
+    const NodeId a = model.addNodeAt("Sizable", QPointF(120, 80));
+    const NodeId origin = model.addNodeAt("Pass", QPointF(0, 0));
+    BasicGraphicsScene scene(model);
+    std::map<NodeId, QPointF> reported;
+    QObject::connect(&scene, &BasicGraphicsScene::nodeMoved,
+                     [&](NodeId id, QPointF at) { reported[id] = at; });
+    emit model.modelFullyUpdated();
+    const NodeId later = model.addNodeAt("Source", QPointF(-300, 500));
+    for (NodeId id : {a, origin, later}) {
+        const NodeGraphicsObject* item = scene.nodeGraphicsObject(id);
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(reported.count(id), 1u) << id;
+        EXPECT_EQ(reported[id], item->pos()) << id;
+        EXPECT_EQ(item->pos(), model.nodeData(id, NodeRole::Position).toPointF()) << id;
+        const QRectF bounds = item->sceneBoundingRect();
+        const QRectF filed = scene.itemGrid().filedBounds(item);
+        EXPECT_TRUE(filed.contains(bounds)) << id;
+        EXPECT_TRUE(bounds.adjusted(-0.01, -0.01, 0.01, 0.01).contains(filed)) << id;
+        EXPECT_TRUE(scene.items(bounds.center()).contains(const_cast<NodeGraphicsObject*>(item))) << id;
+    }
 }
 
 TEST_F(CanvasScene, NodeDeletionRemovesConnectionItemsFirst)
