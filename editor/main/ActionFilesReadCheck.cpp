@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -23,11 +24,28 @@ struct ActionFilesReadCheck::State
         : check(std::move(check))
     {}
 
+    // The next file to look at, taken off the queue; false when none is
+    // left. Under the mutex.
+    bool take(QString& fileName)
+    {
+        while (!queue.empty() && next >= queue.front().size()) {
+            queue.pop_front();
+            next = 0;
+        }
+        if (queue.empty())
+            return false;
+        fileName = std::as_const(queue.front()).at(next++);
+        return true;
+    }
+
     const Check check;
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable ended;
-    std::deque<QString> queue;
+    // Each call's list as it was given, so that queuing a long list costs its
+    // caller no copy of each name; next is the position in the first one.
+    std::deque<QStringList> queue;
+    qsizetype next = 0;
     bool stopping = false;
     bool finished = false;
 };
@@ -43,6 +61,7 @@ ActionFilesReadCheck::~ActionFilesReadCheck()
     std::unique_lock<std::mutex> lock(m_state->mutex);
     m_state->stopping = true;
     m_state->queue.clear();
+    m_state->next = 0;
     m_state->wake.notify_all();
     if (!m_thread.joinable())
         return;
@@ -63,7 +82,7 @@ void ActionFilesReadCheck::check(const QStringList& fileNames)
     m_pending += int(fileNames.size());
     {
         const std::lock_guard<std::mutex> lock(m_state->mutex);
-        m_state->queue.insert(m_state->queue.end(), fileNames.begin(), fileNames.end());
+        m_state->queue.push_back(fileNames);
     }
     m_state->wake.notify_one();
     // Started on first use: a list without files costs no thread.
@@ -80,11 +99,10 @@ void ActionFilesReadCheck::run(ActionFilesReadCheck* owner, const std::shared_pt
 {
     std::unique_lock<std::mutex> lock(state->mutex);
     for (;;) {
-        state->wake.wait(lock, [&state] { return state->stopping || !state->queue.empty(); });
+        QString fileName;
+        state->wake.wait(lock, [&state, &fileName] { return state->stopping || state->take(fileName); });
         if (state->stopping)
             break;
-        const QString fileName = std::move(state->queue.front());
-        state->queue.pop_front();
         lock.unlock();
         const QString problem = state->check(fileName);
         lock.lock();

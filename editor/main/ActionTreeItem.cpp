@@ -48,6 +48,13 @@ QHash<QString, FileItems>& fileIndex()
     return index;
 }
 
+// How many of the indexed files are shown by more than one item.
+qsizetype& filesShownTwice()
+{
+    static qsizetype count = 0;
+    return count;
+}
+
 int clampInt(int value, int low, int high)
 {
     return std::max(low, std::min(value, high));
@@ -77,7 +84,10 @@ void ActionTreeItem::registerInFileIndex()
 {
     if (m_fileName.isEmpty() || m_indexed || m_isPlaceholder)
         return;
-    fileIndex()[m_fileName].append(this);
+    FileItems& items = fileIndex()[m_fileName];
+    if (items.first && items.more.isEmpty())
+        ++filesShownTwice();
+    items.append(this);
     m_indexed = true;
 }
 
@@ -86,8 +96,13 @@ void ActionTreeItem::unregisterFromFileIndex()
     if (!m_indexed)
         return;
     auto it = fileIndex().find(m_fileName);
-    if (it != fileIndex().end() && it->remove(this))
-        fileIndex().erase(it);
+    if (it != fileIndex().end()) {
+        const bool shownTwice = !it->more.isEmpty();
+        if (it->remove(this))
+            fileIndex().erase(it);
+        else if (shownTwice && it->more.isEmpty())
+            --filesShownTwice();
+    }
     m_indexed = false;
 }
 
@@ -111,6 +126,11 @@ bool ActionTreeItem::fileIndexed(const QString& fileName)
     return fileIndex().contains(fileName);
 }
 
+bool ActionTreeItem::everyFileShownOnce()
+{
+    return filesShownTwice() == 0;
+}
+
 void ActionTreeItem::clearFileIndex()
 {
     for (const FileItems& items : fileIndex()) {
@@ -119,6 +139,7 @@ void ActionTreeItem::clearFileIndex()
             item->m_indexed = false;
     }
     fileIndex().clear();
+    filesShownTwice() = 0;
 }
 
 void ActionTreeItem::reserveFileIndex(qsizetype files)

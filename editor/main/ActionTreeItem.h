@@ -81,6 +81,8 @@ public:
     // The action items that show each file path, process-wide.
     static QList<ActionTreeItem*> itemsForFile(const QString& fileName);
     static bool fileIndexed(const QString& fileName);
+    // No indexed file is shown by two items or more.
+    static bool everyFileShownOnce();
     static void clearFileIndex();
     // Room in the index for that many more files, so that a long list read
     // at once does not grow it step by step.

@@ -62,6 +62,18 @@ const QSize kTileSize(138, 150);
 constexpr int kSettingsCheckMs = 30000;
 const QString kSettingsWrittenKey = QStringLiteral("main/SettingsWritten");
 
+// The looks of the window's own parts, found by their names. They are part
+// of the window's sheet rather than a sheet of each part's own, which Qt
+// would read and apply besides the window's: a name outranks every rule of
+// the window's sheet that these parts match, as their own sheets did.
+const char* const kPartsSheet = R"(
+QWidget#categoryToolBox, QWidget#actionToolBox { background: rgb(83, 83, 83); border: 1px solid rgb(52, 52, 52);
+    border-bottom-width: 0px; }
+QListView#categoriesView { background: rgb(50, 50, 50); border: 1px solid rgb(42, 42, 42); font: bold 9pt;
+    outline: none; }
+QListView#actionsView { background: rgb(50, 50, 50); border: 1px solid rgb(62, 62, 62); }
+)";
+
 } // namespace
 
 MainWindow::MainWindow(const QString& configPath, LinkSession& session)
@@ -77,7 +89,7 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     // Polished before its sheet is set: a window that its style is asked
     // about before its polish reads its sheet again when it is polished.
     ensurePolished();
-    setStyleSheet(darkWidgetStyleSheet() + sharedDarkStyleSheet());
+    setStyleSheet(darkWidgetStyleSheet() + sharedDarkStyleSheet() + QLatin1String(kPartsSheet));
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -90,14 +102,11 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     auto* categoriesLayout = new QVBoxLayout(m_categoriesPane);
     categoriesLayout->setSpacing(0);
     categoriesLayout->setContentsMargins(0, 0, 0, 0);
-    QWidget* categoryBox = createToolBox(
-        "categoryToolBox", QStringLiteral("QWidget#categoryToolBox { background: rgb(83, 83, 83); border: 1px solid "
-                                          "rgb(52, 52, 52); border-bottom-width: 0px; }"));
+    QWidget* categoryBox = createToolBox("categoryToolBox");
     categoriesLayout->addWidget(categoryBox);
     m_categoriesView = new CategoryView(m_categoriesPane);
+    m_categoriesView->setObjectName(QStringLiteral("categoriesView"));
     m_categoriesView->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_categoriesView->setStyleSheet(QStringLiteral(
-        "QListView { background: rgb(50, 50, 50); border: 1px solid rgb(42, 42, 42); font: bold 9pt; outline: none; }"));
     m_categoriesView->setDragEnabled(true);
     m_categoriesView->setDragDropMode(QAbstractItemView::DragDrop);
     m_categoriesView->setDefaultDropAction(Qt::MoveAction);
@@ -113,14 +122,11 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     auto* actionsLayout = new QVBoxLayout(m_actionsPane);
     actionsLayout->setSpacing(0);
     actionsLayout->setContentsMargins(0, 0, 0, 0);
-    QWidget* actionBox = createToolBox(
-        "actionToolBox", QStringLiteral("QWidget#actionToolBox { background: rgb(83, 83, 83); border: 1px solid "
-                                        "rgb(52, 52, 52); border-bottom-width: 0px; }"));
+    QWidget* actionBox = createToolBox("actionToolBox");
     actionsLayout->addWidget(actionBox);
     m_actionsView = new FilesDropListView(m_actionsPane);
+    m_actionsView->setObjectName(QStringLiteral("actionsView"));
     m_actionsView->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_actionsView->setStyleSheet(
-        QStringLiteral("QListView { background: rgb(50, 50, 50); border: 1px solid rgb(62, 62, 62); }"));
     m_actionsView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_actionsView->setDragEnabled(true);
     m_actionsView->setDefaultDropAction(Qt::MoveAction);
@@ -369,11 +375,10 @@ void MainWindow::onCommandServerFailed(const QString& message)
                    Qt::RichText);
 }
 
-QWidget* MainWindow::createToolBox(const char* objectName, const QString& styleSheet)
+QWidget* MainWindow::createToolBox(const char* objectName)
 {
     auto* box = new QWidget(this);
     box->setObjectName(QLatin1String(objectName));
-    box->setStyleSheet(styleSheet);
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(4, 4, 4, 2);
     layout->setSpacing(2);

@@ -284,7 +284,7 @@ private:
     void recheckMarkedActionFiles();
     void onActionFileChecked(const QString& fileName, const QString& problem);
     void removeFilePlaceholders();
-    QWidget* createToolBox(const char* objectName, const QString& styleSheet);
+    QWidget* createToolBox(const char* objectName);
     QToolButton* addToolButton(QWidget* box, const QString& text, const QString& toolTip, const QString& icon);
     QAction* addCommand(QMenu* menu, QWidget* view, const char* objectName, const QString& text,
                         const QString& toolTip, const QKeySequence& shortcut);

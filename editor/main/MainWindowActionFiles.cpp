@@ -257,20 +257,27 @@ void MainWindow::checkListedActionFiles()
     qsizetype listed = 0;
     for (const ActionTreeItem* category : m_model->root()->categories())
         listed += category->actionCount();
-    // Each file once, in the order of the list; the set is made at its size,
-    // and one insert both looks a file up and takes it in.
+    // Each file once, in the order of the list. While no file is shown twice
+    // (nearly always) every listed file is taken as it comes; otherwise a set
+    // made at the list's size keeps the first of each, one insert both
+    // looking a file up and taking it in.
+    const bool eachOnce = ActionTreeItem::everyFileShownOnce();
     QStringList files;
     files.reserve(listed);
     QSet<QString> seen;
-    seen.reserve(listed);
+    if (!eachOnce)
+        seen.reserve(listed);
     for (const ActionTreeItem* category : m_model->root()->categories())
         for (const ActionTreeItem* action : category->actions()) {
             if (action->fileName().isEmpty())
                 continue;
-            const qsizetype before = seen.size();
-            seen.insert(action->fileName());
-            if (seen.size() != before)
-                files.append(action->fileName());
+            if (!eachOnce) {
+                const qsizetype before = seen.size();
+                seen.insert(action->fileName());
+                if (seen.size() == before)
+                    continue;
+            }
+            files.append(action->fileName());
         }
     checkActionFiles(files);
 }

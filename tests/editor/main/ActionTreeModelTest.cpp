@@ -71,7 +71,8 @@ TEST(ActionTreeItem, RowsNumberCategoriesThenActions)
 }
 
 // The index gives a file's items in the order they were filed, whichever of
-// them goes first, and forgets the file with its last item.
+// them goes first, and forgets the file with its last item; it knows whether
+// any file is shown twice as items come, go and change their file.
 TEST(ActionTreeItem, FileIndexKeepsTheOrderOfFilingAndForgetsAPathWithItsLastItem)
 {
     using Items = QList<ActionTreeItem*>;
@@ -84,20 +85,28 @@ TEST(ActionTreeItem, FileIndexKeepsTheOrderOfFilingAndForgetsAPathWithItsLastIte
         ActionTreeItem* c = parent.appendAction(3, QStringLiteral("c"), path, {});
         parent.insertPlaceholder(0, QStringLiteral("p"), {});
         EXPECT_EQ(ActionTreeItem::itemsForFile(path), (Items{a, b, c}));
+        EXPECT_FALSE(ActionTreeItem::everyFileShownOnce());
         parent.removeActions(a->row(), 1);
         EXPECT_TRUE(ActionTreeItem::fileIndexed(path));
         EXPECT_EQ(ActionTreeItem::itemsForFile(path), (Items{b, c}));
+        EXPECT_FALSE(ActionTreeItem::everyFileShownOnce());
 
         b->setFileName(other);
         EXPECT_EQ(ActionTreeItem::itemsForFile(path), (Items{c}));
         EXPECT_EQ(ActionTreeItem::itemsForFile(other), (Items{b}));
+        EXPECT_TRUE(ActionTreeItem::everyFileShownOnce());
         c->setFileName(other);
         EXPECT_FALSE(ActionTreeItem::fileIndexed(path));
         EXPECT_TRUE(ActionTreeItem::itemsForFile(path).isEmpty());
         EXPECT_EQ(ActionTreeItem::itemsForFile(other), (Items{b, c}));
+        EXPECT_FALSE(ActionTreeItem::everyFileShownOnce());
         parent.removeActions(c->row(), 1);
         EXPECT_EQ(ActionTreeItem::itemsForFile(other), (Items{b}));
+        EXPECT_TRUE(ActionTreeItem::everyFileShownOnce());
+        parent.appendAction(4, QStringLiteral("d"), other, {});
+        EXPECT_FALSE(ActionTreeItem::everyFileShownOnce());
     }
+    EXPECT_TRUE(ActionTreeItem::everyFileShownOnce());
     EXPECT_FALSE(ActionTreeItem::fileIndexed(path));
     EXPECT_FALSE(ActionTreeItem::fileIndexed(other));
 }
