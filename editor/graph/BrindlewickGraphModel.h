@@ -373,8 +373,24 @@ private:
     void removeNode(NodeId nodeId);
     unsigned inPortCount(NodeId nodeId) const;
     unsigned outPortCount(NodeId nodeId) const;
+    // Calls visit(port, peer) for every connection at the node's ports of one
+    // side: the ports in ascending order, a port's peers in its set's order,
+    // read in place.
+    template<class Visit> void forEachPeer(NodeId nodeId, PortType side, Visit&& visit) const
+    {
+        const unsigned count = side == PortType::Out ? outPortCount(nodeId) : inPortCount(nodeId);
+        for (PortIndex i = 0; i < count; ++i) {
+            const auto it = m_connectivity.find(PortKey{nodeId, side, i});
+            if (it == m_connectivity.end())
+                continue;
+            for (const QtNodes::NodePort& peer : it->second)
+                visit(i, peer);
+        }
+    }
     void enterConnection(const ConnectionId& c);
     void tellConnected(const ConnectionId& c);
+    // Tells both models of a connection, the in node first.
+    static void tellConnected(const NodeModelPtr& in, PortIndex inPort, const NodeModelPtr& out, PortIndex outPort);
     // Whether target is reached from start along ports of the given kind.
     bool reaches(NodeId start, NodeId target, PortType along) const;
     // Moves the connections stored at (node, side, from) to (node, side, to).

@@ -21,15 +21,10 @@ ConnectionIdSet BrindlewickGraphModel::allConnectionIds(NodeId nodeId) const
     ConnectionIdSet ids;
     if (!nodeExists(nodeId))
         return ids;
-    const unsigned ins = inPortCount(nodeId);
-    for (PortIndex i = 0; i < ins; ++i) {
-        auto it = m_connectivity.find(PortKey{nodeId, PortType::In, i});
-        if (it == m_connectivity.end())
-            continue;
-        for (const NodePort& peer : it->second)
-            ids.insert(ConnectionId{peer.first, peer.second, nodeId, i});
-    }
-    visitOutConnections(nodeId, [&ids, nodeId](PortIndex i, const NodePort& peer) {
+    forEachPeer(nodeId, PortType::In, [&ids, nodeId](PortIndex i, const NodePort& peer) {
+        ids.insert(ConnectionId{peer.first, peer.second, nodeId, i});
+    });
+    forEachPeer(nodeId, PortType::Out, [&ids, nodeId](PortIndex i, const NodePort& peer) {
         ids.insert(ConnectionId{nodeId, i, peer.first, peer.second});
     });
     return ids;
@@ -45,14 +40,7 @@ void BrindlewickGraphModel::visitOutConnections(NodeId nodeId, const OutConnecti
 {
     // The peers are read in place: the sets connections() copies hold them in
     // the same order.
-    const unsigned outs = outPortCount(nodeId);
-    for (PortIndex i = 0; i < outs; ++i) {
-        auto it = m_connectivity.find(PortKey{nodeId, PortType::Out, i});
-        if (it == m_connectivity.end())
-            continue;
-        for (const NodePort& peer : it->second)
-            visit(i, peer);
-    }
+    forEachPeer(nodeId, PortType::Out, visit);
 }
 
 bool BrindlewickGraphModel::portConnected(NodeId nodeId, PortType portType, PortIndex index) const
@@ -81,10 +69,15 @@ void BrindlewickGraphModel::tellConnected(const ConnectionId& c)
 {
     const NodeModelPtr in = nodeModel(c.inNodeId);
     const NodeModelPtr out = nodeModel(c.outNodeId);
-    if (!in || !out)
-        return;
-    in->inputConnected(static_cast<int>(c.inPortIndex), out, static_cast<int>(c.outPortIndex));
-    out->outputConnected(static_cast<int>(c.outPortIndex), in, static_cast<int>(c.inPortIndex));
+    if (in && out)
+        tellConnected(in, c.inPortIndex, out, c.outPortIndex);
+}
+
+void BrindlewickGraphModel::tellConnected(const NodeModelPtr& in, PortIndex inPort, const NodeModelPtr& out,
+                                          PortIndex outPort)
+{
+    in->inputConnected(static_cast<int>(inPort), out, static_cast<int>(outPort));
+    out->outputConnected(static_cast<int>(outPort), in, static_cast<int>(inPort));
 }
 
 void BrindlewickGraphModel::addConnection(ConnectionId c)
@@ -129,10 +122,8 @@ void BrindlewickGraphModel::storeConnections(const ConnectionsMap& outConnection
             outPeers->insert(NodePort{in.first, in.second});
             m_connectivity[PortKey{in.first, PortType::In, in.second}].insert(NodePort{outId, outPort});
             const NodeModelPtr* sink = storedEntry(in.first, loaded);
-            if (!out || !sink)
-                continue;
-            (*sink)->inputConnected(static_cast<int>(in.second), *out, static_cast<int>(outPort));
-            (*out)->outputConnected(static_cast<int>(outPort), *sink, static_cast<int>(in.second));
+            if (out && sink)
+                tellConnected(*sink, in.second, *out, outPort);
         }
     }
 }

@@ -75,24 +75,13 @@ void BrindlewickGraphModel::splitNodeConnections(const NodeIdSet& nodes, Connect
                                                  ConnectionIdSet& boundary) const
 {
     for (NodeId id : nodes) {
-        const unsigned outs = outPortCount(id);
-        for (PortIndex i = 0; i < outs; ++i) {
-            auto it = m_connectivity.find(PortKey{id, PortType::Out, i});
-            if (it == m_connectivity.end())
-                continue;
-            for (const NodePort& peer : it->second)
-                (nodes.count(peer.first) ? inner : boundary)
-                    .insert(ConnectionId{id, i, peer.first, peer.second});
-        }
-        const unsigned ins = inPortCount(id);
-        for (PortIndex i = 0; i < ins; ++i) {
-            auto it = m_connectivity.find(PortKey{id, PortType::In, i});
-            if (it == m_connectivity.end())
-                continue;
-            for (const NodePort& peer : it->second)
-                if (!nodes.count(peer.first))
-                    boundary.insert(ConnectionId{peer.first, peer.second, id, i});
-        }
+        forEachPeer(id, PortType::Out, [&](PortIndex i, const NodePort& peer) {
+            (nodes.count(peer.first) ? inner : boundary).insert(ConnectionId{id, i, peer.first, peer.second});
+        });
+        forEachPeer(id, PortType::In, [&](PortIndex i, const NodePort& peer) {
+            if (!nodes.count(peer.first))
+                boundary.insert(ConnectionId{peer.first, peer.second, id, i});
+        });
     }
 }
 
