@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <rapidjson/document.h>
 
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/parameters/BaseNodeParameter.h"
@@ -161,8 +166,39 @@ bool LiveParameters::allReadParsedJson() const
 
 void LiveParameters::readParsedJson(const rapidjson::Value& parameters) const
 {
-    for (const Parameter& parameter : m_items) {
-        parameter->loadFromParsedJson(parameters);
+    // A few parameters look their members up each; many (a node with
+    // thousands of operands) have theirs found in one walk over the object,
+    // the last member of a name as each lookup finds it.
+    constexpr int kLookedUpEach = 16;
+    if (size() <= kLookedUpEach || !parameters.IsObject()) {
+        for (const Parameter& parameter : m_items) {
+            parameter->loadFromParsedJson(parameters);
+        }
+        return;
+    }
+    std::vector<QByteArray> names;
+    names.reserve(m_items.size());
+    std::unordered_map<std::string_view, int> positions;
+    positions.reserve(m_items.size());
+    for (int i = 0; i < size(); ++i) {
+        names.push_back(m_items.at(i)->jsonKey().toUtf8());
+        // Two parameters of one name both read its member: looked up each.
+        if (!positions.emplace(std::string_view(names.back().constData(), std::size_t(names.back().size())), i)
+                 .second) {
+            for (const Parameter& parameter : m_items) {
+                parameter->loadFromParsedJson(parameters);
+            }
+            return;
+        }
+    }
+    std::vector<const rapidjson::Value*> members(m_items.size(), nullptr);
+    for (const auto& entry : parameters.GetObject()) {
+        const auto at = positions.find(std::string_view(entry.name.GetString(), entry.name.GetStringLength()));
+        if (at != positions.end())
+            members[std::size_t(at->second)] = &entry.value;
+    }
+    for (int i = 0; i < size(); ++i) {
+        m_items.at(i)->loadFromParsedMember(members[std::size_t(i)]);
     }
 }
 

@@ -127,8 +127,9 @@ bool VariableParamsCountNodeModel::load(const QJsonObject& object)
     const QJsonValue stored = object.value(kOperandsKey);
     const QJsonValue count = object.value(kOperandCountKey);
     if (stored.isObject() && count.isDouble()) {
-        setOperandCount(storedOperandCount(count.toDouble()));
-        m_operands.readJson(stored.toObject());
+        const QJsonObject operands = stored.toObject();
+        setOperandCount(storedOperandCount(count.toDouble(), operands.size()));
+        m_operands.readJson(operands);
     }
     return true;
 }
@@ -150,15 +151,16 @@ std::optional<bool> VariableParamsCountNodeModel::loadParsedRecord(const rapidjs
     const rapidjson::Value* stored = parsedjson::member(record, kOperandsKey);
     const rapidjson::Value* count = parsedjson::member(record, kOperandCountKey);
     if (stored && stored->IsObject() && count && count->IsNumber()) {
-        setOperandCount(storedOperandCount(count->GetDouble()));
+        setOperandCount(storedOperandCount(count->GetDouble(), parsedjson::distinctMemberCount(*stored)));
         m_operands.readParsedJson(*stored);
     }
     return true;
 }
 
-int VariableParamsCountNodeModel::storedOperandCount(double wanted)
+int VariableParamsCountNodeModel::storedOperandCount(double wanted, qsizetype held)
 {
-    return !(wanted >= 1.0) ? 1 : wanted >= kMaxOperands ? kMaxOperands : static_cast<int>(wanted);
+    const double most = double(std::min<qsizetype>(held, kMaxOperands));
+    return !(wanted >= 1.0) || most < 1.0 ? 1 : wanted >= most ? int(most) : static_cast<int>(wanted);
 }
 
 QSharedPointer<BaseNodeParameterSettings> VariableParamsCountNodeModel::parameterSettings(int i) const

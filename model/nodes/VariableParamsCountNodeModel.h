@@ -105,7 +105,8 @@ public:
     int inputCount() const override { return fixedCount() + operandCount(); }
 
     // Operands a JSON "dyn_count" or a stored operand count may ask for at
-    // most: the binary forms count operands in 16 bits.
+    // most: the binary forms count operands in 16 bits (a JSON count is
+    // bounded by the operands its record holds besides).
     static constexpr int kMaxOperands = 0xFFFF;
 
 public slots:
@@ -127,10 +128,11 @@ private:
     // (linking an input); null outside the inputs.
     QSharedPointer<BaseNodeParameter> unrelayedInput(int i) const;
     int templateValueType() const;
-    // The operands a stored count asks for: at least one, at most what the
-    // binary forms can count, so that a damaged count cannot make millions
-    // of inputs.
-    static int storedOperandCount(double wanted);
+    // The operands a JSON record's count asks for: at least one, at most
+    // the members its operands object holds (a file lists every operand)
+    // and what the binary forms can count, so that a damaged or hostile
+    // count makes no more inputs than the record has entries.
+    static int storedOperandCount(double wanted, qsizetype held);
     void readOperandBlockBinary(BinaryStreamReader& in, int operandIndex);
     // copyFrom of a source known to be of this kind (null when it is not).
     void copyFrom(BaseNodeDataModel& other, const VariableParamsCountNodeModel* source, bool withWidgets);

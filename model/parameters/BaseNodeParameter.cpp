@@ -198,7 +198,11 @@ bool BaseNodeParameter::loadFromJson(const QJsonObject& in)
 
 bool BaseNodeParameter::loadFromParsedJson(const rapidjson::Value& in)
 {
-    const rapidjson::Value* member = parsedjson::member(in, m_settings->id);
+    return loadFromParsedMember(parsedjson::member(in, m_settings->id));
+}
+
+bool BaseNodeParameter::loadFromParsedMember(const rapidjson::Value* member)
+{
     if (!member || !member->IsObject())
         return false;
     if (!m_value->fromParsedJson(*member))

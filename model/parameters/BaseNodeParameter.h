@@ -83,6 +83,9 @@ public:
     virtual bool readsParsedJson() const { return false; }
     // loadFromJson of a parsed object; only where readsParsedJson().
     bool loadFromParsedJson(const rapidjson::Value& in);
+    // The same for the object's member already found (null when it has none
+    // of the settings' id).
+    bool loadFromParsedMember(const rapidjson::Value* member);
     // Enables the value widgets when `on` and the input is not linked.
     virtual void setValueEnabled(bool on) = 0;
     virtual void setValueFromVariant(const QVariant& value);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace parsedjson {
 
@@ -50,6 +52,36 @@ const rapidjson::Value* member(const rapidjson::Value& object, const QString& ke
             found = &entry.value;
     }
     return found;
+}
+
+qsizetype distinctMemberCount(const rapidjson::Value& object)
+{
+    if (!object.IsObject())
+        return 0;
+    const auto same = [](const rapidjson::Value& a, const rapidjson::Value& b) {
+        return a.GetStringLength() == b.GetStringLength() &&
+               std::memcmp(a.GetString(), b.GetString(), a.GetStringLength()) == 0;
+    };
+    // A few members are compared pair by pair, without a list of names.
+    constexpr rapidjson::SizeType kPairwise = 16;
+    const rapidjson::SizeType count = object.MemberCount();
+    if (count <= kPairwise) {
+        const auto members = object.MemberBegin();
+        qsizetype distinct = 0;
+        for (rapidjson::SizeType i = 0; i < count; ++i) {
+            rapidjson::SizeType j = 0;
+            while (j < i && !same(members[i].name, members[j].name))
+                ++j;
+            distinct += j == i;
+        }
+        return distinct;
+    }
+    std::vector<std::string_view> names;
+    names.reserve(object.MemberCount());
+    for (const auto& entry : object.GetObject())
+        names.emplace_back(entry.name.GetString(), entry.name.GetStringLength());
+    std::sort(names.begin(), names.end());
+    return qsizetype(std::unique(names.begin(), names.end()) - names.begin());
 }
 
 qint64 toInteger(const rapidjson::Value* value, qint64 otherwise)

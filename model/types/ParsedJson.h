@@ -16,6 +16,10 @@ namespace parsedjson {
 const rapidjson::Value* member(const rapidjson::Value& object, QLatin1StringView key);
 const rapidjson::Value* member(const rapidjson::Value& object, const QString& key);
 
+// The members of Qt's object for an object (each name counted once, as Qt
+// keeps one member of a name); 0 for a non-object.
+qsizetype distinctMemberCount(const rapidjson::Value& object);
+
 // QJsonValue's toInteger, toInt, toDouble and toBool, otherwise for an
 // absent value.
 qint64 toInteger(const rapidjson::Value* value, qint64 otherwise);

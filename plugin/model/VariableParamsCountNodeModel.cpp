@@ -1,6 +1,8 @@
 #include "plugin/model/VariableParamsCountNodeModel.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "plugin/files/bytes/SizedBlock.h"
 #include "plugin/model/TypesRegistry.h"
@@ -295,12 +297,50 @@ bool VariableParamsCountNodeModel::loadFromJson(const rapidjson::Value& value, s
     if (operands == value.MemberEnd() || !operands->value.IsObject() || count == value.MemberEnd() ||
         !count->value.IsInt())
         return true;
-    resizeOperands(static_cast<std::size_t>(std::max(count->value.GetInt(), 1)));
-    for (const Operand& operand : m_operands) {
-        if (operand.data)
-            operand.data->loadFromJson(operands->value, true);
+    // The count makes no more operands than the record holds entries (a
+    // file lists every operand), whatever it says.
+    const std::size_t held = operands->value.MemberCount();
+    const std::size_t wanted = static_cast<std::size_t>(std::max(count->value.GetInt(), 1));
+    resizeOperands(std::max<std::size_t>(std::min(wanted, held), 1));
+    // A few operands look their members up each; many have theirs found in
+    // one walk over the object.
+    constexpr std::size_t kLookedUpEach = 16;
+    if (m_operands.size() <= kLookedUpEach) {
+        for (const Operand& operand : m_operands) {
+            if (operand.data)
+                operand.data->loadFromJson(operands->value, true);
+        }
+        return true;
+    }
+    const std::vector<const rapidjson::Value*> members = operandMembers(operands->value);
+    for (std::size_t k = 0; k < m_operands.size(); ++k) {
+        // A member that is absent, null or no object leaves the operand as
+        // it is, without a word, as a lookup by id does.
+        if (m_operands[k].data && members[k] && members[k]->IsObject())
+            m_operands[k].data->loadFromJson(*members[k], false);
     }
     return true;
+}
+
+std::vector<const rapidjson::Value*> VariableParamsCountNodeModel::operandMembers(
+    const rapidjson::Value& object) const
+{
+    // One walk over the object: each operand's id is looked up in a table
+    // of the operands' ids rather than the object searched once an operand.
+    std::vector<const rapidjson::Value*> members(m_operands.size(), nullptr);
+    std::unordered_map<std::string_view, std::size_t> positions;
+    positions.reserve(m_operands.size());
+    for (std::size_t k = 0; k < m_operands.size(); ++k) {
+        if (m_operands[k].data)
+            positions.emplace(m_operands[k].data->id(), k);
+    }
+    for (const auto& member : object.GetObject()) {
+        const auto at = positions.find(std::string_view(member.name.GetString(), member.name.GetStringLength()));
+        // The first member of a name, as a search finds it.
+        if (at != positions.end() && !members[at->second])
+            members[at->second] = &member.value;
+    }
+    return members;
 }
 
 rapidjson::Value VariableParamsCountNodeModel::saveToJson(JsonAllocator& allocator) const

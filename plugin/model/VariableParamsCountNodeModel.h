@@ -134,6 +134,9 @@ private:
     PortDataPtr makeOperandData(const std::string& id) const;
     // Adds an operand of the template under id after the others.
     void appendOperand(const std::string& id);
+    // Each operand's member of a JSON object of operands, by position (null
+    // for an operand the object lacks).
+    std::vector<const rapidjson::Value*> operandMembers(const rapidjson::Value& object) const;
     // The kept names, when they are the ones a clone of this model starts with.
     std::shared_ptr<const FreshNames> freshNames() const;
     void keepFreshNames(const PortNameIndex& names, std::vector<std::string> operandIds) const;

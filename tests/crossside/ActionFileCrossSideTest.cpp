@@ -26,6 +26,7 @@
 #include "model/context/ParameterData.h"
 #include "model/context/VariableData.h"
 #include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/VariableParamsCountNodeModel.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/ColorNodeParameterSettings.h"
 #include "model/registry/BrindlewickRegistry.h"
@@ -33,6 +34,7 @@
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
 #include "plugin/model/TypesRegistry.h"
+#include "plugin/model/VariableParamsCountNodeModel.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
 #include "tests/files/actions/GraphReceiver.h"
 
@@ -426,6 +428,59 @@ TEST(ActionFileCrossSide, EveryNodeTypeKeepsEveryValueThroughBothProgramsInBothF
         EXPECT_EQ(back.unknown, QStringList());
         expectSameRecords(back.records, pluginWritten);
         EXPECT_EQ(back.connections, pluginConnections);
+    }
+}
+
+// Add Integers and Concatenate nodes of 1, 3 and 3,000 operands, each of its
+// own value, written by the editor in each form: both programs read every
+// operand (as many as were written), and the editor reads what the plug-in
+// writes of them the same again.
+TEST(ActionFileCrossSide, NodesOfManyOperandsKeepEveryOperandThroughBothPrograms)
+{
+    EditorGraph graph({"StartNode", "AddIntegers", "AddIntegers", "AddIntegers", "StringsConcat"});
+    const int counts[] = {0, 1, 3, 3000, 3000};
+    ASSERT_EQ(graph.nodes.size(), 5);
+    for (auto it = std::next(graph.nodes.begin()); it != graph.nodes.end(); ++it) {
+        auto* node = dynamic_cast<VariableParamsCountNodeModel*>(it.value().get());
+        ASSERT_NE(node, nullptr) << graph.types.at(it.key());
+        node->setOperandCount(counts[it.key()]);
+        for (int k = 0; k < node->operandCount(); ++k) {
+            if (node->operand(k)->dataType().id == QStringLiteral("StringNodeData"))
+                node->operand(k)->setValueFromVariant(QStringLiteral("s%1").arg(k));
+            else
+                node->operand(k)->setValueFromVariant(k * 7 - 9);
+        }
+    }
+    const std::map<std::uint32_t, QJsonObject> written = recordsOf(graph.nodes);
+    for (const FileForm& form : fileForms()) {
+        SCOPED_TRACE(form.name);
+        const std::unique_ptr<BaseActionFile> writer = form.editorFile();
+        QByteArray bytes;
+        ASSERT_TRUE(writer->save(bytes, {}, {}, {}, graph.nodes, graph.positions, graph.sizes, graph.connections));
+        const std::unique_ptr<BaseNodesFile> reader = form.editorFile();
+        expectSameRecords(editorReadsBack(*reader, bytes).records, written);
+
+        const std::unique_ptr<plugin::BaseNodesFile> pluginFile = form.pluginFile();
+        plugin::NodeTable pluginNodes;
+        const ReadGraph plugin = pluginReads(*pluginFile, bytes, pluginNodes);
+        for (std::uint32_t id = 1; id < 5; ++id) {
+            const auto node = std::dynamic_pointer_cast<plugin::VariableParamsCountNodeModel>(pluginNodes.at(id));
+            ASSERT_NE(node, nullptr);
+            ASSERT_EQ(node->operandCount(), std::size_t(counts[id]));
+            const std::size_t last = node->operandCount() - 1;
+            if (id == 4)
+                EXPECT_EQ(std::any_cast<std::u16string>(node->operandData(last)->value()),
+                          u"s" + QString::number(last).toStdU16String());
+            else
+                EXPECT_EQ(std::any_cast<std::int32_t>(node->operandData(last)->value()), std::int32_t(last) * 7 - 9);
+        }
+
+        std::shared_ptr<plugin::ByteArray> out;
+        const std::unique_ptr<plugin::BaseNodesFile> pluginWriter = form.pluginFile();
+        ASSERT_TRUE(pluginWriter->saveAll(out, {}, {}, {}, pluginNodes, plugin.outToIn));
+        const QByteArray again(reinterpret_cast<const char*>(out->data().get()), static_cast<qsizetype>(out->size()));
+        const std::unique_ptr<BaseNodesFile> backReader = form.editorFile();
+        expectSameRecords(editorReadsBack(*backReader, again).records, written);
     }
 }
 

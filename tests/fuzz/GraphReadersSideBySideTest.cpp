@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "files/actions/JsonNodesFile.h"
+#include "model/nodes/VariableParamsCountNodeModel.h"
 #include "plugin/engine/ActionFileProblems.h"
 #include "plugin/files/actions/JsonNodesFile.h"
+#include "plugin/model/VariableParamsCountNodeModel.h"
 
 namespace graphReadersSideBySideTest {
 
@@ -38,6 +40,17 @@ std::shared_ptr<plugin::ByteArray> pluginBytes(const QByteArray& bytes)
 {
     return std::make_shared<plugin::ByteArray>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                                static_cast<std::uint64_t>(bytes.size()));
+}
+
+// The plug-in's reason for an action file of the bytes, written in folder.
+std::string pluginFileProblem(const QTemporaryDir& folder, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(QStringLiteral("damaged.bwf"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    return plugin::actionFileProblemAfterLoad(path.toStdU16String());
 }
 
 std::vector<std::string> standard(const QStringList& texts)
@@ -77,6 +90,53 @@ TEST(GraphReadersSideBySide, ANodeUnderTheIdThatMeansNoNodeIsLeftOutByBoth)
     EXPECT_TRUE(plugin.unmadeNodes.empty());
 }
 
+// An Add Integers record whose "dyn_count" says 65,535 over no listed
+// operands (once 65,535 inputs in the editor, and a read quadratic in them in
+// the plug-in): both programs make no more operands than the record lists,
+// and read the listed ones.
+TEST(GraphReadersSideBySide, AnOperandCountBeyondTheListedOperandsMakesOnlyTheListedInBoth)
+{
+    const QByteArray kept = keptGraph("operand-count-65535");
+    QByteArray two = kept;
+    two.replace(R"("dyn_parameters": {})",
+                R"("dyn_parameters": {"op1": {"type": 1, "value": 4}, "op2": {"type": 1, "value": 5}})");
+    ASSERT_NE(two, kept);
+    struct Case
+    {
+        const char* what;
+        QByteArray graph;
+        int operands;
+    };
+    for (const auto& [what, graph, operands] : {Case{"none listed", kept, 1}, Case{"two listed", two, 2}}) {
+        SCOPED_TRACE(what);
+        JsonNodesFile editor;
+        std::shared_ptr<VariableParamsCountNodeModel> editorNode;
+        QObject::connect(&editor, &BaseNodesFile::nodesLoaded, [&](NodesMap& nodes, PositionsMap&, SizesMap&, SpecialNodesMap, QtNodes::NodeId) {
+            editorNode = std::dynamic_pointer_cast<VariableParamsCountNodeModel>(nodes.value(1));
+        });
+        ASSERT_TRUE(editor.loadAlgorithm(graph, {}, false, false, false, {})) << editor.errorString().toStdString();
+        ASSERT_NE(editorNode, nullptr);
+        EXPECT_EQ(editorNode->operandCount(), operands);
+
+        plugin::JsonNodesFile plugin;
+        plugin::CustomNodeTable customNodes;
+        std::shared_ptr<plugin::VariableParamsCountNodeModel> pluginNode;
+        ASSERT_TRUE(plugin.loadAlgorithm(
+            pluginBytes(graph), customNodes, {},
+            [&](plugin::NodeTable& nodes, const plugin::SpecialNodeTable&, std::uint32_t) {
+                if (nodes.count(1))
+                    pluginNode = std::dynamic_pointer_cast<plugin::VariableParamsCountNodeModel>(nodes.at(1));
+            },
+            {}));
+        ASSERT_NE(pluginNode, nullptr);
+        EXPECT_EQ(pluginNode->operandCount(), std::size_t(operands));
+        if (operands == 2) {
+            EXPECT_EQ(editorNode->inputOr(editorNode->fixedCount() + 1, std::int32_t(-1)), 5);
+            EXPECT_EQ(std::any_cast<std::int32_t>(pluginNode->operandData(1)->value()), 5);
+        }
+    }
+}
+
 // A string holding a raw TAB or CR: both programs refuse the text, an action
 // file of it with the same reason, where the editor once opened what the
 // plug-in could not play. The same text escaped reads in both.
@@ -112,12 +172,7 @@ TEST(GraphReadersSideBySide, ARawControlCharacterInAStringIsRefusedByBothWithOne
         plugin::JsonNodesFile plugin;
         EXPECT_EQ(plugin.loadAll(pluginBytes(action), true, {}, {}, {}, {}, {}, {}), c.reads);
         if (!c.reads) {
-            const QString path = folder.filePath(QStringLiteral("damaged.bwf"));
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(action);
-            file.close();
-            const std::string reason = plugin::actionFileProblemAfterLoad(path.toStdU16String());
+            const std::string reason = pluginFileProblem(folder, action);
             EXPECT_EQ(editor.errorString().toStdString(), reason);
             EXPECT_NE(reason.find("not a JSON document at offset"), std::string::npos) << reason;
         }
@@ -160,12 +215,7 @@ TEST(GraphReadersSideBySide, AMemberNamedTwiceIsRefusedByBothWithOneReason)
         EXPECT_EQ(plugin.loadAll(pluginBytes(action), true, {}, {}, {}, {}, {}, {}), reads);
         if (reads)
             continue;
-        const QString path = folder.filePath(QStringLiteral("twice.bwf"));
-        QFile damaged(path);
-        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-        damaged.write(action);
-        damaged.close();
-        const std::string reason = plugin::actionFileProblemAfterLoad(path.toStdU16String());
+        const std::string reason = pluginFileProblem(folder, action);
         EXPECT_EQ(editor.errorString().toStdString(), reason);
         const qsizetype repeated = action.lastIndexOf("\"id\"");
         EXPECT_EQ(reason, "not a JSON document at offset " + std::to_string(repeated) +

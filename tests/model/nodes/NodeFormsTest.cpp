@@ -3,7 +3,12 @@
 
 #include <QJsonDocument>
 
+#include <rapidjson/document.h>
+
+#include <cstring>
+
 #include "base/catalogue/NodeDescription.h"
+#include "base/values/RapidJsonBridge.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/nodes/DescribedNodePrototype.h"
@@ -331,31 +336,42 @@ TEST_F(NodeForms, OperandBlockSizesDecideWhereTheNextStarts)
     EXPECT_EQ(other->operandCount(), 2) << "no operands are made for data that is not there";
 }
 
-TEST_F(NodeForms, OperandCountsFromJsonAreBounded)
+// A record's count makes no more operands than the record lists (files
+// list every operand): a count of 65,535 over no operands makes one.
+TEST_F(NodeForms, OperandCountsFromJsonAreBoundedByTheOperandsListed)
 {
     const struct
     {
         const char* text;
         int count;
     } cases[] = {
-        {R"({"dyn_count": 5, "dyn_parameters": {"op5": {"type": 1, "value": 9}}})", 5},
+        {R"({"dyn_count": 5, "dyn_parameters": {"op5": {"type": 1, "value": 9}}})", 1},
         {R"({"dyn_count": 1, "dyn_parameters": {}})", 1},
         {R"({"dyn_count": 0, "dyn_parameters": {}})", 1},
         {R"({"dyn_count": -3, "dyn_parameters": {}})", 1},
         {R"({"dyn_count": 4})", 2},
         {R"({"dyn_count": "4", "dyn_parameters": {}})", 2},
-        {R"({"dyn_count": 2000000000, "dyn_parameters": {}})", VariableParamsCountNodeModel::kMaxOperands},
+        {R"({"dyn_count": 65535, "dyn_parameters": {}})", 1},
+        {R"({"dyn_count": 2000000000, "dyn_parameters": {}})", 1},
+        {R"({"dyn_count": 65535, "dyn_parameters": {"op1": {"value": 4}, "op2": {"value": 5}}})", 2},
+        {R"({"dyn_count": 2, "dyn_parameters": {"op1": {"value": 4}, "op2": {"value": 5}, "op3": {}}})", 2},
+        {R"({"dyn_count": 3.5, "dyn_parameters": {"op1": {"value": 4}, "op2": {"value": 5}, "op3": {}}})", 3},
     };
     for (const auto& c : cases) {
         auto sum = sumNode();
         EXPECT_TRUE(sum->load(json(c.text)));
         EXPECT_EQ(sum->operandCount(), c.count) << c.text;
         EXPECT_EQ(static_cast<int>(sum->nPorts(QtNodes::PortType::In)), c.count) << c.text;
+        rapidjson::Document parsed;
+        ASSERT_FALSE(parseJsonText(parsed, c.text, std::strlen(c.text)).IsError()) << c.text;
+        auto direct = sumNode();
+        ASSERT_TRUE(direct->loadParsedRecord(parsed).value_or(false)) << c.text;
+        EXPECT_EQ(direct->operandCount(), c.count) << c.text;
     }
     auto sum = sumNode();
-    sum->load(json(R"({"dyn_count": 5, "dyn_parameters": {"op5": {"type": 1, "value": 9}}})"));
-    EXPECT_EQ(integerInput(*sum, 4), 9);
-    EXPECT_EQ(sum->inPortName(4), "op5");
+    sum->load(json(R"({"dyn_count": 65535, "dyn_parameters": {"op1": {"value": 4}, "op2": {"value": 5}}})"));
+    EXPECT_EQ(integerInput(*sum, 1), 5);
+    EXPECT_EQ(sum->inPortName(1), "op2");
 }
 
 TEST_F(NodeForms, OperandStreamFormsReadBack)

@@ -8,6 +8,8 @@
 #include <rapidjson/document.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/nodes/VariableParamsCountNodeModel.h"
@@ -323,8 +325,26 @@ TEST(VariableOperandsPrototype, AParsedRecordLoadsAsItsQtConversion)
         R"({"parameters": {"scale": {"value": 1e308, "checked": true}, "round": {"value": true, "checked": 1}},
             "dyn_parameters": {"op1": {"value": -2147483649, "checked": true}}, "dyn_count": 1})",
         R"({"dyn_parameters": {"op1": {"value": 1}}, "dyn_count": -1e300, "dyn_count": 2.9})",
+        // Counts beyond the operands the record holds.
+        R"({"dyn_parameters": {}, "dyn_count": 65535})",
+        R"({"dyn_parameters": {"op2": {"value": 6}, "op1": {"value": 5}}, "dyn_count": 65535})",
+        R"({"dyn_parameters": {"op1": {"value": 5}, "op1": {"value": 6}}, "dyn_count": 2})",
+        R"({"dyn_parameters": {"op7": {"value": 7}}, "dyn_count": 7})",
     };
-    for (const char* text : records) {
+    // Many operands (each then found in one walk over the object), listed
+    // from the last, one of them twice, with a member that is none.
+    const auto manyOperands = [](const char* count) {
+        std::string text = R"({"dyn_parameters": {"note": 1)";
+        for (int k = 40; k >= 1; --k)
+            text += ", \"op" + std::to_string(k) + "\": {\"value\": " + std::to_string(k * 3) + "}";
+        return text + R"(, "op9": {"value": -9}}, "dyn_count": )" + count + "}";
+    };
+    const std::string many = manyOperands("40");
+    std::vector<std::string> recordTexts(std::begin(records), std::end(records));
+    recordTexts.push_back(many);
+    recordTexts.push_back(manyOperands("1e9"));
+    for (const std::string& record : recordTexts) {
+        const char* text = record.c_str();
         rapidjson::Document parsed;
         parsed.Parse(text);
         ASSERT_FALSE(parsed.HasParseError()) << text;
@@ -355,6 +375,19 @@ TEST(VariableOperandsPrototype, AParsedRecordLoadsAsItsQtConversion)
     EXPECT_EQ(node->inputOr(node->fixedCount(), std::int32_t(-1)), 4);
     EXPECT_EQ(node->inputOr(node->fixedCount() + 1, std::int32_t(-1)), 20);
     EXPECT_EQ(node->inputOr(node->fixedCount() + 2, std::int32_t(-1)), 100);
+    // A count reaches no further than the entries its record holds.
+    parsed.Parse(records[9]);
+    const auto held = makeNode();
+    ASSERT_TRUE(held->loadParsedRecord(parsed).value_or(false));
+    ASSERT_EQ(held->operandCount(), 2);
+    EXPECT_EQ(held->inputOr(held->fixedCount() + 1, std::int32_t(-1)), 6);
+    parsed.Parse(many.c_str());
+    const auto listed = makeNode();
+    ASSERT_TRUE(listed->loadParsedRecord(parsed).value_or(false));
+    ASSERT_EQ(listed->operandCount(), 40);
+    EXPECT_EQ(listed->inputOr(listed->fixedCount(), std::int32_t(-1)), 3);
+    EXPECT_EQ(listed->inputOr(listed->fixedCount() + 8, std::int32_t(-1)), -9);
+    EXPECT_EQ(listed->inputOr(listed->fixedCount() + 39, std::int32_t(-1)), 120);
 
     // Text operands, and a text parameter before integer operands, are left
     // to the conversion, as are operands of an earlier template.

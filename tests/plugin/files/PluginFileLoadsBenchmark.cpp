@@ -2,7 +2,9 @@
 // in allocations: at 1,000, 10,000 and 100,000 Add Integers nodes behind a
 // Start node, every node feeding the next one's first operand and every
 // fourth also the second operand of the one after it, every tenth connection
-// with three waypoints. The files are written by the plug-in's own writers.
+// with three waypoints; and one Add Integers node of 500, 8,000 and 65,535
+// operands (`us_per_operand`). The files are written by the plug-in's own
+// writers.
 //
 // `allocs_per_node` counts every operator new of one load (or save) over the
 // node count; `us_per_node` is its mean time per node. The tables a load
@@ -17,10 +19,12 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
+#include "plugin/model/VariableParamsCountNodeModel.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
 #include "tests/plugin/files/PluginGraphLoad.h"
 
@@ -115,7 +119,8 @@ const Files& files(int count)
     return entry;
 }
 
-template<class Body> void measure(benchmark::State& state, Body body)
+// per names what range(0) counts (nodes, or operands of one node).
+template<class Body> void measure(benchmark::State& state, Body body, const char* per = "node")
 {
     Clock::duration timed{};
     std::uint64_t allocations = 0;
@@ -131,9 +136,9 @@ template<class Body> void measure(benchmark::State& state, Body body)
         state.ResumeTiming();
     }
     const double runs = double(state.iterations());
-    const double nodes = double(state.range(0));
-    state.counters["us_per_node"] = std::chrono::duration<double>(timed).count() / runs * 1e6 / nodes;
-    state.counters["allocs_per_node"] = double(allocations) / runs / nodes;
+    const double count = double(state.range(0));
+    state.counters[std::string("us_per_") + per] = std::chrono::duration<double>(timed).count() / runs * 1e6 / count;
+    state.counters[std::string("allocs_per_") + per] = double(allocations) / runs / count;
 }
 
 template<class File> void Load(benchmark::State& state, const std::shared_ptr<plugin::ByteArray>& bytes)
@@ -220,6 +225,50 @@ void SaveBwb(benchmark::State& state)
     Save<plugin::BinaryNodesFile>(state, files(int(state.range(0))).bwb);
 }
 
+// One Add Integers node behind the Start node with range(0) operands, each
+// of its own value, as the plug-in saves it: the read of a node's operands
+// (the time per operand stays flat as their number grows).
+const std::shared_ptr<plugin::ByteArray>& manyOperandsFile(int operands)
+{
+    static std::map<int, std::shared_ptr<plugin::ByteArray>> made;
+    std::shared_ptr<plugin::ByteArray>& bytes = made[operands];
+    if (!bytes) {
+        const auto registry = plugin::BrindlewickRegistry::instance();
+        Graph graph;
+        graph.nodes[0] = registry->createNode("StartNode", false);
+        auto node = std::dynamic_pointer_cast<plugin::VariableParamsCountNodeModel>(
+            registry->createNode("AddIntegers", false));
+        node->setId(1);
+        node->resizeOperands(std::size_t(operands));
+        for (std::size_t k = 0; k < node->operandCount(); ++k)
+            node->operandData(k)->setValue(plugin::ValueHolder(std::int32_t(k)));
+        graph.nodes[1] = node;
+        bytes = save<plugin::JsonNodesFile>(graph);
+    }
+    return bytes;
+}
+
+void LoadBwfNodeOfManyOperands(benchmark::State& state)
+{
+    const std::shared_ptr<plugin::ByteArray>& bytes = manyOperandsFile(int(state.range(0)));
+    measure(
+        state,
+        [&] {
+            auto graph = std::make_unique<Graph>();
+            plugin::JsonNodesFile file;
+            const bool read = loadPluginGraph(file, bytes, *graph);
+            const auto node = read && graph->nodes.count(1)
+                                  ? std::dynamic_pointer_cast<plugin::VariableParamsCountNodeModel>(graph->nodes[1])
+                                  : nullptr;
+            if (!node || node->operandCount() != std::size_t(state.range(0)) ||
+                std::any_cast<std::int32_t>(node->operandData(node->operandCount() - 1)->value()) !=
+                    std::int32_t(state.range(0) - 1))
+                state.SkipWithError("the node did not load with its operands");
+            return graph;
+        },
+        "operand");
+}
+
 void sizes(benchmark::internal::Benchmark* b)
 {
     b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -247,6 +296,7 @@ BENCHMARK(SaveBwf)->Apply(sizes);
 BENCHMARK(SaveBwb)->Apply(sizes);
 BENCHMARK(SaveBwfAmongCopies)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveBwbAmongCopies)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadBwfNodeOfManyOperands)->Arg(500)->Arg(8000)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

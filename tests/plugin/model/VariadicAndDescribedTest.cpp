@@ -170,8 +170,17 @@ TEST(VariadicNodeTest, ReadersResizeTheOperands)
     const Case cases[] = {
         {R"({"dyn_parameters": {}, "dyn_count": 0})", 1},
         {R"({"dyn_parameters": {}, "dyn_count": -4})", 1},
-        {R"({"dyn_parameters": {"str3": {"type": 3, "value": "c"}}, "dyn_count": 3})", 3},
         {R"({"dyn_count": 5})", 2},
+        // A count makes no more operands than the record lists.
+        {R"({"dyn_parameters": {"str3": {"type": 3, "value": "c"}}, "dyn_count": 3})", 1},
+        {R"({"dyn_parameters": {}, "dyn_count": 65535})", 1},
+        {R"({"dyn_parameters": {}, "dyn_count": 2147483647})", 1},
+        {R"({"dyn_parameters": {"str1": {"type": 3, "value": "a"}, "str2": {"type": 3, "value": "b"}},
+             "dyn_count": 65535})",
+         2},
+        {R"({"dyn_parameters": {"str1": {"type": 3, "value": "a"}, "str2": {"type": 3, "value": "b"},
+             "str3": {"type": 3, "value": "c"}}, "dyn_count": 2})",
+         2},
     };
     for (const Case& c : cases) {
         const auto node = concatNode();
@@ -180,6 +189,13 @@ TEST(VariadicNodeTest, ReadersResizeTheOperands)
         ASSERT_TRUE(node->loadFromJson(document, 252));
         EXPECT_EQ(node->operandCount(), c.operands) << c.json;
     }
+
+    const auto held = concatNode();
+    rapidjson::Document few;
+    few.Parse(cases[std::size(cases) - 2].json.c_str());
+    ASSERT_TRUE(held->loadFromJson(few, 252));
+    EXPECT_EQ(std::any_cast<std::u16string>(held->operandData(1)->value()), u"b");
+    EXPECT_EQ(held->portIndex(PortType::In, "str3"), -1);
 
     const auto five = concatNode();
     five->resizeOperands(5);
@@ -194,6 +210,38 @@ TEST(VariadicNodeTest, ReadersResizeTheOperands)
     const auto empty = concatNode();
     ASSERT_TRUE(empty->loadFromBinData(reader, 252));
     EXPECT_EQ(empty->operandCount(), 0u);
+}
+
+// Each operand takes its own member however the members are ordered, the
+// first of a name as a search finds it; members that are absent, null or
+// no object leave their operands as they are; others are passed over.
+TEST(VariadicNodeTest, ManyOperandsReadTheirMembersByName)
+{
+    constexpr int kOperands = 3000;
+    std::string json = R"({"dyn_count": 3000, "dyn_parameters": {"note": {"type": 3, "value": "x"})";
+    for (int k = kOperands; k >= 1; --k) {
+        if (k == 2)
+            continue;
+        const std::string value = k == 8 ? "null" : k == 9 ? "[]" : R"({"type": 3, "value": "v)" + std::to_string(k) + "\"}";
+        json += ", \"str" + std::to_string(k) + "\": " + value;
+    }
+    json += R"(, "str10": {"type": 3, "value": "again"}}})";
+    rapidjson::Document document;
+    document.Parse(json.c_str());
+    ASSERT_FALSE(document.HasParseError());
+    const auto node = concatNode();
+    node->operandData(1)->setValue(std::u16string(u"kept"));
+    ASSERT_TRUE(node->loadFromJson(document, 252));
+    ASSERT_EQ(node->operandCount(), std::size_t(kOperands));
+    const auto text = [&](std::size_t k) { return std::any_cast<std::u16string>(node->operandData(k)->value()); };
+    EXPECT_EQ(text(0), u"v1");
+    EXPECT_EQ(text(1), u"kept");
+    EXPECT_EQ(text(6), u"v7");
+    EXPECT_EQ(text(7), u"");
+    EXPECT_EQ(text(8), u"");
+    EXPECT_EQ(text(9), u"v10");
+    EXPECT_EQ(text(kOperands - 1), u"v3000");
+    EXPECT_EQ(node->portIndex(PortType::In, "str3000"), kOperands - 1);
 }
 
 TEST(VariadicNodeTest, BinaryAliasBlocksAreSkippedAndOperandsRoundTrip)
