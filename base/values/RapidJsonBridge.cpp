@@ -330,6 +330,11 @@ rapidjson::ParseResult parseInto(rapidjson::Document& document, const char* text
         result = reader.Parse<Flags>(stream, handler);
         if (result.IsError() && handler.refusal() != rapidjson::kParseErrorNone)
             result.Set(handler.refusal(), result.Offset());
+        // The reader takes a zero byte for the end of the text: one after the
+        // root value is something after it like any other, refused where it
+        // stands.
+        if (!result.IsError() && stream.Tell() < size)
+            result.Set(rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell());
         return !result.IsError();
     };
     document.Populate(generate);

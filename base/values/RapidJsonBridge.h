@@ -10,7 +10,8 @@
 
 // The one JSON parse of every reader of JSON text in shared and plug-in code
 // (the plug-in's files and requests, the host fixture), strict as RapidJSON's
-// default parse (no comments, no NaN, nothing after the root value), and
+// default parse (no comments, no NaN, nothing after the root value: a zero
+// byte after it is refused at its offset as anything else there), and
 // besides:
 // - nesting costs a small bounded stack whatever the depth (documents that
 //   nest deeper than a few dozen levels are parsed iteratively), and arrays

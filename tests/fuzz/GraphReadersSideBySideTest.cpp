@@ -223,4 +223,35 @@ TEST(GraphReadersSideBySide, AMemberNamedTwiceIsRefusedByBothWithOneReason)
     }
 }
 
+// An action followed by a zero byte and more text: both programs once read
+// the action and passed over the rest, as if the zero byte ended the text.
+// Both refuse it now with one reason, at the zero byte; the action alone
+// reads in both.
+TEST(GraphReadersSideBySide, AZeroByteAfterTheRootIsRefusedByBothWithOneReason)
+{
+    QFile file(QStringLiteral(BW_TEST_DATA_DIR "/fuzz/rapidjson_bridge/json-object-then-nul-then-more.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    const qsizetype zero = kept.indexOf('\0');
+    ASSERT_GT(zero, 0);
+    const QByteArray action =
+        R"({"version": 2.52, "algorithm": {"nodes": [{"id": 1, "name": "StartNode"}], "connections": []}})";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const QByteArray& text : {action, action + kept.mid(zero)}) {
+        const bool reads = text == action;
+        SCOPED_TRACE(reads ? "the action alone" : "with a zero byte and more after it");
+        JsonNodesFile editor;
+        EXPECT_EQ(editor.load(text, true, false, false, false, {}), reads);
+        plugin::JsonNodesFile plugin;
+        EXPECT_EQ(plugin.loadAll(pluginBytes(text), true, {}, {}, {}, {}, {}, {}), reads);
+        if (reads)
+            continue;
+        const std::string reason = pluginFileProblem(folder, text);
+        EXPECT_EQ(editor.errorString().toStdString(), reason);
+        EXPECT_EQ(reason, "not a JSON document at offset " + std::to_string(action.size()) +
+                              " (bytes counted from 0): The document root must not be followed by other values.");
+    }
+}
+
 } // namespace graphReadersSideBySideTest

@@ -285,6 +285,15 @@ TEST(RapidJsonBridge, RefusalsKeepTheirCodeAndOffset)
         {"[\"x\", 1e400]", rapidjson::kParseErrorNumberTooBig, 6},
         {"[1, 2", rapidjson::kParseErrorArrayMissCommaOrSquareBracket, 5},
         {"{} x", rapidjson::kParseErrorDocumentRootNotSingular, 3},
+        // A zero byte ends no text: after the root it is refused as anything
+        // else there, in the quick parse and the guarded one alike.
+        {std::string("123\0", 4), rapidjson::kParseErrorDocumentRootNotSingular, 3},
+        {std::string("{\"a\":1}\0{\"b\":2} junk", 20), rapidjson::kParseErrorDocumentRootNotSingular, 7},
+        {std::string("[1] \n\0", 6), rapidjson::kParseErrorDocumentRootNotSingular, 5},
+        {nestedIn(100, "[", "") + std::string(100, ']') + std::string(1, '\0'),
+         rapidjson::kParseErrorDocumentRootNotSingular, 200},
+        {std::string("\0{}", 3), rapidjson::kParseErrorDocumentEmpty, 0},
+        {std::string("[1,\0]", 5), rapidjson::kParseErrorValueInvalid, 3},
         {nestedIn(100, "[", "x"), rapidjson::kParseErrorValueInvalid, 100},
         {nestedIn(200, "{\"k\":", "\"\\ud800\"}"), rapidjson::kParseErrorStringUnicodeSurrogateInvalid, 1001},
         {nestedIn(kMaxNeutralJsonDepth + 1, "[", ""), rapidjson::kParseErrorTermination, 1024},

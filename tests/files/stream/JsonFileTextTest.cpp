@@ -94,6 +94,9 @@ TEST(JsonFileText, ReadingKeepsRawU_FEFFOrRefusesTheText)
         {"an escaped TAB is no matter", R"({"a": "\t"})", QJsonParseError::NoError, 0},
         {"cut short", "{\"a\": ", QJsonParseError::IllegalValue, 6},
         {"text after the root", "{} x", QJsonParseError::GarbageAtEnd, 3},
+        {"a zero byte after the root", QByteArray("{\"a\":1}\0{\"b\":2} junk", 20), QJsonParseError::GarbageAtEnd,
+         7},
+        {"a zero byte after the root and its white space", QByteArray("[1]\n\0", 5), QJsonParseError::GarbageAtEnd, 4},
         {"a root that is no object or array", "7", QJsonParseError::IllegalValue, 0},
     };
     for (const Case& c : cases) {
