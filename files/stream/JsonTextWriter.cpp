@@ -138,6 +138,18 @@ void JsonTextWriter::integer(qint64 value)
 
 void JsonTextWriter::number(double value)
 {
+    // Qt's JSON value of a whole double within what a double holds exactly
+    // (up to 2^53 either way) is an integer, which it writes as one: -1000000,
+    // not -1e+06, and -0 as 0.
+    constexpr double kLargestExact = 9007199254740992.0; // 2^53
+    if (value >= -kLargestExact && value <= kLargestExact && std::trunc(value) == value)
+        integer(qint64(value));
+    else
+        doubleValue(value);
+}
+
+void JsonTextWriter::doubleValue(double value)
+{
     startElement();
     // Not a number and the infinities have no JSON form; Qt writes null.
     if (std::isfinite(value))
@@ -245,7 +257,7 @@ template<class Cbor> void JsonTextWriter::cborValue(const Cbor& value)
         integer(value.toInteger());
         break;
     case QCborValue::Double:
-        number(value.toDouble());
+        doubleValue(value.toDouble());
         break;
     case QCborValue::String:
         string(QStringView(value.toString()));

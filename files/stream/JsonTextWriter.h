@@ -41,6 +41,8 @@ public:
     void key(QStringView name);
 
     void integer(qint64 value);
+    // A double as Qt writes QJsonValue(value): a whole one within 2^53 as
+    // the integer it is.
     void number(double value);
     void boolean(bool value);
     void string(QStringView text);
@@ -74,6 +76,8 @@ private:
     // before it and this one's indentation.
     void startElement();
     void close(char bracket);
+    // A double held as one (Qt's shortest form; null for no number).
+    void doubleValue(double value);
     void escaped(QStringView text);
     template<class Cbor> void cborValue(const Cbor& value);
     void cborMap(const QCborMap& map);

@@ -187,6 +187,32 @@ TEST_F(JsonActionFileTest, SaveWritesTheTextQtWritesOfTheDocument)
     writer.writeAlgorithm(graph, true, true, got.nodes, got.positions, got.sizes, got.outConnections);
     EXPECT_EQ(saved, qtText(graph));
     EXPECT_TRUE(graph.value(QStringLiteral("comments")).isArray());
+
+    // Places and waypoints of whole values (Qt writes -1000000, not
+    // -1e+06), fractions, negatives and large values, -0 and values about
+    // 2^53 and beyond it.
+    const double values[] = {-1000000.0, 0.0, 250.0, 1e7, -0.0, 1.5, -0.25, 2.52, -2.5e-7, 1000000.5, 1e15,
+                             -1e15, 9007199254740992.0, -9007199254740992.0, 9007199254740994.0, 1e16,
+                             1e21, -1e300, 123456789.125, 4294967296.0};
+    ASSERT_FALSE(got.waypoints.isEmpty());
+    const int count = int(std::size(values));
+    for (int first = 0; first < count; ++first) {
+        got.positions.insert(3, QPointF(values[first], values[(first + 7) % count]));
+        QList<QPointF> points;
+        for (int i = 0; i < count; ++i)
+            points.append(QPointF(values[(first + i) % count], values[(first + 2 * i + 1) % count]));
+        got.waypoints.first().points = points;
+        writer.setWaypoints(got.waypoints);
+        QByteArray placed;
+        ASSERT_TRUE(
+            writer.saveAlgorithm(placed, true, true, got.nodes, got.positions, got.sizes, got.outConnections));
+        QJsonObject tree;
+        writer.writeAlgorithm(tree, true, true, got.nodes, got.positions, got.sizes, got.outConnections);
+        EXPECT_EQ(placed, qtText(tree)) << "from " << values[first];
+    }
+    ASSERT_TRUE(writer.saveAlgorithm(saved, true, true, got.nodes, got.positions, got.sizes, got.outConnections));
+    EXPECT_TRUE(saved.contains("-1000000")) << saved.constData();
+    EXPECT_FALSE(saved.contains("e+06")) << saved.constData();
 }
 
 // The same for a node of every type the registry makes (the nodes that

@@ -9,8 +9,10 @@
 #include <QString>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -139,6 +141,42 @@ TEST(JsonTextWriter, StreamedMembersGiveTheTreesText)
         writer.number(2.52);
         writer.endObject();
         EXPECT_EQ(writer.take(), qtText(QJsonDocument(tree), format));
+    }
+}
+
+// A double given to number() is written as Qt writes QJsonValue(double) of
+// it: a whole value within 2^53 either way as an integer (-1000000, not
+// -1e+06; -0 as 0), any other in Qt's shortest form. Places and waypoints
+// are written so.
+TEST(JsonTextWriter, NumbersAreWrittenAsQtWritesTheirValues)
+{
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 250.0, -1000000.0, 1e6, 1e7, 123456789.0, 2147483648.0,
+                                  -2147483649.0, 4294967296.0, 1e15, -1e15, 9007199254740991.0,
+                                  9007199254740992.0, -9007199254740992.0, 9007199254740994.0,
+                                  -9007199254740994.0, 18014398509481984.0, 1e16, 1e17, 1e21, 1e22,
+                                  9223372036854775807.0, -9223372036854775808.0, 1.8446744073709552e19, 1e300,
+                                  -1e300, 0.5, -0.25, 1.5, 2.52, 1000000.5, -2.5e-7, 0.1, 1.0 / 3,
+                                  123456789.125, 4503599627370495.5, std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::denorm_min(), std::nan(""),
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    // Whole and fractional values of every magnitude, of both signs.
+    std::mt19937 random(150);
+    for (int i = 0; i < 2000; ++i) {
+        const double magnitude = std::ldexp(1.0, int(random() % 70));
+        const double value = std::floor(std::uniform_real_distribution<double>(-magnitude, magnitude)(random));
+        values.push_back(value);
+        values.push_back(value + 0.5);
+        values.push_back(std::nextafter(value, 0.0));
+    }
+    for (const auto format : {QJsonDocument::Indented, QJsonDocument::Compact}) {
+        for (const double value : values) {
+            JsonTextWriter writer(format);
+            writer.beginArray();
+            writer.number(value);
+            writer.endArray();
+            EXPECT_EQ(writer.take(), qtText(QJsonDocument(QJsonArray{QJsonValue(value)}), format))
+                << std::setprecision(17) << value;
+        }
     }
 }
 
