@@ -19,6 +19,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "base/values/RapidJsonBridge.h"
@@ -55,7 +56,7 @@ constexpr QLatin1StringView shortcut("shortcut");
 // number too large to convert is no id.
 qint64 idOf(const jsonview::RapidView& value)
 {
-    constexpr double kLargestId = 9007199254740992.0; // 2^53
+    constexpr double kLargestId = double(ActionIds::kLargest);
     if (!value.isDouble())
         return -1;
     const double number = value.toDouble();
@@ -127,7 +128,6 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
     loaded.root = std::make_unique<ActionTreeItem>(0, true, QString());
     ActionTreeItem* uncategorized = loaded.root->appendCategory(kUncategorizedId, uncategorizedCaption());
     uncategorized->setEditable(false);
-    qint64 counter = 0;
 
     // The list is read from the parse itself, which the editor's JSON
     // reading turns into Qt's tree first (readJsonFileText): the same parse,
@@ -164,7 +164,7 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
         const qint64 id = idOf(object.member(readkey::id));
         if (id < 1 || categories.contains(id))
             return;
-        counter = std::max(counter, id);
+        loaded.ids.use(id);
         categories.insert(id, loaded.root->appendCategory(id, object.member(readkey::name).toString()));
     });
 
@@ -190,7 +190,8 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
             if (usedActionIds.size() == used)
                 id = -1;
         }
-        counter = std::max(counter, id);
+        if (id != -1)
+            loaded.ids.use(id);
         QKeySequence shortcut;
         if (!members.shortcut.isUndefined()) {
             shortcut = readShortcut(members.shortcut.toString());
@@ -206,10 +207,8 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
     if (selectedValue.isDouble())
         loaded.selected = selectedValue.toInt();
 
-    ++counter;
     for (ActionTreeItem* action : withoutId)
-        action->setId(counter++);
-    loaded.nextId = counter;
+        action->setId(loaded.ids.take());
     return loaded;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "editor/main/ActionIds.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QPair>
@@ -20,8 +22,8 @@ public:
     {
         // The root with "<Uncategorized>" (id -1, not editable) at row 0.
         std::unique_ptr<ActionTreeItem> root;
-        // The next free id for categories and actions.
-        qint64 nextId = 1;
+        // The ids the list holds, and those for new categories and actions.
+        ActionIds ids;
         // The stored category row, or the row given to load when none.
         int selected = -1;
         // Every stored shortcut with its action file, in file order; a later

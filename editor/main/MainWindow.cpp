@@ -507,7 +507,7 @@ void MainWindow::loadActionsConfig(int& selected)
     for (const auto& entry : loaded.shortcuts)
         registerShortcut(entry.first, entry.second);
     selected = loaded.selected;
-    m_nextId = loaded.nextId;
+    m_ids = std::move(loaded.ids);
     if (m_model) {
         m_categoriesView->setModel(nullptr);
         m_actionsView->setModel(nullptr);
@@ -687,7 +687,7 @@ void MainWindow::onCategoryAdd()
 {
     ActionTreeItem* root = m_model->root();
     const int row = root->categoryCount();
-    auto* item = new ActionTreeItem(m_nextId++, true, tr("New Category"));
+    auto* item = new ActionTreeItem(m_ids.take(), true, tr("New Category"));
     m_model->insertItem(QModelIndex(), row, item);
 }
 

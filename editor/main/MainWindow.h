@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "editor/main/ActionIds.h"
 #include "editor/main/CategoryView.h"
 #include "editor/main/FilesDropListView.h"
 #include "link/core/EditorLinkContext.h"
@@ -76,7 +77,7 @@ public:
     const QString& configPath() const { return m_configPath; }
     // Another editor keeps the configuration folder: nothing is saved there.
     bool configReadOnly() const;
-    qint64 nextId() const { return m_nextId; }
+    qint64 nextId() const { return m_ids.next(); }
     int actionOnDoubleClick() const;
     bool groupPhotoshopActions() const { return m_groupPhotoshopActions; }
     AboutDialog* aboutDialog() const { return m_aboutDialog; }
@@ -305,7 +306,7 @@ private:
     QModelIndex currentCategory() const;
 
     QString m_configPath;
-    qint64 m_nextId = 1;
+    ActionIds m_ids;
     bool m_groupPhotoshopActions = false;
     QSplitter* m_splitter = nullptr;
     QWidget* m_categoriesPane = nullptr;

@@ -132,7 +132,7 @@ bool MainWindow::importActionFiles(const QStringList& fileNames)
     for (const QString& path : fileNames) {
         const QList<ActionTreeItem*> existing = ActionTreeItem::itemsForFile(path);
         if (existing.isEmpty()) {
-            auto* item = new ActionTreeItem(m_nextId++, false, readActionCaption(path), path);
+            auto* item = new ActionTreeItem(m_ids.take(), false, readActionCaption(path), path);
             m_model->appendItem(category, item);
             added.append(item);
             continue;
@@ -161,7 +161,7 @@ bool MainWindow::addDroppedActionFiles(const QStringList& fileNames, int row)
     for (const QString& path : fileNames) {
         const QList<ActionTreeItem*> existing = ActionTreeItem::itemsForFile(path);
         if (existing.isEmpty()) {
-            auto* item = new ActionTreeItem(m_nextId++, false, readActionCaption(path), path);
+            auto* item = new ActionTreeItem(m_ids.take(), false, readActionCaption(path), path);
             m_model->insertItem(category, at, item);
             added.append(item);
             ++at;

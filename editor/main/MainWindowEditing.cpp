@@ -88,7 +88,7 @@ void MainWindow::onEditorClosed()
             return;
         const QList<ActionTreeItem*> shown = ActionTreeItem::itemsForFile(path);
         if (shown.isEmpty()) {
-            m_model->appendItem(category, new ActionTreeItem(m_nextId++, false, readActionCaption(path), path));
+            m_model->appendItem(category, new ActionTreeItem(m_ids.take(), false, readActionCaption(path), path));
             return;
         }
         ActionTreeItem* existing = shown.first();

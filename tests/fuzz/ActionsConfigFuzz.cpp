@@ -1,6 +1,7 @@
 // "actions.config": whatever the file holds, the tree has its fixed
-// "<Uncategorized>" row first, every id is positive and unique, the next id
-// lies beyond all of them, and what is written reads back to the same file.
+// "<Uncategorized>" row first, every id is unique and one the reader takes
+// back (1 to 2^53), so is the next id and it is none of them, and what is
+// written reads back to the same file.
 #include <QSet>
 
 #include "editor/main/ActionTreeItem.h"
@@ -13,16 +14,16 @@ namespace actionsConfigFuzz {
 namespace {
 
 // The fixed first row of the root ("<Uncategorized>", id -1) is left out.
-void checkIds(const ActionTreeItem& item, bool isRoot, qint64 nextId, QSet<qint64>& seen)
+void checkIds(const ActionTreeItem& item, bool isRoot, QSet<qint64>& seen)
 {
     for (int row = 0; row < item.childCount(); ++row) {
         const ActionTreeItem& child = *item.child(row);
         if (!(isRoot && row == 0)) {
-            fuzzCheck(child.id() >= 1 && child.id() < nextId, "an id outside 1..next id");
+            fuzzCheck(child.id() >= 1 && child.id() <= ActionIds::kLargest, "an id outside 1..2^53");
             fuzzCheck(!seen.contains(child.id()), "two rows share an id");
             seen.insert(child.id());
         }
-        checkIds(child, false, nextId, seen);
+        checkIds(child, false, seen);
     }
 }
 
@@ -33,7 +34,9 @@ void load(const std::uint8_t* data, std::size_t size)
     fuzzCheck(loaded.root->childCount() >= 1 && loaded.root->child(0)->isCategory(),
               "the tree lost its first category row");
     QSet<qint64> seen;
-    checkIds(*loaded.root, true, loaded.nextId, seen);
+    checkIds(*loaded.root, true, seen);
+    const qint64 next = loaded.ids.next();
+    fuzzCheck(next >= 1 && next <= ActionIds::kLargest && !seen.contains(next), "the next id is taken or unreadable");
     const QByteArray first = ActionsConfig::toJson(*loaded.root, loaded.selected);
     const QString again = writeFuzzFile(QStringLiteral("again.config"),
                                         reinterpret_cast<const std::uint8_t*>(first.constData()),

@@ -68,7 +68,7 @@ TEST(ActionsConfig, ReadsWhatItCanAndGivesFreshIdsInFileOrder)
         EXPECT_EQ(rows[i].caption, expected[i].caption) << i;
         EXPECT_EQ(rows[i].id, expected[i].id) << i;
     }
-    EXPECT_EQ(loaded.nextId, 18);
+    EXPECT_EQ(loaded.ids.next(), 18);
     EXPECT_EQ(loaded.selected, 2);
     ASSERT_EQ(loaded.shortcuts.size(), 1);
     EXPECT_EQ(loaded.shortcuts[0].first, QStringLiteral("/x/resize.bwf"));
@@ -85,7 +85,7 @@ TEST(ActionsConfig, WritingAfterReadingReproducesTheTree)
     ActionsConfig::Loaded second = ActionsConfig::load(path);
     EXPECT_EQ(ActionsConfig::toJson(*second.root, 1), ActionsConfig::toJson(*first.root, 1));
     EXPECT_EQ(second.selected, 1);
-    EXPECT_EQ(second.nextId, 18);
+    EXPECT_EQ(second.ids.next(), 18);
     const QJsonObject top = QJsonDocument::fromJson(ActionsConfig::toJson(*first.root, 1)).object();
     // "<Uncategorized>" is never written as a category; its actions carry -1.
     EXPECT_EQ(top.value(QStringLiteral("categories")).toArray().size(), 2);
@@ -117,12 +117,70 @@ TEST(ActionsConfig, IdsAndShortcutsThatCannotBeKeptAreReplaced)
     EXPECT_EQ(kept.actions()[1]->id(), 6);
     EXPECT_TRUE(kept.actions()[0]->shortcut().isEmpty());
     EXPECT_EQ(kept.actions()[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
-    EXPECT_EQ(loaded.nextId, 7);
+    EXPECT_EQ(loaded.ids.next(), 7);
 
     const QByteArray written = ActionsConfig::toJson(root, loaded.selected);
     writeFile(path, written);
     ActionsConfig::Loaded again = ActionsConfig::load(path);
     EXPECT_EQ(ActionsConfig::toJson(*again.root, again.selected), written);
+}
+
+// Ids at and past 2^53, the largest the list's reader takes back exactly:
+// actions without an id, or with one the reader cannot take back, get ids it
+// can (past the highest one, the lowest ones free), and over two starts,
+// each saving the list it read, every action keeps its id.
+TEST(ActionsConfig, IdsNearTwoToTheFiftyThirdStayTheSameOverTwoStarts)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("actions.config"));
+    writeFile(path, R"({"categories": [{"id": 9007199254740991, "name": "Near"},
+                                       {"id": 9007199254740992, "name": "Last"}],
+                        "actions": [{"id": 9007199254740990, "caption": "A", "file_name": "a.bwf",
+                                     "category": 9007199254740991},
+                                    {"caption": "No id", "file_name": "b.bwf", "category": 9007199254740992},
+                                    {"id": 9007199254740993, "caption": "Past", "file_name": "c.bwf",
+                                     "category": 9007199254740992},
+                                    {"id": 18014398509481984, "caption": "Far past", "file_name": "d.bwf"},
+                                    {"id": 1, "caption": "One", "file_name": "e.bwf"}]})");
+    const ActionRow expected[] = {
+        {"<Uncategorized>", "Far past", 4}, {"<Uncategorized>", "One", 1}, {"Near", "A", 9007199254740990},
+        {"Last", "No id", 2},                {"Last", "Past", 3},
+    };
+    QByteArray previous;
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        ActionsConfig::Loaded loaded = ActionsConfig::load(path);
+        ASSERT_FALSE(loaded.damaged);
+        const QList<ActionRow> rows = rowsOf(*loaded.root);
+        ASSERT_EQ(rows.size(), int(std::size(expected)));
+        for (int i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].caption, expected[i].caption) << i;
+            EXPECT_EQ(rows[i].id, expected[i].id) << expected[i].caption;
+        }
+        EXPECT_EQ(loaded.ids.next(), 5);
+        const QByteArray written = ActionsConfig::toJson(*loaded.root, loaded.selected);
+        if (start > 1) {
+            EXPECT_EQ(written, previous);
+        }
+        ASSERT_TRUE(ActionsConfig::save(path, *loaded.root, loaded.selected));
+        previous = written;
+    }
+}
+
+// New ids go on from the highest one in use, never past 2^53: from there
+// they start again from the lowest one free.
+TEST(ActionIds, NewIdsAreFreeAndNeverPassTwoToTheFiftyThird)
+{
+    ActionIds ids;
+    EXPECT_EQ(ids.take(), 1);
+    ids.use(ActionIds::kLargest - 1);
+    EXPECT_EQ(ids.take(), ActionIds::kLargest);
+    ids.use(2);
+    ids.use(4);
+    EXPECT_EQ(ids.next(), 3);
+    EXPECT_EQ(ids.take(), 3);
+    EXPECT_EQ(ids.take(), 5);
+    EXPECT_EQ(ids.take(), 6);
 }
 
 // An action's members are read whatever their order, members of other names
@@ -157,7 +215,7 @@ TEST(ActionsConfig, MembersOfAnActionReadInAnyOrder)
     ASSERT_EQ(loaded.shortcuts.size(), 1);
     EXPECT_EQ(loaded.shortcuts[0].first, QStringLiteral("/x/b.bwf"));
     EXPECT_EQ(loaded.shortcuts[0].second, QKeySequence(QStringLiteral("Ctrl+B")));
-    EXPECT_EQ(loaded.nextId, 6);
+    EXPECT_EQ(loaded.ids.next(), 6);
 
     const QList<ActionTreeItem*> filed = ActionTreeItem::itemsForFile(QStringLiteral("/x/a.bwf"));
     ASSERT_EQ(filed.size(), 1);
@@ -170,7 +228,7 @@ TEST(ActionsConfig, MissingFileGivesOnlyUncategorized)
     ActionsConfig::Loaded loaded = ActionsConfig::load(dir.filePath(QStringLiteral("none.config")), -1);
     EXPECT_FALSE(loaded.damaged);
     EXPECT_EQ(loaded.root->childCount(), 1);
-    EXPECT_EQ(loaded.nextId, 1);
+    EXPECT_EQ(loaded.ids.next(), 1);
     EXPECT_EQ(loaded.selected, -1);
 }
 
