@@ -17,6 +17,7 @@
 #include "model/registry/BrindlewickRegistry.h"
 #include "platform/hotkeys/HotkeyBackend.h"
 #include "platform/system/DescriptorLimit.h"
+#include "platform/system/WorkerThread.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -68,6 +69,10 @@ int main(int argc, char* argv[])
     // application and the main window are set up; the main window's first
     // look at the registry makes the prototypes from them.
     BrindlewickRegistry::describeCatalogueAhead();
+    // The threads that file reads, library imports and the link's requests
+    // run on while the editor runs are made now, while descriptors are
+    // plenty: a thread made later could find none for its wake-up pipe.
+    startWorkers();
     // Likewise the font database (the system's font configuration and cache)
     // is read on a worker thread; the window's first text measure waits for it
     // under the database's own lock. The future waits for it at the latest

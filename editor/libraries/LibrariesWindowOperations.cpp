@@ -15,7 +15,9 @@
 #include "model/widgets/FocusLineEdit.h"
 #include "model/widgets/FocusTextEdit.h"
 #include "editor/widgets/MessageBoxText.h"
+#include "platform/system/WorkerThread.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -26,6 +28,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QPointer>
 #include <QThread>
 #include <QToolButton>
 #include <QUuid>
@@ -730,17 +733,20 @@ void LibrariesWindow::readNextImport()
             // it.
             TypesRegistry::instance();
             const ImportReader reader = m_importReader;
-            auto read = std::make_shared<LibraryCollection::ImportRead>();
-            QThread* const thread = QThread::create(
-                [reader, read, path = current.files[current.next], owner = this->thread()] {
-                    *read = reader(path, owner);
+            // Read on the program's import worker and taken in on this
+            // window's thread; a window gone meanwhile takes nothing.
+            worker(Work::LibraryImports)
+                .post([reader, path = current.files[current.next], owner = this->thread(),
+                       window = QPointer<LibrariesWindow>(this)] {
+                    auto read = std::make_shared<LibraryCollection::ImportRead>(reader(path, owner));
+                    QMetaObject::invokeMethod(
+                        qApp, [window, read] {
+                            if (window)
+                                window->takeImport(std::move(*read));
+                        },
+                        Qt::QueuedConnection);
                 });
-            connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-            // Taken in on this window's thread; a window gone meanwhile
-            // takes nothing, and the thread ends on its own.
-            connect(thread, &QThread::finished, this, [this, read] { takeImport(std::move(*read)); });
             setCursor(Qt::BusyCursor);
-            thread->start();
             return;
         }
         // Said once for all the files that could not be imported.

@@ -9,6 +9,7 @@
 #include "editor/main/NodeNoticeRelay.h"
 #include "editor/main/ProgressForm.h"
 #include "editor/main/RunScriptSceneContext.h"
+#include "editor/shell/WorkerWait.h"
 #include "files/actions/ActionFiles.h"
 #include "files/library/LibraryCollection.h"
 #include "files/stream/FileReading.h"
@@ -20,6 +21,7 @@
 #include "link/curve/ConnectionWarden.h"
 #include "link/curve/LinkPorts.h"
 #include "model/editors/ModalDialogRunner.h"
+#include "platform/system/WorkerThread.h"
 #include "editor/widgets/MessageBoxText.h"
 
 #include <QApplication>
@@ -89,7 +91,7 @@ void MainWindow::onPlayActionByShortcut(const QString& fileName)
 
 bool MainWindow::loadRunContext(RunScriptSceneContext& context, const QString& path)
 {
-    // The file is read on a thread of its own, the window painting on
+    // The file is read on the program's file worker, the window painting on
     // meanwhile, with the user's input held back as while the plug-in is
     // asked; only the bytes read are loaded here.
     UserInputBlocker blocker;
@@ -97,13 +99,7 @@ bool MainWindow::loadRunContext(RunScriptSceneContext& context, const QString& p
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QByteArray bytes;
     FileReading reading;
-    QEventLoop loop;
-    QThread* const reader = QThread::create([&] { reading = readActionFileBytes(path, bytes); });
-    connect(reader, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    reader->start();
-    loop.exec();
-    reader->wait();
-    delete reader;
+    runOnWorkerAndWait(worker(Work::FileReads), [&] { reading = readActionFileBytes(path, bytes); });
     QApplication::restoreOverrideCursor();
     qApp->removeEventFilter(&blocker);
     return context.loadFromReading(path, reading, bytes);
@@ -261,7 +257,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Deleted once it ended, which may be while the wait below still runs.
     const QPointer<ActionStartRequester> requester = new ActionStartRequester(message, this, m_session);
-    connect(requester, &QThread::finished, requester, &QObject::deleteLater);
+    connect(requester, &ActionStartRequester::finished, requester, &QObject::deleteLater);
 
     QDialog wait(this);
     wait.setWindowTitle(tr("Brindlewick"));
@@ -302,7 +298,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     m_runNodesFailed = false;
     m_runEndReason.clear();
     waitTimer.start(m_session.timeout(kWaitDialogDelayMs));
-    requester->start(QThread::InheritPriority);
+    requester->start();
     m_startWait = &loop;
     loop.exec();
     m_startWait = nullptr;

@@ -2,6 +2,7 @@
 
 #include "link/core/CommandReplyWriter.h"
 #include "link/curve/LinkPorts.h"
+#include "platform/system/WorkerThread.h"
 
 #include <QDeadlineTimer>
 
@@ -17,7 +18,7 @@ const char* const kStartedReply = "started";
 } // namespace
 
 ActionStartRequester::ActionStartRequester(QByteArray request, QObject* parent, LinkSession& session)
-    : QThread(parent)
+    : QObject(parent)
     , m_request(std::move(request))
     , m_session(session)
 {}
@@ -35,9 +36,30 @@ bool ActionStartRequester::isStarted(const QByteArray& reply)
     return reply == kStartedReply;
 }
 
+void ActionStartRequester::start()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_running = true;
+    }
+    worker(Work::LinkRequests).post([this] { run(); });
+}
+
+bool ActionStartRequester::wait(QDeadlineTimer deadline)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const auto ended = [this] { return !m_running; };
+    if (deadline.isForever()) {
+        m_endedChanged.wait(lock, ended);
+        return true;
+    }
+    return m_endedChanged.wait_for(lock, std::chrono::milliseconds(deadline.remainingTime()), ended);
+}
+
 void ActionStartRequester::run()
 {
     const auto running = m_runGuard.enter();
+    emit started();
     bool ok = false;
     QByteArray reply;
     if (reportLinkRefusal(m_session)) {
@@ -52,7 +74,7 @@ void ActionStartRequester::run()
             // (its plug-in said that it stops) ends at once; a signal this
             // thread takes meanwhile only cuts a slice short.
             const QDeadlineTimer deadline(m_session.timeout(kReceiveTimeoutMilliseconds));
-            while (!ok && !isInterruptionRequested()) {
+            while (!ok && !m_interrupted) {
                 zmq::pollitem_t item{socket.handle(), 0, ZMQ_POLLIN, 0};
                 const qint64 slice = std::min<qint64>(kReceiveSliceMilliseconds, deadline.remainingTime());
                 int ready = 0;
@@ -78,4 +100,8 @@ void ActionStartRequester::run()
         }
     }
     emit replied(ok, reply);
+    emit finished();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_running = false;
+    m_endedChanged.notify_all();
 }

@@ -1,16 +1,23 @@
 #pragma once
-// Carries one start request to the plug-in on port 5556 on a thread of its
-// own and emits replied exactly once: ok when a reply came within 5000 ms,
-// with its bytes ("started", "stopped" or "error"); not ok at once when an
-// interruption was asked for (QThread::requestInterruption) before.
+// Carries one start request to the plug-in on port 5556 on the program's
+// link worker (made at its start, so that a start needs no new thread
+// however few descriptors are left) and emits replied exactly once: ok when
+// a reply came within 5000 ms, with its bytes ("started", "stopped" or
+// "error"); not ok at once when an interruption was asked for before.
+// started, replied and finished are emitted on the worker.
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QObject>
 #include <QString>
-#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "link/core/EditorLinkContext.h"
 #include "link/core/ThreadRunGuard.h"
 
-class ActionStartRequester : public QThread
+class ActionStartRequester : public QObject
 {
     Q_OBJECT
 
@@ -24,15 +31,27 @@ public:
     // The reply that counts as a started run.
     static bool isStarted(const QByteArray& reply);
 
-signals:
-    void replied(bool ok, const QByteArray& reply);
+    // Gives the request to the worker; called once.
+    void start();
+    // The request ends at once, without a reply.
+    void requestInterruption() { m_interrupted = true; }
+    // Whether the request ended (or was never started) within the time.
+    bool wait(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
-protected:
-    void run() override;
+signals:
+    void started();
+    void replied(bool ok, const QByteArray& reply);
+    void finished();
 
 private:
+    void run();
+
     QByteArray m_request;
     LinkSession& m_session;
+    std::atomic<bool> m_interrupted{false};
+    std::mutex m_mutex;
+    std::condition_variable m_endedChanged;
+    bool m_running = false;
     // Last: destroyed first.
     ThreadRunGuard m_runGuard;
 };

@@ -41,7 +41,7 @@ Outcome runRequester(LinkSession& session, const QByteArray& request)
         outcome = {true, ok, reply};
         loop.quit();
     });
-    QObject::connect(requester, &QThread::finished, requester, &QObject::deleteLater);
+    QObject::connect(requester, &ActionStartRequester::finished, requester, &QObject::deleteLater);
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     requester->start();
     loop.exec();
@@ -125,7 +125,7 @@ TEST(StartRequest, AnInterruptedRequestEndsAtOnceAndASignalDoesNotEndIt)
     ActionStartRequester requester(ActionStartRequester::makeStartRequest("a", "", false), nullptr, *editor);
     std::atomic<pthread_t> thread{pthread_t()};
     QObject::connect(
-        &requester, &QThread::started, &requester, [&thread] { thread.store(pthread_self()); },
+        &requester, &ActionStartRequester::started, &requester, [&thread] { thread.store(pthread_self()); },
         Qt::DirectConnection);
     Outcome outcome;
     QObject::connect(
