@@ -1,9 +1,15 @@
 #include "link/curve/ConnectionWarden.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
+#include <linux/filter.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+
+#include <cstdlib>
+#include <fstream>
 
 #include <algorithm>
 #include <cstddef>
@@ -22,8 +28,8 @@ constexpr int kQuietTickMilliseconds = 100;
 // A spell of crowding ends once the port has been at half its bound for
 // this long without a drop, so that a flood that pauses is not told twice.
 constexpr auto kCalmAfter = std::chrono::seconds(2);
-constexpr int kMonitoredEvents = ZMQ_EVENT_ACCEPTED | ZMQ_EVENT_DISCONNECTED | ZMQ_EVENT_HANDSHAKE_SUCCEEDED |
-                                 ZMQ_EVENT_MONITOR_STOPPED;
+constexpr int kMonitoredEvents = ZMQ_EVENT_LISTENING | ZMQ_EVENT_CLOSED | ZMQ_EVENT_ACCEPTED |
+                                 ZMQ_EVENT_DISCONNECTED | ZMQ_EVENT_HANDSHAKE_SUCCEEDED | ZMQ_EVENT_MONITOR_STOPPED;
 // A monitor event's first frame: the event (16 bits) and its value (32 bits:
 // the connection's descriptor for the accepted and disconnected events).
 constexpr std::size_t kEventFrameSize = 6;
@@ -35,6 +41,73 @@ constexpr std::uint64_t kGreetingBytes = 64;
 constexpr long kUsualDescriptorLimit = 1024;
 // However small the limit, a port keeps room for a few handshakes at once.
 constexpr int kLeastBound = 4;
+// Accepts the warden may not have heard of yet when it decides whether a
+// port accepts more (its thread runs as soon as an accept's event wakes it).
+constexpr int kAcceptsInFlight = 2;
+// A port that stopped accepting accepts again once it holds this many fewer
+// than it stopped at.
+constexpr int kReopenMargin = 2;
+// How many looks the warden takes for the link's I/O thread, which its
+// context starts with its first socket.
+constexpr int kIoThreadLooks = 50;
+// The I/O thread's priority (nice value): low enough that the warden, woken
+// by an accept's event, takes the processor from it; not the idle class,
+// under which a busy thread of the program could hold its messages back for
+// long.
+constexpr int kIoThreadNice = 19;
+
+// Whether the descriptor is the port's listening socket.
+bool isListenerOnPort(int descriptor, int port)
+{
+    int listening = 0;
+    socklen_t length = sizeof listening;
+    if (getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length) != 0 || !listening)
+        return false;
+    sockaddr_in local{};
+    length = sizeof local;
+    return getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &length) == 0 &&
+           local.sin_family == AF_INET && ntohs(local.sin_port) == port;
+}
+
+// Has the system refuse, or take again, new connections to a listening
+// socket. A socket filter that keeps no packet drops every connection's
+// first step before it reaches the listen queue; the peer's system tries
+// again later, as after any lost packet. The connections the socket has
+// accepted are not touched.
+bool refuseNewConnections(int listener, bool refuse)
+{
+    if (refuse) {
+        sock_filter keepNothing[] = {BPF_STMT(BPF_RET | BPF_K, 0)};
+        const sock_fprog program{1, keepNothing};
+        return setsockopt(listener, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) == 0;
+    }
+    int unused = 0;
+    return setsockopt(listener, SOL_SOCKET, SO_DETACH_FILTER, &unused, sizeof unused) == 0 || errno == ENOENT;
+}
+
+// Puts every ZeroMQ I/O thread of the process below the program's other
+// threads, which any thread may do to a thread of its own user. True once
+// one was found.
+bool lowerIoThreads()
+{
+    DIR* const tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return false;
+    bool found = false;
+    while (const dirent* entry = readdir(tasks)) {
+        const pid_t thread = static_cast<pid_t>(std::atoi(entry->d_name));
+        if (thread <= 0)
+            continue;
+        std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
+        std::string name;
+        if (!std::getline(comm, name) || name.rfind("ZMQbg/IO/", 0) != 0)
+            continue;
+        found = true;
+        (void)setpriority(PRIO_PROCESS, static_cast<id_t>(thread), kIoThreadNice);
+    }
+    closedir(tasks);
+    return found;
+}
 
 // Whether the descriptor is still a connection accepted on the port: the
 // monitor may tell of a descriptor the library has closed since.
@@ -70,13 +143,19 @@ ConnectionWarden::Limits ConnectionWarden::Limits::forDescriptors(long descripto
 {
     if (descriptors <= 0)
         descriptors = kUsualDescriptorLimit;
-    // A quarter of the limit for the connections the ports hold; the rest of
-    // the half the ports may take is for those on their way in or out
-    // (accepted before the warden hears of them, dropped and not yet closed
-    // by the library), which a flood that reconnects at once keeps many of.
-    const long perSocket = descriptors / 4 / std::max(1, listeningSockets);
+    // Half of the limit for all the ports together; of a port's share, half
+    // for the connections it keeps (a few keyed peers, the rest of them not),
+    // the other half for its listen queue and the connections on their way
+    // in or out (accepted before the warden hears of them, dropped and not
+    // yet closed by the library).
+    const long share = std::clamp<long>(descriptors / 2 / std::max(1, listeningSockets), 1, 1 << 20);
     Limits limits;
-    limits.bound = static_cast<int>(std::clamp<long>(perSocket - kKeyedPeersPerPort, kLeastBound, 1 << 20));
+    limits.keyedBound = static_cast<int>(std::clamp<long>(share / 8, 2, 8));
+    limits.backlog = static_cast<int>(std::clamp<long>(share / 4, 2, 64));
+    limits.bound =
+        static_cast<int>(std::max<long>(share / 2 - limits.keyedBound - limits.backlog / 2, kLeastBound));
+    limits.acceptBound = static_cast<int>(std::max<long>(
+        share, limits.bound + limits.keyedBound + limits.backlog + 1 + kAcceptsInFlight + kReopenMargin));
     return limits;
 }
 
@@ -143,6 +222,13 @@ int ConnectionWarden::droppedConnections(int port) const
     return found == m_counts.end() ? 0 : found->second.dropped;
 }
 
+int ConnectionWarden::mostConnections(int port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_counts.find(port);
+    return found == m_counts.end() ? 0 : found->second.most;
+}
+
 bool ConnectionWarden::crowdedWithin(int port, std::chrono::milliseconds time) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -155,8 +241,11 @@ void ConnectionWarden::serve()
 {
     // The monitor sockets are this thread's from here on.
     std::vector<std::unique_ptr<Watched>> watched;
+    int ioThreadLooks = kIoThreadLooks;
     try {
         for (;;) {
+            if (ioThreadLooks > 0)
+                ioThreadLooks = lowerIoThreads() ? 0 : ioThreadLooks - 1;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 if (watched.empty())
@@ -172,7 +261,8 @@ void ConnectionWarden::serve()
             for (const auto& one : watched)
                 items.push_back(zmq::pollitem_t{one->monitor.handle(), 0, ZMQ_POLLIN, 0});
             const bool busy = std::any_of(watched.begin(), watched.end(), [this](const auto& one) {
-                return one->unplacedHandshakes > 0 || static_cast<int>(one->connections.size()) > m_limits.bound;
+                return one->unplacedHandshakes > 0 || one->closed ||
+                       static_cast<int>(one->connections.size()) > m_limits.bound;
             });
             zmq::poll(items.data(), items.size(),
                       std::chrono::milliseconds(busy ? kBusyTickMilliseconds : kQuietTickMilliseconds));
@@ -187,7 +277,9 @@ void ConnectionWarden::serve()
                     continue;
                 }
                 placeHandshakes(one);
-                enforce(one);
+                const int dropped = enforce(one) + enforceKeyed(one);
+                gate(one);
+                publish(one, dropped);
             }
             watched.erase(std::remove_if(watched.begin(), watched.end(),
                                          [](const auto& one) { return !one->monitor.handle(); }),
@@ -227,9 +319,26 @@ bool ConnectionWarden::readEvents(Watched& watched)
         std::memcpy(&value, static_cast<const char*>(event.data()) + sizeof kind, sizeof value);
         const int descriptor = static_cast<int>(value);
         switch (kind) {
-        case ZMQ_EVENT_ACCEPTED:
-            watched.connections[descriptor] = Connection{++watched.acceptedSoFar};
+        case ZMQ_EVENT_LISTENING:
+            watched.listener = descriptor;
+            watched.closed = false;
             break;
+        case ZMQ_EVENT_CLOSED:
+            if (descriptor == watched.listener)
+                watched.listener = -1;
+            break;
+        case ZMQ_EVENT_ACCEPTED: {
+            watched.connections[descriptor] = Connection{++watched.acceptedSoFar};
+            watched.most = std::max(watched.most, static_cast<int>(watched.connections.size()));
+            // A connection the system made while the listening socket
+            // refused new ones would have taken its filter with it.
+            int unused = 0;
+            (void)setsockopt(descriptor, SOL_SOCKET, SO_DETACH_FILTER, &unused, sizeof unused);
+            // Heard of before the next accept where it can be: a port that is
+            // full accepts no more.
+            gate(watched);
+            break;
+        }
         case ZMQ_EVENT_DISCONNECTED:
             watched.connections.erase(descriptor);
             break;
@@ -274,7 +383,7 @@ void ConnectionWarden::placeHandshakes(Watched& watched)
     }
 }
 
-void ConnectionWarden::enforce(Watched& watched)
+int ConnectionWarden::enforce(Watched& watched)
 {
     const Clock::time_point now = Clock::now();
     // Connections being dropped still hold their descriptors until the
@@ -331,7 +440,79 @@ void ConnectionWarden::enforce(Watched& watched)
         watched.droppedInSpell += droppedNow;
         watched.lastDrop = now;
     }
-    publish(watched, droppedNow);
+    return droppedNow;
+}
+
+int ConnectionWarden::enforceKeyed(Watched& watched)
+{
+    const Clock::time_point now = Clock::now();
+    std::vector<std::pair<std::uint64_t, int>> keyed; // (accepted, descriptor)
+    for (const auto& [descriptor, connection] : watched.connections)
+        if (connection.keyed && !connection.dropping)
+            keyed.emplace_back(connection.accepted, descriptor);
+    int count = static_cast<int>(keyed.size());
+    int droppedNow = 0;
+    if (count > m_limits.keyedBound) {
+        if (!watched.keyedCrowded) {
+            watched.keyedCrowded = true;
+            watched.keyedDroppedInSpell = 0;
+            if (m_reporter)
+                m_reporter("Port " + std::to_string(watched.port) + " holds more than " +
+                           std::to_string(m_limits.keyedBound) +
+                           " connections that completed their handshake: the newest of them are dropped "
+                           "(a program on this machine that can read the link's key file may be flooding the link).");
+        }
+        // The newest first: the peers that came first stay.
+        std::sort(keyed.begin(), keyed.end(), std::greater<>());
+        for (const auto& [accepted, descriptor] : keyed) {
+            if (count <= m_limits.keyedBound)
+                break;
+            if (!isConnectionOnPort(descriptor, watched.port))
+                continue;
+            drop(descriptor, watched.connections.at(descriptor));
+            --count;
+            ++droppedNow;
+        }
+    } else if (watched.keyedCrowded && count <= m_limits.keyedBound / 2 && now - watched.lastKeyedDrop >= kCalmAfter) {
+        watched.keyedCrowded = false;
+        if (m_reporter)
+            m_reporter("Port " + std::to_string(watched.port) + " no longer holds more than " +
+                       std::to_string(m_limits.keyedBound) + " connections that completed their handshake: " +
+                       std::to_string(watched.keyedDroppedInSpell) + " of them were dropped.");
+    }
+    if (droppedNow > 0) {
+        watched.keyedDroppedInSpell += droppedNow;
+        watched.lastKeyedDrop = now;
+    }
+    return droppedNow;
+}
+
+void ConnectionWarden::gate(Watched& watched)
+{
+    if (m_limits.acceptBound <= 0 || watched.listener < 0)
+        return;
+    if (watched.closed) {
+        // Connections the library closed while their events were lost to a
+        // full monitor queue are no longer counted.
+        for (auto it = watched.connections.begin(); it != watched.connections.end();)
+            it = (it->first != watched.listener && isConnectionOnPort(it->first, watched.port))
+                     ? std::next(it)
+                     : watched.connections.erase(it);
+    }
+    // What the port may still accept: its listen queue and the accepts the
+    // warden may not have heard of come on top of what it holds.
+    const int held = static_cast<int>(watched.connections.size()) + m_limits.backlog + 1 + kAcceptsInFlight;
+    const bool full = held >= m_limits.acceptBound;
+    const bool roomAgain = held + kReopenMargin <= m_limits.acceptBound;
+    if (full == watched.closed || (!full && !roomAgain))
+        return;
+    if (!isListenerOnPort(watched.listener, watched.port)) {
+        watched.listener = -1;
+        watched.closed = false;
+        return;
+    }
+    if (refuseNewConnections(watched.listener, full))
+        watched.closed = full;
 }
 
 void ConnectionWarden::drop(int descriptor, Connection& connection)
@@ -348,8 +529,11 @@ void ConnectionWarden::publish(const Watched& watched, int droppedNow)
     Counts& counts = m_counts[watched.port];
     counts.open = static_cast<int>(watched.connections.size());
     counts.keyed = static_cast<int>(std::count_if(watched.connections.begin(), watched.connections.end(),
-                                                  [](const auto& entry) { return entry.second.keyed; }));
+                                                  [](const auto& entry) {
+                                                      return entry.second.keyed && !entry.second.dropping;
+                                                  }));
     counts.dropped += droppedNow;
+    counts.most = std::max(counts.most, watched.most);
     if (watched.crowded) {
         counts.everCrowded = true;
         if (droppedNow > 0 || counts.open > m_limits.bound)

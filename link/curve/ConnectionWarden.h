@@ -1,23 +1,31 @@
 #pragma once
 // Keeps each listening port of a program's link serving its keyed peers
-// however many connections other local processes open to it. Any local
-// process can open connections to the ports and then say nothing, or say a
-// greeting one byte a second; until the handshake time-out drops them, each
-// one is a descriptor of the program, and a flood of them would leave none
-// for the rest of it (its event loop's wake-up channels, its files, its
-// display connection).
+// however many connections other local processes open to it, and keeps what
+// all the ports hold from taking the descriptors the rest of the program
+// needs (its files, its windows and display connection). Any local process
+// can open connections to the ports and then say nothing, or say a greeting
+// one byte a second; and any process of the user can read the key file and
+// complete its handshake before it falls silent. Each such connection is a
+// descriptor of the program until it is dropped.
 //
 // The warden reads the ZeroMQ socket monitor of every watched server socket
 // on a thread of its own and keeps each port's open connections (accepted,
-// not yet disconnected) apart by whether they completed their handshake. A
-// connection that completed it is never dropped: only a peer that holds the
-// link's keys gets that far. While a port holds more than its bound of the
-// others, the oldest of them are dropped; those to which the server has
-// answered more than its greeting (a peer that knew the server's key and is
-// still in its handshake) go last. The newest connection, which is what a
-// keyed peer's new request makes, stays the longest, and a keyed peer that
-// is dropped all the same connects again, as its library does after any
+// not yet disconnected) apart by whether they completed their handshake.
+// While a port holds more than its bound of those that did not, the oldest
+// of them are dropped; those to which the server has answered more than its
+// greeting (a peer that knew the server's key and is still in its handshake)
+// go last. While it holds more than its keyed bound of those that did, the
+// newest of them is dropped (the real peers need few, and those that came
+// first stay). A dropped peer connects again, as its library does after any
 // lost connection.
+//
+// What a port has accepted is held within its accept bound: while its
+// connections and its listen queue could reach the bound, the port accepts
+// none (the system refuses new ones to their peers), and it accepts again
+// once dropped connections have gone. So that the warden hears of every
+// accept before the next one, the link's I/O thread runs at a lower priority
+// than the warden: the warden's thread takes the processor whenever an event
+// wakes it, however few processors there are.
 //
 // The monitor tells a completed handshake without naming its connection;
 // the warden gives each such event to the one open connection that has come
@@ -46,17 +54,23 @@ public:
         // Connections a port holds that have not completed their handshake
         // before the oldest of them are dropped.
         int bound = 64;
+        // Connections a port holds that completed it before the newest of
+        // them is dropped.
+        int keyedBound = 8;
+        // Connections of every kind a port may have accepted at once, those
+        // being dropped included, counting its listen queue (backlog) as
+        // accepted; 0 for no such bound.
+        int acceptBound = 0;
+        // The listen queue the port's socket is bound with.
+        int backlog = 8;
 
         // The limits of a program that may have descriptors open at once
-        // and listens on listeningSockets ports: all of them together hold
-        // at most a quarter of the descriptors, with room for a few keyed
-        // peers each, and the connections on their way in or out at most
-        // another, so that the other half stays the program's own.
+        // and listens on listeningSockets ports: all of them together accept
+        // at most half of the descriptors, so that the other half stays the
+        // program's own; the connections a port keeps take half of its
+        // share, the rest is for those on their way in or out.
         static Limits forDescriptors(long descriptors, int listeningSockets);
     };
-    // Connections a port keeps room for that completed their handshake (the
-    // other program's one or two clients).
-    static constexpr int kKeyedPeersPerPort = 2;
     using Reporter = std::function<void(const std::string& line)>;
 
     ConnectionWarden(zmq::context_t& context, Limits limits, Reporter reporter);
@@ -78,6 +92,8 @@ public:
     int openConnections(int port) const;
     int keyedConnections(int port) const;
     int droppedConnections(int port) const;
+    // The most connections the port held at once since it was watched.
+    int mostConnections(int port) const;
     // Whether a port held more than its bound within the last given time.
     bool crowdedWithin(int port, std::chrono::milliseconds time) const;
 
@@ -103,12 +119,21 @@ private:
         bool crowded = false;
         int droppedInSpell = 0;
         Clock::time_point lastDrop;
+        bool keyedCrowded = false;
+        int keyedDroppedInSpell = 0;
+        Clock::time_point lastKeyedDrop;
+        // The socket's listening descriptor (-1 before it is bound) and
+        // whether it accepts no connection now.
+        int listener = -1;
+        bool closed = false;
+        int most = 0;
     };
     struct Counts
     {
         int open = 0;
         int keyed = 0;
         int dropped = 0;
+        int most = 0;
         Clock::time_point crowdedAt;
         bool everCrowded = false;
     };
@@ -118,7 +143,11 @@ private:
     // socket was closed).
     bool readEvents(Watched& watched);
     void placeHandshakes(Watched& watched);
-    void enforce(Watched& watched);
+    // Drop what is beyond the port's bounds; give how many they dropped.
+    int enforce(Watched& watched);
+    int enforceKeyed(Watched& watched);
+    // Stops or resumes accepting on the port by what it holds.
+    void gate(Watched& watched);
     static void drop(int descriptor, Connection& connection);
     void publish(const Watched& watched, int droppedNow);
 

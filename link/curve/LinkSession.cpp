@@ -174,6 +174,8 @@ zmq::socket_t LinkSession::makeListeningSocket(zmq::socket_type type, int port)
                 [this](const std::string& line) { reportWardenLine(line); });
         warden = m_warden.get();
     }
+    // What waits in the listen queue counts against the port's accept bound.
+    socket.set(zmq::sockopt::backlog, warden->limits().backlog);
     warden->watch(socket, port + m_portOffset);
     socket.bind(endpoint(port));
     return socket;

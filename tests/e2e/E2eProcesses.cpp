@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <QDir>
@@ -46,11 +47,24 @@ QProcessEnvironment withExtra(QProcessEnvironment env, const QProcessEnvironment
 void E2eUser::prepare(QProcess& process, const QProcessEnvironment& extra) const
 {
     process.setProcessEnvironment(withExtra(environment(), extra));
-    if (m_descriptorSoftLimit > 0 || m_descriptorHardLimit > 0) {
+    if (m_descriptorSoftLimit > 0 || m_descriptorHardLimit > 0 || m_oneProcessor) {
         const rlim_t soft = static_cast<rlim_t>(m_descriptorSoftLimit);
         const rlim_t hard = static_cast<rlim_t>(m_descriptorHardLimit);
+        cpu_set_t processors;
+        CPU_ZERO(&processors);
+        if (m_oneProcessor && sched_getaffinity(0, sizeof processors, &processors) == 0) {
+            for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+                if (CPU_ISSET(cpu, &processors)) {
+                    CPU_ZERO(&processors);
+                    CPU_SET(cpu, &processors);
+                    break;
+                }
+        }
+        const bool oneProcessor = m_oneProcessor;
         // Runs in the child between fork and exec: only calls safe there.
-        process.setChildProcessModifier([soft, hard] {
+        process.setChildProcessModifier([soft, hard, oneProcessor, processors] {
+            if (oneProcessor)
+                sched_setaffinity(0, sizeof processors, &processors);
             rlimit limits{};
             if (getrlimit(RLIMIT_NOFILE, &limits) != 0)
                 return;

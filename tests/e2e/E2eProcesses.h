@@ -22,6 +22,9 @@ public:
     // Both limits of open descriptors the user's programs start with (no
     // program can raise them): a machine set up with a hard limit.
     void setDescriptorHardLimit(int limit) { m_descriptorHardLimit = limit; }
+    // The user's programs all run on one processor (the first the test may
+    // use), as on a machine with one.
+    void setOneProcessor(bool one) { m_oneProcessor = one; }
     // Sets the process up to start as one of the user's programs.
     void prepare(QProcess& process, const QProcessEnvironment& extra) const;
 
@@ -30,6 +33,7 @@ private:
     int m_offset;
     int m_descriptorSoftLimit = 0;
     int m_descriptorHardLimit = 0;
+    bool m_oneProcessor = false;
 };
 
 class PsHostProcess

@@ -19,6 +19,7 @@
 #include "model/pickers/FontLists.h"
 #include "model/widgets/FocusLineEdit.h"
 
+#include <QDir>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -258,6 +259,12 @@ private:
             emitEvent(QStringLiteral("font %1 %2").arg(fontFamilyIndex(argument) >= 0 ? "listed" : "missing", argument));
         } else if (verb == QLatin1String("link")) {
             emitEvent(QStringLiteral("link %1").arg(PluginLinkState.load()));
+        } else if (verb == QLatin1String("threads")) {
+            // The process's threads by their ids: a thread made since the
+            // last look has an id not seen before.
+            QStringList threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            std::sort(threads.begin(), threads.end());
+            emitEvent("threads " + threads.join(','));
         } else if (verb == QLatin1String("quit")) {
             m_window->close();
         } else {

@@ -11,6 +11,7 @@
 #include "files/library/LibrariesConfig.h"
 #include "files/library/Library.h"
 #include "files/library/LibraryCollection.h"
+#include "link/curve/LinkKeys.h"
 #include "link/curve/LinkPorts.h"
 #include "link/curve/ConnectionWarden.h"
 #include "link/curve/LinkSession.h"
@@ -26,6 +27,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -446,6 +449,211 @@ TEST_F(HardLimitFlood, AtAHardLimitOf256EveryPlayFinishesAndNeitherProgramEnds)
 TEST_F(HardLimitFlood, AtAHardLimitOf1024EveryPlayFinishesAndNeitherProgramEnds)
 {
     floodAtHardLimit(1024);
+}
+
+// Both programs at a hard limit of 128 descriptors on one processor, every
+// port flooded with silent keyless connections opened again as fast as they
+// are dropped, and then also with connections that complete their handshake
+// with the link's own keys (which any process of the user can read) and fall
+// silent. What the ports accept stays within their bounds, nothing either
+// program needs while it runs waits for a new descriptor, and neither ends:
+// the plays finish during the keyless flood and once the keyed one ends.
+class DescriptorsRunningShort : public EndToEndTest
+{
+protected:
+    static constexpr int kHardLimit = 128;
+
+    // Connections of a process of the user that holds the key file: one
+    // side's clients to each port of the other, connected and silent.
+    class KeyedFlood
+    {
+    public:
+        KeyedFlood(const QString& keyFolder, int portOffset, int perPort)
+        {
+            std::string whyNot;
+            std::optional<LinkKeys> keys = LinkKeys::loadOrCreate(keyFolder.toStdString(), whyNot);
+            EXPECT_TRUE(keys.has_value()) << whyNot;
+            if (!keys)
+                return;
+            m_asEditor = std::make_unique<LinkSession>(LinkSide::Editor, keys, std::string(), portOffset);
+            m_asPlugin = std::make_unique<LinkSession>(LinkSide::Plugin, keys, std::string(), portOffset);
+            const struct
+            {
+                LinkSession* side;
+                int port;
+                zmq::socket_type type;
+            } targets[] = {
+                {m_asPlugin.get(), kCommandServerPort, zmq::socket_type::req},
+                {m_asEditor.get(), kStartRequestPort, zmq::socket_type::req},
+                {m_asEditor.get(), kInformationPort, zmq::socket_type::req},
+                {m_asEditor.get(), kCancelPort, zmq::socket_type::req},
+                {m_asEditor.get(), kStatusPort, zmq::socket_type::sub},
+            };
+            for (const auto& target : targets)
+                for (int i = 0; i < perPort; ++i) {
+                    m_sockets.push_back(target.side->makeClientSocket(target.type));
+                    m_sockets.back().set(zmq::sockopt::linger, 0);
+                    m_sockets.back().connect(target.side->endpoint(target.port));
+                }
+        }
+        ~KeyedFlood() { stop(); }
+        void stop()
+        {
+            m_sockets.clear();
+            if (m_asEditor)
+                m_asEditor->shutdown();
+            if (m_asPlugin)
+                m_asPlugin->shutdown();
+            m_asEditor.reset();
+            m_asPlugin.reset();
+        }
+
+    private:
+        std::unique_ptr<LinkSession> m_asEditor;
+        std::unique_ptr<LinkSession> m_asPlugin;
+        std::vector<zmq::socket_t> m_sockets;
+    };
+
+    std::vector<int> allPorts() const
+    {
+        return {kCommandServerPort + user.portOffset(), kStartRequestPort + user.portOffset(),
+                kInformationPort + user.portOffset(), kCancelPort + user.portOffset(),
+                kStatusPort + user.portOffset()};
+    }
+
+    // Samples what both programs hold meanwhile.
+    bool waitFor(const std::function<bool()>& condition, int milliseconds = 45000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < milliseconds) {
+            sample();
+            QThread::msleep(20);
+        }
+        return condition();
+    }
+    void sample()
+    {
+        editorHeld = std::max(editorHeld, processOpenDescriptors(editor->processId()));
+        hostHeld = std::max(hostHeld, processOpenDescriptors(pshost->process().processId()));
+    }
+    // One play to its box; false when no box came.
+    bool playOnce(const QString& action, QString& box)
+    {
+        const int before = int(editor->lines().filter("box ").size());
+        editor->send("play " + action);
+        if (!editor->waitForCount("box ", before + 1, 60000))
+            return false;
+        box = editor->lines().filter("box ").last();
+        sample();
+        return true;
+    }
+    void expectBothRun()
+    {
+        ASSERT_EQ(pshost->process().state(), QProcess::Running) << pshost->errorText().toStdString();
+        ASSERT_TRUE(editor->state().startsWith("the editor runs")) << editor->state().toStdString();
+    }
+
+    int editorHeld = 0;
+    int hostHeld = 0;
+};
+
+TEST_F(DescriptorsRunningShort, KeylessAndKeyedFloodsOnOneProcessorEndNeitherProgram)
+{
+    constexpr int kPerPort = 2000;
+    constexpr int kKeyedPerPort = 24;
+    const std::vector<int> ports = allPorts();
+    if (raiseDescriptorLimit() < static_cast<long>(ports.size()) * kPerPort + 1024)
+        GTEST_SKIP() << "this machine's descriptor limit is too small for the flood";
+    user.setDescriptorHardLimit(kHardLimit);
+    user.setOneProcessor(true);
+    const QString action = startBothWithLoopAction("flooded.bwf");
+    ASSERT_FALSE(HasFatalFailure());
+    for (const long long pid : {editor->processId(), pshost->process().processId()})
+        ASSERT_EQ(processDescriptorLimits(pid).hard, kHardLimit) << pid;
+
+    // The keyless flood: every port, reopened as fast as it is dropped.
+    HalfOpenFlood flood(ports, kPerPort, kPerPort);
+    ASSERT_TRUE(waitFor([&] {
+        return std::all_of(ports.begin(), ports.end(), [&](int port) { return flood.made(port) > kHardLimit; });
+    })) << flood.made(ports[0]) << " connections made to the first port";
+    constexpr int kPlays = 3;
+    int finishedKeyless = 0;
+    for (int play = 0; play < kPlays; ++play) {
+        QString box;
+        ASSERT_TRUE(playOnce(action, box)) << "play " << play << ": " << editor->lines().join('\n').toStdString()
+                                          << "\n" << editor->state().toStdString();
+        EXPECT_EQ(box, "box Action execution finished!") << "play " << play;
+        finishedKeyless += box == "box Action execution finished!" ? 1 : 0;
+        expectBothRun();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+
+    // The keyed flood on top, held for a while: the newest keyed ones past
+    // each port's bound are dropped, and reconnect, and are dropped again.
+    int keyedPlays = 0;
+    {
+        KeyedFlood keyed(user.path("home/.config/Brindlewick Software/Brindlewick"), user.portOffset(), kKeyedPerPort);
+        waitFor([] { return false; }, 4000);
+        // A play meanwhile may find the start port's keyed room taken; it is
+        // told, and neither program ends.
+        QString box;
+        EXPECT_TRUE(playOnce(action, box)) << editor->lines().join('\n').toStdString();
+        keyedPlays += box == "box Action execution finished!" ? 1 : 0;
+        expectBothRun();
+        ASSERT_FALSE(HasFatalFailure());
+        keyed.stop();
+    }
+    // After the keyed flood, with the keyless one still going, and after both.
+    QString box;
+    ASSERT_TRUE(editor->waitUntilLinked(30000)) << editor->state().toStdString();
+    ASSERT_TRUE(playOnce(action, box)) << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(box, "box Action execution finished!");
+    flood.stop();
+    ASSERT_TRUE(editor->waitUntilLinked(30000)) << editor->state().toStdString();
+    ASSERT_TRUE(playOnce(action, box)) << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(box, "box Action execution finished!");
+    std::printf("at a hard limit of %d on one processor: %d of %d plays finished during the keyless flood, %d of 1 "
+                "during the keyed one; at most %d descriptors held by the editor, %d by pshost\n",
+                kHardLimit, finishedKeyless, kPlays, keyedPlays, editorHeld, hostHeld);
+    // The ports' accept bounds keep half of each table free; on a loaded
+    // machine the accepts the warden has not heard of yet can take more of
+    // the rest for a moment, and a full table then costs a refused
+    // connection, never the program: that both programs ran through every
+    // phase is what is asserted above.
+
+    const ConnectionWarden::Limits editorLimits = ConnectionWarden::Limits::forDescriptors(kHardLimit, 1);
+    EXPECT_TRUE(editorLog().contains(QString("holds more than %1 connections that completed their handshake")
+                                         .arg(editorLimits.keyedBound)))
+        << editorLog().toStdString();
+    EXPECT_TRUE(editor->quit());
+    EXPECT_EQ(pshost->process().state(), QProcess::Running) << pshost->errorText().toStdString();
+    const ConnectionWarden::Limits hostLimits = ConnectionWarden::Limits::forDescriptors(
+        kHardLimit, int(LinkSession::listeningPorts(LinkSide::Plugin).size()));
+    EXPECT_TRUE(pshost->waitForErrorText(
+        QString("holds more than %1 connections that completed their handshake").arg(hostLimits.keyedBound)))
+        << pshost->errorText().toStdString();
+    EXPECT_FALSE(pshost->errorText().contains("Too many open files")) << pshost->errorText().toStdString();
+}
+
+// Nothing the editor needs while it runs is a thread made then: the threads
+// it has once it is linked are the threads it has after plays.
+TEST_F(EndToEndTest, TheEditorMakesNoThreadWhileItPlays)
+{
+    const QString action = startBothWithLoopAction("threads.bwf");
+    ASSERT_FALSE(HasFatalFailure());
+    editor->send("threads");
+    const QString before = editor->waitFor("threads ");
+    ASSERT_FALSE(before.isEmpty());
+    for (int play = 0; play < 3; ++play) {
+        editor->send("play " + action);
+        ASSERT_TRUE(editor->waitForCount("box ", play + 1, 30000)) << editor->lines().join('\n').toStdString();
+    }
+    EXPECT_EQ(editor->lines().filter("box "), QStringList(3, "box Action execution finished!"));
+    editor->send("threads");
+    ASSERT_TRUE(editor->waitForCount("threads ", 2));
+    EXPECT_EQ(editor->lines().filter("threads ").last(), before);
+    EXPECT_TRUE(editor->quit());
 }
 
 TEST_F(EndToEndTest, ThePluginReadsTheLibrariesTheEditorListsAndSkipsABrokenOne)

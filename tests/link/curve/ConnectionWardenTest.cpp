@@ -6,11 +6,15 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -83,10 +87,11 @@ class ConnectionWardenTest : public testing::Test
 {
 protected:
     static constexpr int kBound = 4;
+    static constexpr int kKeyedBound = 3;
 
     ConnectionWardenTest()
         : port(kCommandServerPort + linktest::freePortOffset())
-        , warden(context, ConnectionWarden::Limits{kBound}, [this](const std::string& line) {
+        , warden(context, ConnectionWarden::Limits{kBound, kKeyedBound}, [this](const std::string& line) {
             std::lock_guard<std::mutex> lock(linesMutex);
             lines.push_back(line);
         })
@@ -245,29 +250,230 @@ TEST_F(ConnectionWardenTest, APeerThatEndsItsHandshakeDuringAFloodIsKept)
     EXPECT_TRUE(exchange());
 }
 
-TEST(ConnectionWardenLimits, TheListeningSocketsTogetherHoldAtMostAQuarterOfTheDescriptors)
+// Keyed connections past the keyed bound: the newest goes each time, the
+// peers that came first are served all along, and it is said.
+TEST_F(ConnectionWardenTest, KeyedPeersPastTheKeyedBoundAreDroppedNewestFirst)
+{
+    ASSERT_TRUE(exchange());
+    ASSERT_TRUE(keyedPeerPlaced());
+    std::vector<std::unique_ptr<zmq::socket_t>> peers;
+    for (int i = 0; i < kKeyedBound + 3; ++i) {
+        peers.push_back(std::make_unique<zmq::socket_t>(context, zmq::socket_type::req));
+        peers.back()->set(zmq::sockopt::linger, 0);
+        peers.back()->set(zmq::sockopt::rcvtimeo, 2000);
+        peers.back()->connect(loopbackEndpoint(port, 0));
+        // Each one placed (or dropped) before the next, so that their age is
+        // their order.
+        const int expected = std::min(kKeyedBound, i + 2);
+        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        while (warden.keyedConnections(port) != expected && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(5ms);
+        std::this_thread::sleep_for(50ms);
+        ASSERT_EQ(warden.keyedConnections(port), expected) << "peer " << i;
+    }
+    // The newest keep connecting again and are dropped again; the count never
+    // passes the bound.
+    for (int look = 0; look < 20; ++look) {
+        EXPECT_LE(warden.keyedConnections(port), kKeyedBound);
+        std::this_thread::sleep_for(20ms);
+    }
+    // The first two peers and the fixture's are those kept and served.
+    EXPECT_TRUE(exchange());
+    for (int i = 0; i < kKeyedBound - 1; ++i) {
+        ASSERT_TRUE(peers[i]->send(zmq::str_buffer("early"), zmq::send_flags::none));
+        zmq::message_t request;
+        ASSERT_TRUE(server.recv(request)) << "peer " << i;
+        server.send(zmq::str_buffer("served"), zmq::send_flags::none);
+        zmq::message_t reply;
+        ASSERT_TRUE(peers[i]->recv(reply)) << "peer " << i;
+    }
+    EXPECT_GE(warden.droppedConnections(port), 3);
+    const std::vector<std::string> said = saidLines();
+    ASSERT_FALSE(said.empty());
+    EXPECT_NE(said.front().find("Port " + std::to_string(port) +
+                                " holds more than 3 connections that completed their handshake: the newest"),
+              std::string::npos)
+        << said.front();
+}
+
+// Half of the descriptors for all the ports together, whatever the number of
+// ports; each port's connections within what it may accept.
+TEST(ConnectionWardenLimits, TheListeningSocketsTogetherAcceptAtMostHalfOfTheDescriptors)
 {
     struct Case
     {
         long descriptors;
         int sockets;
-        int bound;
+        ConnectionWarden::Limits limits; // bound, keyed bound, accept bound, backlog
     };
     const Case cases[] = {
-        {256, 1, 62},    // the editor's command port at a hard limit of 256
-        {256, 4, 14},    // the plug-in's four ports there
-        {1024, 1, 254},  //
-        {1024, 4, 62},   //
-        {40, 4, 4},      // however small, room for a few handshakes
-        {-1, 4, 62},     // an unreadable limit is taken as the usual 1,024
+        {128, 1, {16, 8, 64, 16}},    // the editor's command port at a hard limit of 128
+        {128, 4, {4, 2, 16, 4}},      // the plug-in's four ports there
+        {256, 1, {40, 8, 128, 32}},   //
+        {256, 4, {8, 4, 32, 8}},      //
+        {1024, 1, {216, 8, 512, 64}}, //
+        {1024, 4, {40, 8, 128, 32}},  //
+        {-1, 4, {40, 8, 128, 32}},    // an unreadable limit is taken as the usual 1,024
+        {40, 4, {4, 2, 13, 2}},       // however small, room for a few handshakes
     };
     for (const Case& c : cases) {
         const ConnectionWarden::Limits limits = ConnectionWarden::Limits::forDescriptors(c.descriptors, c.sockets);
-        EXPECT_EQ(limits.bound, c.bound) << c.descriptors << " descriptors, " << c.sockets << " sockets";
-        if (c.descriptors >= 256) {
-            EXPECT_LE(c.sockets * (limits.bound + ConnectionWarden::kKeyedPeersPerPort), c.descriptors / 4);
+        SCOPED_TRACE(std::to_string(c.descriptors) + " descriptors, " + std::to_string(c.sockets) + " sockets");
+        EXPECT_EQ(limits.bound, c.limits.bound);
+        EXPECT_EQ(limits.keyedBound, c.limits.keyedBound);
+        EXPECT_EQ(limits.acceptBound, c.limits.acceptBound);
+        EXPECT_EQ(limits.backlog, c.limits.backlog);
+        // What a port keeps and what waits in its queue fit in what it may
+        // accept, with room for those on their way out.
+        EXPECT_LT(limits.bound + limits.keyedBound + limits.backlog, limits.acceptBound);
+        if (c.descriptors >= 128) {
+            EXPECT_LE(c.sockets * limits.acceptBound, c.descriptors / 2);
         }
     }
+}
+
+// The connections of this process that a server accepted on the port.
+int acceptedOnPort(int port)
+{
+    int count = 0;
+    for (int descriptor = 0; descriptor < 2048; ++descriptor) {
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        sockaddr_in peer{};
+        socklen_t peerLength = sizeof peer;
+        if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &length) == 0 && local.sin_family == AF_INET &&
+            ntohs(local.sin_port) == port &&
+            getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &peerLength) == 0)
+            ++count;
+    }
+    return count;
+}
+
+// Every thread of the process on one processor, a flood that opens
+// connections as fast as it can and opens again those dropped: what the port
+// has accepted never passes its accept bound, the flood's new connections
+// wait (refused by the system) while it is full, and the keyed peer is
+// served during and after.
+TEST(ConnectionWardenAcceptBound, AFloodOnOneProcessorIsHeldWithinWhatThePortMayAccept)
+{
+    cpu_set_t own;
+    ASSERT_EQ(sched_getaffinity(0, sizeof own, &own), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &own)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    // Threads made from here on inherit the processor.
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const int port = kCommandServerPort + linktest::freePortOffset();
+    ConnectionWarden::Limits limits;
+    limits.bound = 6;
+    limits.keyedBound = 2;
+    limits.acceptBound = 16;
+    limits.backlog = 2;
+    {
+        zmq::context_t context;
+        std::vector<std::string> said;
+        std::mutex saidMutex;
+        ConnectionWarden warden(context, limits, [&](const std::string& line) {
+            std::lock_guard<std::mutex> lock(saidMutex);
+            said.push_back(line);
+        });
+        zmq::socket_t server(context, zmq::socket_type::rep);
+        server.set(zmq::sockopt::linger, 0);
+        server.set(zmq::sockopt::rcvtimeo, 2000);
+        server.set(zmq::sockopt::backlog, limits.backlog);
+        warden.watch(server, port);
+        server.bind(loopbackEndpoint(port, 0));
+        zmq::socket_t client(context, zmq::socket_type::req);
+        client.set(zmq::sockopt::linger, 0);
+        client.set(zmq::sockopt::rcvtimeo, 3000);
+        client.connect(loopbackEndpoint(port, 0));
+        const auto exchange = [&] {
+            if (!client.send(zmq::str_buffer("ping"), zmq::send_flags::none))
+                return false;
+            zmq::message_t request;
+            if (!server.recv(request))
+                return false;
+            server.send(zmq::str_buffer("pong"), zmq::send_flags::none);
+            zmq::message_t reply;
+            return client.recv(reply).has_value();
+        };
+        ASSERT_TRUE(exchange());
+
+        std::atomic<bool> stop{false};
+        std::atomic<int> made{0};
+        std::thread flood([&] {
+            std::vector<int> open;
+            while (!stop) {
+                for (int i = 0; i < 64; ++i) {
+                    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+                    if (fd < 0)
+                        break;
+                    sockaddr_in address{};
+                    address.sin_family = AF_INET;
+                    address.sin_port = htons(static_cast<std::uint16_t>(port));
+                    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                    (void)connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+                    open.push_back(fd);
+                    ++made;
+                }
+                // Those the server closed, and beyond five hundred the oldest,
+                // are closed and made again.
+                std::vector<int> kept;
+                for (const int fd : open) {
+                    char byte = 0;
+                    const ssize_t read = recv(fd, &byte, 1, MSG_DONTWAIT);
+                    if (read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN))
+                        close(fd);
+                    else
+                        kept.push_back(fd);
+                }
+                while (kept.size() > 500) {
+                    close(kept.front());
+                    kept.erase(kept.begin());
+                }
+                open = std::move(kept);
+            }
+            for (const int fd : open)
+                close(fd);
+        });
+        int most = 0;
+        int served = 0;
+        const auto until = std::chrono::steady_clock::now() + 4s;
+        while (std::chrono::steady_clock::now() < until) {
+            most = std::max(most, acceptedOnPort(port));
+            if (served < 3 && exchange())
+                ++served;
+            std::this_thread::sleep_for(1ms);
+        }
+        stop = true;
+        flood.join();
+        std::printf("%d connections made to a port that may accept %d: at most %d accepted at once "
+                    "(the warden counted %d)\n",
+                    made.load(), limits.acceptBound, most, warden.mostConnections(port));
+        EXPECT_GT(made.load(), 10 * limits.acceptBound);
+        EXPECT_LE(most, limits.acceptBound);
+        EXPECT_LE(warden.mostConnections(port), limits.acceptBound);
+        EXPECT_EQ(served, 3);
+        // Accepting again once the flood is gone.
+        const auto calm = std::chrono::steady_clock::now() + 5s;
+        while (warden.openConnections(port) > 1 && std::chrono::steady_clock::now() < calm)
+            std::this_thread::sleep_for(10ms);
+        zmq::socket_t later(context, zmq::socket_type::req);
+        later.set(zmq::sockopt::linger, 0);
+        later.set(zmq::sockopt::rcvtimeo, 3000);
+        later.connect(loopbackEndpoint(port, 0));
+        ASSERT_TRUE(later.send(zmq::str_buffer("later"), zmq::send_flags::none));
+        zmq::message_t request;
+        ASSERT_TRUE(server.recv(request));
+        server.send(zmq::str_buffer("served"), zmq::send_flags::none);
+        zmq::message_t reply;
+        EXPECT_TRUE(later.recv(reply));
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof own, &own), 0);
 }
 
 // The session's listening sockets are watched under bounds from the limit the
@@ -295,13 +501,20 @@ TEST(ConnectionWardenSession, ListeningSocketsOfASessionAreWatched)
     const int bound = editor->connectionWarden()->limits().bound;
     EXPECT_EQ(bound, ConnectionWarden::Limits::forDescriptors(long(small.rlim_cur), 1).bound);
 
-    // Fewer than the listen queue holds, so that every connection is made at
-    // once.
+    // Fewer than the listen queue holds at a time, so that every connection
+    // is made at once.
     constexpr int kBeyond = 16;
+    const int queue = editor->connectionWarden()->limits().backlog;
+    ASSERT_GE(queue, kBeyond);
     std::vector<std::unique_ptr<RawConnection>> flood;
     for (int i = 0; i < bound + kBeyond; ++i) {
         flood.push_back(std::make_unique<RawConnection>(port));
         ASSERT_TRUE(flood.back()->connected());
+        const auto accepted = std::chrono::steady_clock::now() + 1s;
+        while ((i + 1) % queue == 0 &&
+               editor->connectionWarden()->openConnections(port) + editor->connectionWarden()->droppedConnections(port) <= i &&
+               std::chrono::steady_clock::now() < accepted)
+            std::this_thread::sleep_for(1ms);
     }
     // Well inside the handshake time-out. A dropped connection is counted
     // open until its end comes back from the socket, a moment later.
