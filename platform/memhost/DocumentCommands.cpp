@@ -30,7 +30,7 @@ bool isDocumentEvent(const MemHost& host, DescriptorEventID event)
 {
     const std::string text = host.textOfId(event);
     return std::any_of(std::begin(kHostEvents), std::end(kHostEvents), [&](const HostEventRow& row) {
-        if (row.needs != EventNeeds::Document)
+        if (row.needs == EventNeeds::Nothing)
             return false;
         return row.textId ? !text.empty() && text == row.textId : row.code == event;
     });

@@ -5,6 +5,7 @@
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostRefusals.h"
+#include "platform/memhost/HostSelection.h"
 #include "platform/memhost/HostShapes.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -291,8 +292,19 @@ OSErr makeFillLayer(MemHost& host, const HostDescriptor* descriptor, HostDescrip
                          : HostValue::objectValue(host.stringId(kIdSolidColorLayer), HostDescriptor());
     layer->extra.erase(kKeyType);
     setLayerFill(host, *layer, fill);
-    if (shape)
+    if (shape) {
         applyNewShape(host, *layer, shapeEntry);
+        return noErr;
+    }
+    // A fill layer covers the canvas; made within a selection, it has a
+    // layer mask of the selection, which bounds it to the selection.
+    HostDocument* doc = host.documents().active();
+    HostRect bounds;
+    if (!doc || layerBounds(host, *layer, bounds))
+        return noErr;
+    setLayerBounds(host, *layer, doc->hasSelection ? doc->selectionBounds : canvasBounds(*doc));
+    if (doc->hasSelection)
+        doc->channels.masks()[layer->id] = HostLayerMask{};
     return noErr;
 }
 

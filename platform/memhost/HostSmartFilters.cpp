@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostLayerKinds.h"
 #include "platform/memhost/HostRefusals.h"
 #include "platform/photoshop/DescriptorCodes.h"
+#include "platform/photoshop/HostEvents.h"
 
 namespace {
 
@@ -201,6 +203,29 @@ OSErr onSetFilterMask(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     return host.passOn(std::move(forwarded));
 }
 
+// A filter of the Filter menu played on the current layer: on a smart
+// object it is applied as a smart filter, the first one making the layer's
+// smart filters, shown, with a filter mask that is on; on any other layer it
+// changes nothing the host keeps.
+OSErr onFilter(MemHost& host, const HostDescriptor*, HostDescriptor&)
+{
+    HostDocument* doc = host.documents().active();
+    if (!doc)
+        return noErr;
+    const std::int32_t id = doc->targetLayerId();
+    const HostLayer* layer = std::as_const(*doc).layerById(id);
+    const HostValue* kind = layer ? layer->extra.find(host.stringId(kIdLayerKind)) : nullptr;
+    HostDescriptor fx;
+    if (!kind || kind->integer != kLayerKindSmartObject || filtersOf(host, *layer, fx))
+        return noErr;
+    HostLayer& filtered = *doc->layerById(id);
+    fx.put(kKeyEnabled, HostValue::boolValue(true));
+    fx.put(host.stringId(kIdFilterMaskEnable), HostValue::boolValue(true));
+    storeFilters(host, filtered, fx);
+    setHasFilterMask(host, filtered, true);
+    return noErr;
+}
+
 } // namespace
 
 OSErr makeFilterMaskAt(MemHost& host, const HostDescriptor& d)
@@ -265,5 +290,13 @@ void registerSmartFilterEvents(MemHost& host)
                                         return deleteFilterMask(h, targetsOf(d).front());
                                     });
     host.registerTargetEventHandler(kEventSet, kClassLayer, 0, 0, onSetFilterMask);
+    for (const HostEventRow& row : kHostEvents) {
+        if (row.needs != EventNeeds::Filter)
+            continue;
+        if (row.textId)
+            host.registerEventHandler(row.textId, onFilter);
+        else
+            host.registerEventHandler(row.code, onFilter);
+    }
     host.registerTargetEventHandler(kEventSet, kClassLayer, kFormProperty, 0, passedOn);
 }

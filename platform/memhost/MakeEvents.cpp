@@ -2,11 +2,15 @@
 // ('null' the class 'Lyr ' or of another kind of layer, 'Usng' the new
 // layer's properties). The answer holds the new element's identifier ('DocI'
 // or 'LyrI').
+#include <algorithm>
+#include <utility>
+
 #include "platform/memhost/AdjustmentLayers.h"
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostTextLayers.h"
 #include "platform/memhost/HostFillLayers.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -104,18 +108,74 @@ OSErr onMake(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
 
 } // namespace
 
+namespace {
+
+// The bounds of what is left of layer after cut was cut out of it: its own
+// where cut leaves pixels on either side, shrunk where cut takes a whole
+// band from one side; empty when cut takes it all.
+HostRect boundsLeftAfterCut(const HostRect& layer, const HostRect& cut)
+{
+    HostRect left = layer;
+    const bool wholeWidth = cut.left <= layer.left && cut.right >= layer.right;
+    const bool wholeHeight = cut.top <= layer.top && cut.bottom >= layer.bottom;
+    if (wholeWidth && wholeHeight)
+        return {};
+    if (wholeWidth) {
+        left.top = cut.top > layer.top ? layer.top : cut.bottom;
+        left.bottom = cut.bottom < layer.bottom ? layer.bottom : cut.top;
+    } else if (wholeHeight) {
+        left.left = cut.left > layer.left ? layer.left : cut.right;
+        left.right = cut.right < layer.right ? layer.right : cut.left;
+    }
+    return left;
+}
+
 // Layer via Copy and Layer via Cut: the selection's pixels (the whole
 // layer without one) on a new layer right above the current one, which
-// becomes current.
-OSErr onLayerVia(MemHost& host, HostDocument&, const HostDescriptor*)
+// becomes current. The new layer's bounds are the copied pixels': the
+// current layer's within the selection (an empty overlap is refused, as the
+// image editor refuses it); a cut leaves the current layer what is outside.
+// A layer whose bounds the host does not know gives a layer whose bounds it
+// does not know either.
+OSErr layerVia(MemHost& host, HostDocument& doc, bool cut)
 {
+    const HostLayer* source = std::as_const(doc).layerById(doc.targetLayerId());
+    HostRect copied;
+    const bool known = source && layerBounds(host, *source, copied);
+    if (known && doc.hasSelection) {
+        const HostRect& s = doc.selectionBounds;
+        copied = {std::max(copied.left, s.left), std::max(copied.top, s.top), std::min(copied.right, s.right),
+                  std::min(copied.bottom, s.bottom)};
+        if (copied.right <= copied.left || copied.bottom <= copied.top)
+            return host.refuse(kHostErrBadParameter, std::string("the selected area of ") + layerWords(*source) +
+                                                         " is empty: it holds no pixels to " +
+                                                         (cut ? "cut" : "copy"));
+    }
+    const std::int32_t sourceId = source ? source->id : 0;
     HostDescriptor made;
-    return makeLayer(host, nullptr, made);
+    HostLayer* layer = nullptr;
+    if (OSErr e = makeLayer(host, nullptr, made, layer))
+        return e;
+    if (!known)
+        return noErr;
+    setLayerBounds(host, *layer, copied);
+    if (HostLayer* from = cut ? doc.layerById(sourceId) : nullptr) {
+        HostRect was;
+        layerBounds(host, *from, was);
+        setLayerBounds(host, *from, boundsLeftAfterCut(was, copied));
+    }
+    return noErr;
 }
+
+} // namespace
 
 void registerMakeEvents(MemHost& host)
 {
     host.registerEventHandler(kEventMake, onMake);
-    host.registerEventHandler(kEventCopyToLayer, onActiveDocument(onLayerVia));
-    host.registerEventHandler(kEventCutToLayer, onActiveDocument(onLayerVia));
+    host.registerEventHandler(kEventCopyToLayer, onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
+                                  return layerVia(h, doc, false);
+                              }));
+    host.registerEventHandler(kEventCutToLayer, onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
+                                  return layerVia(h, doc, true);
+                              }));
 }

@@ -6,6 +6,7 @@
 // "newPlacedLayer" makes the current layer one, "placedLayerMakeCopy" copies
 // one, "placedLayerConvertToLayers" makes a group of one, and
 // "placedLayerConvertToEmbedded" and "placedLayerEmbedAll" embed linked ones.
+#include <algorithm>
 #include <utility>
 
 #include "platform/filesystem/WholeFileSave.h"
@@ -14,6 +15,7 @@
 #include "platform/memhost/HostLayerKinds.h"
 #include "platform/memhost/HostSmartFilters.h"
 #include "platform/memhost/HostRefusals.h"
+#include "platform/memhost/HostSelection.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -196,6 +198,22 @@ void makeEmbedded(MemHost& host, HostLayer& layer)
     layer.extra.put(key, HostValue::objectValue(key, object));
 }
 
+// The layer's "smartObjectMore" ('null') with the size of its contents in
+// pixels ('Sz  ' a 'Pnt ') and their resolution; its other keys stay.
+void setSmartObjectSize(MemHost& host, HostLayer& layer, double width, double height, double resolution)
+{
+    const DescriptorKeyID key = host.stringId(kIdSmartObjectMore);
+    HostDescriptor more;
+    if (const HostValue* v = layer.extra.find(key); v && v->type == kTypeObject && v->object)
+        more = *v->object;
+    HostDescriptor point;
+    point.put(kKeyWidth, HostValue::floating(width));
+    point.put(kKeyHeight, HostValue::floating(height));
+    more.put(kKeySize, HostValue::objectValue(kClassPoint, point));
+    more.put(kKeyResolution, HostValue::unitFloat(kUnitDensity, resolution));
+    layer.extra.put(key, HostValue::objectValue(kKeyNull, more));
+}
+
 bool isLinked(MemHost& host, const HostLayer& layer)
 {
     const HostValue* v = layer.extra.find(host.stringId(kIdSmartObject));
@@ -215,9 +233,19 @@ OSErr onConvertToSmartObject(MemHost& host, HostDocument& doc, const HostDescrip
         return host.refuse(kHostErrNoSuchElement, "no layer is selected");
     if (layer->section != LayerSection::Content)
         return noErr; // a group into a smart object: not modelled
+    // Its contents are as large as the layers that go into it: a background
+    // the canvas, another layer its bounds (unknown where the host does not
+    // know them).
+    HostRect contents;
+    bool sized = layerBounds(host, *layer, contents);
     if (layer->background) {
         layer->background = false;
         layer->name = u"Layer 0";
+        if (!sized) {
+            contents = canvasBounds(doc);
+            sized = true;
+            setLayerBounds(host, *layer, contents);
+        }
     }
     layer->extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kLayerKindSmartObject));
     makeEmbedded(host, *layer);
@@ -226,9 +254,20 @@ OSErr onConvertToSmartObject(MemHost& host, HostDocument& doc, const HostDescrip
         const HostLayer* other = std::as_const(doc).layerById(id);
         if (id == current || !other || other->section != LayerSection::Content || other->background)
             continue;
+        if (HostRect r; sized && layerBounds(host, *other, r))
+            contents = {std::min(contents.left, r.left), std::min(contents.top, r.top),
+                        std::max(contents.right, r.right), std::max(contents.bottom, r.bottom)};
+        else
+            sized = false;
         doc.layers.erase(doc.layers.begin() + doc.positionOf(id));
     }
     doc.selectOnly(current);
+    if (sized) {
+        HostLayer& made = *doc.layerById(current);
+        setLayerBounds(host, made, contents);
+        setSmartObjectSize(host, made, contents.right - contents.left, contents.bottom - contents.top,
+                           doc.resolution);
+    }
     return noErr;
 }
 
