@@ -1,9 +1,11 @@
 #include "platform/memhost/HostHistory.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostHistoryNames.h"
+#include "platform/memhost/HeldBytes.h"
 #include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -25,24 +27,29 @@ HostHistory HostHistory::startingWith(const std::u16string& name, bool madeByAnE
 
 std::size_t HostHistory::heldBytes() const
 {
-    std::size_t bytes = 0;
+    std::size_t bytes = heldbytes::buffer(states);
     for (const HostHistoryState& state : states)
-        bytes += state.bytes;
+        bytes += state.bytes + heldbytes::string(state.name);
     return bytes;
 }
 
 void HostHistory::record(const std::u16string& name, std::shared_ptr<const HostDocument> document,
-                         std::size_t keptStates)
+                         std::size_t keptStates, const HostDocument* live)
 {
     const std::size_t snapshots = snapshotCount();
     const std::size_t keep = std::max(current + 1, snapshots);
     if (states.size() > keep)
         states.erase(states.begin() + static_cast<std::ptrdiff_t>(keep), states.end());
-    const HostDocument* before = states.empty() ? nullptr : states[current].document.get();
-    const std::size_t bytes = document ? keptBytes(*document, before) : 0;
+    const std::size_t bytes = document ? keptBytes(*document, live ? live : document.get()) : 0;
     states.push_back({nextId++, name, false, std::move(document), bytes});
     current = states.size() - 1;
     brushSource = std::min(brushSource, current);
+    // The state before it now holds what the new one does not share.
+    if (current > snapshots) {
+        HostHistoryState& before = states[current - 1];
+        if (before.document && states[current].document)
+            before.bytes = keptBytes(*before.document, states[current].document.get());
+    }
     while (states.size() - snapshots > std::max<std::size_t>(keptStates, 1) && dropOldestState()) {
     }
 }
@@ -52,26 +59,24 @@ bool HostHistory::dropOldestState()
     const std::size_t snapshots = snapshotCount();
     if (snapshots >= states.size() || snapshots == current)
         return false;
-    // A brush source on it moves to the state after it. The oldest state
-    // holds its whole document; the state after it now holds alone what the
-    // two shared: the dropped one's bytes, with what differs between them
-    // taken off and put on (a walk over the chunks, not over every layer).
-    const HostHistoryState dropped = states[snapshots];
+    // A brush source on it moves to the state after it. What the oldest
+    // state held apart from the state after it goes with it; a snapshot that
+    // shared layers with it may now hold them alone, so it is counted again
+    // (never less than it was counted before): against the snapshot before
+    // it, which counts what they share, the first against the newest state.
+    const std::shared_ptr<const HostDocument> dropped = states[snapshots].document;
     states.erase(states.begin() + static_cast<std::ptrdiff_t>(snapshots));
     if (current > snapshots)
         --current;
     if (brushSource > snapshots)
         --brushSource;
-    HostHistoryState& oldest = states[snapshots];
-    if (!oldest.document)
-        return true;
-    if (!dropped.document) {
-        oldest.bytes = keptBytes(*oldest.document, nullptr);
-        return true;
+    const HostDocument* newest = states.back().document.get();
+    for (std::size_t i = 0; i < snapshots && newest && dropped; ++i) {
+        const HostDocument* snapshot = states[i].document.get();
+        const HostDocument* beside = i == 0 ? newest : states[i - 1].document.get();
+        if (snapshot && snapshot->layers.sharesAChunkWith(dropped->layers))
+            states[i].bytes = std::max(states[i].bytes, keptBytes(*snapshot, beside ? beside : newest));
     }
-    const std::size_t gained = dropped.bytes + keptBytes(*oldest.document, dropped.document.get());
-    const std::size_t lost = keptBytes(*dropped.document, oldest.document.get());
-    oldest.bytes = gained > lost ? gained - lost : 0;
     return true;
 }
 
@@ -95,29 +100,129 @@ std::shared_ptr<const HostDocument> keptDocument(HostDocument& doc)
 
 namespace {
 
-std::size_t descriptorBytes(const HostDescriptor& d)
+using heldbytes::block;
+using heldbytes::buffer;
+using heldbytes::nodes;
+using heldbytes::sharedBlock;
+using heldbytes::string;
+
+// Counts what the pieces of a document hold on the heap, each piece that
+// values share (a nested descriptor, list or reference) once, and none that
+// the document beside it holds.
+class HeldCount
 {
-    // A value's own fields; what its objects and lists hold is counted as
-    // much again.
-    return d.items.capacity() * sizeof(d.items.front()) * 2;
+public:
+    // The pieces d holds are held beside: they are not counted.
+    void besides(const HostDescriptor& d)
+    {
+        for (const auto& item : d.items)
+            for (const void* piece : {static_cast<const void*>(item.second.object.get()),
+                                      static_cast<const void*>(item.second.list.get()),
+                                      static_cast<const void*>(item.second.reference.get())})
+                if (piece)
+                    m_seen.insert(piece);
+    }
+
+    std::size_t descriptor(const HostDescriptor& d)
+    {
+        std::size_t bytes = buffer(d.items);
+        for (const auto& item : d.items)
+            bytes += value(item.second);
+        return bytes;
+    }
+
+    std::size_t value(const HostValue& v)
+    {
+        std::size_t bytes = string(v.text) + buffer(v.bytes);
+        if (first(v.object.get()))
+            bytes += sharedBlock<HostDescriptor>() + descriptor(*v.object);
+        if (first(v.list.get())) {
+            bytes += sharedBlock<HostList>() + buffer(v.list->items);
+            for (const HostValue& item : v.list->items)
+                bytes += value(item);
+        }
+        if (first(v.reference.get())) {
+            bytes += sharedBlock<HostReference>() + buffer(v.reference->elements);
+            for (const ReferenceElement& e : v.reference->elements)
+                bytes += string(e.name);
+        }
+        return bytes;
+    }
+
+    std::size_t layer(const HostLayer& layer, const HostLayer* beside)
+    {
+        if (beside)
+            besides(beside->extra);
+        return string(layer.name) + string(layer.blendMode.stringId) + descriptor(layer.extra);
+    }
+
+private:
+    bool first(const void* piece) { return piece && m_seen.insert(piece).second; }
+
+    std::unordered_set<const void*> m_seen;
+};
+
+std::size_t timelineBytes(HeldCount& count, const HostTimeline& t)
+{
+    std::size_t bytes = count.descriptor(t.time) + count.descriptor(t.workIn) + count.descriptor(t.workOut) +
+                        count.descriptor(t.duration) + buffer(t.comments) + nodes(t.animatedTracks);
+    for (const auto& comment : t.comments)
+        bytes += string(comment.second);
+    for (const auto& track : t.animatedTracks)
+        bytes += string(track.second);
+    return bytes;
 }
 
-std::size_t layerBytes(const HostLayer& layer)
+std::size_t animationBytes(const HostAnimation& a)
 {
-    // The item and the count of the pointer that holds it.
-    return sizeof(HostLayer) + 16 + layer.name.capacity() * sizeof(char16_t) + descriptorBytes(layer.extra);
+    return buffer(a.frames) + nodes(a.selected) + buffer(a.copied);
+}
+
+std::size_t channelBytes(const HostChannelModel& channels)
+{
+    std::size_t bytes = buffer(channels.channels()) + buffer(channels.targets()) + nodes(channels.masks());
+    for (const HostChannel& channel : channels.channels())
+        bytes += string(channel.name);
+    return bytes;
+}
+
+std::size_t sliceBytes(const HostSliceModel& model)
+{
+    std::size_t bytes = buffer(model.slices);
+    for (const HostSlice& s : model.slices) {
+        for (const std::u16string* text : {&s.cellText, &s.name, &s.url, &s.target, &s.message, &s.altTag})
+            bytes += string(*text);
+        for (const HostSliceName* name : {&s.elementClass, &s.originType, &s.origin, &s.typeType, &s.type,
+                                          &s.backgroundTypeType, &s.backgroundType, &s.colorClass, &s.boundsClass})
+            bytes += string(name->text);
+    }
+    return bytes;
 }
 
 } // namespace
 
 std::size_t keptBytes(const HostDocument& kept, const HostDocument* beside)
 {
-    std::size_t bytes = sizeof(HostDocument) + kept.name.capacity() * sizeof(char16_t) +
-                        kept.targetLayerIds.capacity() * sizeof(std::int32_t) +
-                        kept.guides.capacity() * sizeof(HostGuide) + descriptorBytes(kept.extra) +
-                        kept.channels.channels().capacity() * sizeof(HostChannel) +
-                        kept.channels.masks().size() * (sizeof(HostLayerMask) + 48);
-    return bytes + kept.layers.bytesApartFrom(beside ? &beside->layers : nullptr, layerBytes);
+    HeldCount count;
+    if (beside) {
+        count.besides(beside->extra);
+        if (beside->timeline)
+            for (const HostDescriptor* d : {&beside->timeline->time, &beside->timeline->workIn,
+                                            &beside->timeline->workOut, &beside->timeline->duration})
+                count.besides(*d);
+    }
+    std::size_t bytes = sharedBlock<HostDocument>() + string(kept.name) + buffer(kept.targetLayerIds) +
+                        count.descriptor(kept.extra) + channelBytes(kept.channels) + buffer(kept.guides) +
+                        sliceBytes(kept.slices);
+    if (kept.filePath)
+        bytes += string(*kept.filePath);
+    if (kept.timeline)
+        bytes += timelineBytes(count, *kept.timeline);
+    if (kept.animation)
+        bytes += animationBytes(*kept.animation);
+    return bytes + kept.layers.bytesApartFrom(beside ? &beside->layers : nullptr, [&](const HostLayer& layer) {
+        return count.layer(layer, beside ? beside->layerById(layer.id) : nullptr);
+    });
 }
 
 void restoreDocument(HostDocument& doc, const HostDocument& kept)
@@ -280,7 +385,8 @@ OSErr makeSnapshot(MemHost& host, HostDocument& doc, HostHistory& history, const
     if (text.empty())
         text = utf8ToUtf16("Snapshot " + std::to_string(snapshots + 1));
     std::shared_ptr<const HostDocument> kept = keptDocument(doc);
-    const std::size_t bytes = keptBytes(*kept, history.states[history.current].document.get());
+    // It shares the document as it is now.
+    const std::size_t bytes = keptBytes(*kept, &doc);
     const std::size_t limit = host.application().historyPreferences.memoryBytes;
     const std::size_t held = historiesBytes(host);
     if (held + bytes > limit)
@@ -307,6 +413,10 @@ OSErr deleteCurrentState(MemHost& host, HostDocument& doc, HostHistory& history,
     history.states.erase(history.states.begin() + static_cast<std::ptrdiff_t>(at), history.states.end());
     history.brushSource = std::min(history.brushSource, at - 1);
     moveTo(doc, history, at - 1);
+    // The state now last holds what the document does not share with it.
+    HostHistoryState& last = doc.history->states.back();
+    if (!last.snapshot && last.document)
+        last.bytes = keptBytes(*last.document, &doc);
     return noErr;
 }
 
@@ -321,7 +431,7 @@ OSErr setBrushSource(MemHost& host, HostDocument&, HostHistory& history, const H
 }
 
 // The snapshots and the current state stay.
-OSErr clearHistory(MemHost&, HostDocument&, HostHistory& history, const HostDescriptor*)
+OSErr clearHistory(MemHost&, HostDocument& doc, HostHistory& history, const HostDescriptor*)
 {
     std::vector<HostHistoryState> kept;
     for (std::size_t i = 0; i < history.states.size(); ++i)
@@ -333,11 +443,12 @@ OSErr clearHistory(MemHost&, HostDocument&, HostHistory& history, const HostDesc
         std::find_if(kept.begin(), kept.end(), [&](const HostHistoryState& s) { return s.id == current; });
     history.current = static_cast<std::size_t>(it == kept.end() ? 0 : it - kept.begin());
     history.brushSource = history.current;
-    // The current state now holds its whole document.
+    // The current state is the last: it holds what the document does not
+    // share with it.
     if (history.states.empty())
         return noErr;
     if (HostHistoryState& state = history.states[history.current]; state.document && !state.snapshot)
-        state.bytes = keptBytes(*state.document, nullptr);
+        state.bytes = keptBytes(*state.document, &doc);
     return noErr;
 }
 
@@ -358,6 +469,7 @@ OSErr documentFromState(MemHost& host, HostDocument& doc, HostHistory& history, 
     made.filePath.reset();
     made.history = HostHistory::startingWith(name, false);
     made.history->states.front().document = keptDocument(made);
+    made.history->states.front().bytes = keptBytes(*made.history->states.front().document, &made);
     host.documents().setActive(id);
     return noErr;
 }
@@ -424,10 +536,11 @@ void registerHistory(MemHost& host)
         for (HostHistoryState& state : doc->history->states) {
             if (state.document)
                 continue;
-            // The first holds it; the others share it whole.
+            // The first holds what the document does not share with it;
+            // the others share it whole.
             if (!kept) {
                 kept = keptDocument(*doc);
-                state.bytes = keptBytes(*kept, nullptr);
+                state.bytes = keptBytes(*kept, doc);
             }
             state.document = kept;
         }
@@ -448,12 +561,12 @@ void registerHistory(MemHost& host)
         if (history.awaitsItsEvent) {
             history.awaitsItsEvent = false;
             history.states[history.current].document = keptDocument(*doc);
-            history.states[history.current].bytes = keptBytes(*history.states[history.current].document, nullptr);
+            history.states[history.current].bytes = keptBytes(*history.states[history.current].document, doc);
             return;
         }
         doc->dirty = true;
         const HostHistoryPreferences& preferences = h.application().historyPreferences;
-        history.record(historyStateName(h, event, d), keptDocument(*doc), preferences.keptStates);
+        history.record(historyStateName(h, event, d), keptDocument(*doc), preferences.keptStates, doc);
         while (historiesBytes(h) > preferences.memoryBytes && history.dropOldestState()) {
         }
     });

@@ -28,9 +28,18 @@
 // fixture names) holds the document as it was before the first event played
 // on it. A state shares the layers its command did not change with the
 // states beside it (SharedList.h), so that it holds only what its command
-// changed; `bytes` is an estimate of what it holds alone.
+// changed. `bytes` is what an automatic state holds on the heap that the
+// state after it does not share (the newest: that the document does not
+// share), and what a snapshot holds that the document did not share when it
+// was taken (counted again, never less, when the oldest state it shared
+// layers with goes: against the snapshot before it, the first against the
+// newest state): every block of its document, layers, their names and
+// properties, descriptors, lists, strings and containers by their capacity,
+// a piece that several hold counted once (keptBytes).
 //
-// What the states and snapshots of all documents hold together is bounded by
+// What the states and snapshots of all documents hold together beyond the
+// documents themselves (their `bytes`, the list of states and their names) is
+// bounded by
 // HostHistoryPreferences::memoryBytes: past it, a command's state makes the
 // oldest automatic states go (the current one stays), and a snapshot is
 // refused, saying that there is not enough memory, as the image editor says.
@@ -102,13 +111,16 @@ struct HostHistory
     static HostHistory startingWith(const std::u16string& name, bool madeByAnEvent);
 
     std::size_t snapshotCount() const;
-    // What the states hold (their `bytes`).
+    // What the states hold beyond the document (their `bytes`, the list of
+    // states and their names).
     std::size_t heldBytes() const;
     // Adds an automatic state holding document after the current one, which
     // it becomes; the states after the current one go, and the oldest
-    // automatic state when more than keptStates would be kept.
+    // automatic state when more than keptStates would be kept. live is the
+    // document as it is now (document itself when null), which the new state
+    // shares.
     void record(const std::u16string& name, std::shared_ptr<const HostDocument> document = nullptr,
-                std::size_t keptStates = kKeptStates);
+                std::size_t keptStates = kKeptStates, const HostDocument* live = nullptr);
     // Drops the oldest automatic state other than the current one; false when
     // there is none.
     bool dropOldestState();
@@ -118,8 +130,9 @@ struct HostHistory
 
 // A copy of doc as a history state holds it: without its history.
 std::shared_ptr<const HostDocument> keptDocument(HostDocument& doc);
-// An estimate of the bytes kept holds that beside (a neighbouring state's
-// document, or none) does not share with it.
+// The bytes kept holds on the heap that beside (the document or a
+// neighbouring state's, or none) does not share with it, each block as the
+// allocator gives it out (HeldBytes.h) and each shared piece once.
 std::size_t keptBytes(const HostDocument& kept, const HostDocument* beside);
 // Puts the document a state holds back into doc, keeping doc's identity,
 // name, file, history and the identifiers it has given out.

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/memhost/HeldBytes.h"
+
 template <class T>
 class SharedList
 {
@@ -144,22 +146,42 @@ public:
         m_size = 0;
     }
 
-    // An estimate of the bytes this list holds that other does not share with
-    // it: its chunk pointers, the chunks other lacks and, in those, the items
-    // other lacks at the same place (itemBytes(item) each).
+    // Whether the two lists share a chunk of items.
+    bool sharesAChunkWith(const SharedList& other) const
+    {
+        std::vector<const Chunk*> theirs;
+        for (const std::shared_ptr<Chunk>& chunk : other.m_chunks)
+            theirs.push_back(chunk.get());
+        std::sort(theirs.begin(), theirs.end());
+        return std::any_of(m_chunks.begin(), m_chunks.end(), [&](const std::shared_ptr<Chunk>& chunk) {
+            return std::binary_search(theirs.begin(), theirs.end(), chunk.get());
+        });
+    }
+
+    // The bytes this list holds that other does not share with it: its
+    // chunk pointers, the chunks other lacks and, in those, the items other
+    // lacks (looked for in other's chunks at the same place and beside it, so
+    // that an item moved one place by an insert or an erase stays shared),
+    // each item's block and what itemBytes(item) says it holds beyond it.
     template <class ItemBytes>
     std::size_t bytesApartFrom(const SharedList* other, ItemBytes itemBytes) const
     {
-        std::size_t bytes = m_chunks.capacity() * sizeof(std::shared_ptr<Chunk>);
+        std::size_t bytes = heldbytes::buffer(m_chunks);
+        std::vector<const T*> theirs;
         for (std::size_t c = 0; c < m_chunks.size(); ++c) {
-            const Chunk* theirs = other && c < other->m_chunks.size() ? other->m_chunks[c].get() : nullptr;
-            if (theirs == m_chunks[c].get())
+            if (other && c < other->m_chunks.size() && other->m_chunks[c] == m_chunks[c])
                 continue;
             const Chunk& mine = *m_chunks[c];
-            bytes += sizeof(Chunk) + mine.capacity() * sizeof(std::shared_ptr<T>);
-            for (std::size_t i = 0; i < mine.size(); ++i)
-                if (!theirs || i >= theirs->size() || (*theirs)[i] != mine[i])
-                    bytes += itemBytes(*mine[i]);
+            bytes += heldbytes::sharedBlock<Chunk>() + heldbytes::buffer(mine);
+            theirs.clear();
+            if (other)
+                for (std::size_t near = c == 0 ? 0 : c - 1; near <= c + 1 && near < other->m_chunks.size(); ++near)
+                    for (const std::shared_ptr<T>& item : *other->m_chunks[near])
+                        theirs.push_back(item.get());
+            std::sort(theirs.begin(), theirs.end());
+            for (const std::shared_ptr<T>& item : mine)
+                if (!std::binary_search(theirs.begin(), theirs.end(), item.get()))
+                    bytes += heldbytes::sharedBlock<T>() + itemBytes(*item);
         }
         return bytes;
     }
