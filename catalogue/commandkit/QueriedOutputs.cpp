@@ -66,6 +66,5 @@ NodeDescription& addQueriedOutputs(NodeDescription& description, const std::vect
 
 OSErr refusedBecause(const std::string& reason, OSErr error)
 {
-    KeepRefusedGetReason(reason);
-    return error;
+    return RefusedGet(error, reason);
 }

@@ -32,8 +32,8 @@ struct ShapeGetter
 };
 
 // A content read: port 0 is the is-kind answer (another kind is an answered
-// false), every other port needs the content to be of the kind.
-template<class Read> OSErr ofKind(int port, NodeValue& value, Read read)
+// false), every other port needs the content to be of the kind (in words).
+template<class Read> OSErr ofKind(int port, NodeValue& value, const char* kind, Read read)
 {
     bool isKind = false;
     const OSErr result = read(isKind);
@@ -42,14 +42,16 @@ template<class Read> OSErr ofKind(int port, NodeValue& value, Read read)
             value = isKind;
         return isKind ? noErr : result;
     }
-    return result != noErr ? result : isKind ? noErr : kErrBWer;
+    if (result != noErr)
+        return result;
+    return isKind ? noErr : refusedBecause(std::string("the layer's content is no ") + kind, kErrBWer);
 }
 
 PortRead colorRead(OSErr (*reader)(std::int32_t, bool&, Color&))
 {
     return [reader](std::int32_t id, int port, NodeValue& value) {
         Color color;
-        const OSErr result = ofKind(port, value, [&](bool& isKind) { return reader(id, isKind, color); });
+        const OSErr result = ofKind(port, value, "solid colour", [&](bool& isKind) { return reader(id, isKind, color); });
         if (result == noErr && port != 0)
             value = NodeValue(color);
         return result;
@@ -60,7 +62,8 @@ PortRead gradientRead(OSErr (*reader)(std::int32_t, bool&, std::int32_t, Gradien
 {
     return [reader](std::int32_t id, int port, NodeValue& value) {
         GradientFillOptions fill;
-        const OSErr result = ofKind(port, value, [&](bool& isKind) { return reader(id, isKind, port - 1, fill); });
+        const OSErr result =
+            ofKind(port, value, "gradient", [&](bool& isKind) { return reader(id, isKind, port - 1, fill); });
         if (result == noErr && port != 0)
             value = gradientFillValue(fill, port - 1);
         return result;
@@ -71,7 +74,8 @@ PortRead patternRead(OSErr (*reader)(std::int32_t, bool&, std::int32_t, PatternF
 {
     return [reader](std::int32_t id, int port, NodeValue& value) {
         PatternFillOptions fill;
-        const OSErr result = ofKind(port, value, [&](bool& isKind) { return reader(id, isKind, port - 1, fill); });
+        const OSErr result =
+            ofKind(port, value, "pattern", [&](bool& isKind) { return reader(id, isKind, port - 1, fill); });
         if (result == noErr && port != 0)
             value = patternFillValue(fill, port - 1);
         return result;

@@ -4,6 +4,7 @@
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/ReferenceWriter.h"
 #include "photoshop/core/ScopedZString.h"
 #include "photoshop/core/SuiteAccess.h"
@@ -17,7 +18,13 @@ PIActionDescriptor DescriptorReader::descriptor() const
 template<typename Read> DescriptorReader& DescriptorReader::read(const DescriptorKey& key, Read read)
 {
     DescriptorKeyID id = 0;
-    m_first.resolve(key, id).step([&] { return read(id); });
+    m_first.resolve(key, id).step([&] {
+        const OSErr e = read(id);
+        // A key the answer lacks is said in words, for the query that reads it.
+        if (e != noErr && descriptor() && !descriptorHasKey(descriptor(), id))
+            KeepMissingKeyReason(id);
+        return e;
+    });
     return *this;
 }
 

@@ -4,14 +4,17 @@
 
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/DescriptorReader.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/ReferenceWriter.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
 
+// asked: the class of the element whose answer descriptor is, for the
+// words of a key it lacks (0 for none).
 OSErr readValue(PIActionDescriptor descriptor, DescriptorKeyID key, void* out, std::uint32_t* extra,
-                bool strict)
+                bool strict, DescriptorClassID asked = 0)
 {
     if (!out)
         return kErrParm;
@@ -19,6 +22,8 @@ OSErr readValue(PIActionDescriptor descriptor, DescriptorKeyID key, void* out, s
     bool has = false;
     if (OSErr e = s->HasKey(descriptor, key, &has))
         return e;
+    if (!has && strict)
+        KeepMissingKeyReason(key, asked);
     if (!has)
         return strict ? kErrParm : noErr;
     DescriptorTypeID type = 0;
@@ -121,7 +126,7 @@ OSErr getProperty(ElementForm form, std::int32_t number, const std::string& name
         result.owns = false;
         return noErr;
     }
-    return readValue(result.get(), key, out, extra, strict);
+    return readValue(result.get(), key, out, extra, strict, type);
 }
 
 // Reads a reference's answer: text through the ZString suite, or an integer.

@@ -38,6 +38,71 @@ void KeepRefusedGetReason(std::string reason)
     t_refusedGetReason = std::move(reason);
 }
 
+namespace {
+
+// A code's four characters without the trailing spaces.
+std::string codeText(std::uint32_t code)
+{
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        text += static_cast<char>((code >> shift) & 0xFF);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+std::string KeyWords(DescriptorKeyID key)
+{
+    try {
+        char text[256] = {};
+        if (GetActionControlSuite()->TypeIDToStringID(key, text, sizeof text) == noErr && text[0])
+            return text;
+    } catch (...) {
+    }
+    return codeText(key);
+}
+
+OSErr RefusedGet(OSErr error, std::string reason)
+{
+    KeepRefusedGetReason(std::move(reason));
+    return error;
+}
+
+namespace {
+
+struct ClassWords
+{
+    DescriptorClassID code;
+    const char* words;
+};
+
+constexpr ClassWords kClassWords[] = {
+    {kClassLayer, "the layer"},
+    {kClassBackgroundLayer, "the background layer"},
+    {kClassDocument, "the document"},
+    {kClassChannel, "the channel"},
+    {kClassHistoryState, "the history state"},
+    {kClassSnapshot, "the snapshot"},
+    {kClassGuide, "the guide"},
+    {kClassPath, "the path"},
+    {kClassActionSet, "the action set"},
+    {kClassAction, "the action"},
+    {kClassApplication, "the application"},
+};
+
+} // namespace
+
+void KeepMissingKeyReason(DescriptorKeyID key, DescriptorClassID asked)
+{
+    std::string whose;
+    for (const ClassWords& row : kClassWords)
+        if (row.code == asked)
+            whose = std::string(" for ") + row.words;
+    KeepRefusedGetReason("the image editor's answer" + whose + " has no \"" + KeyWords(key) + "\"");
+}
+
 std::string FailureTextOf(PIActionDescriptor result)
 {
     if (!result)

@@ -27,3 +27,14 @@ std::string FailureTextOf(PIActionDescriptor result);
 std::string TakeRefusedGetReason();
 // Keeps why a get was refused, for TakeRefusedGetReason.
 void KeepRefusedGetReason(std::string reason);
+// Keeps reason as why a get was refused and gives error: the refusal of a
+// reader that found the answer lacking, in words.
+OSErr RefusedGet(OSErr error, std::string reason);
+// A key as a user reads it: its text id where it has one ("bounds"), else
+// its four characters without trailing spaces ("DrSh").
+std::string KeyWords(DescriptorKeyID key);
+// Keeps, as why a get was refused, that its answer lacks key: `the image
+// editor's answer for the layer has no "bounds"` (the class of the element
+// asked for in words where given and known, the key by its text id where it
+// has one, else its four characters).
+void KeepMissingKeyReason(DescriptorKeyID key, DescriptorClassID asked = 0);

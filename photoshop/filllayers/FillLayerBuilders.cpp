@@ -8,6 +8,7 @@
 #include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/GradientDescriptor.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -125,7 +126,11 @@ OSErr fillOfClass(const LayerTarget& target, const char* wanted, OSErr mismatch,
     return DescriptorReader(fill)
         .step([&] { return PsGetLayerAdjustmentDescriptor(target, fill, fillClass); })
         .step([&] { return StringIDToTypeID(wanted, wantedClass) != noErr ? kErrBWer : noErr; })
-        .step([&] { return fillClass == wantedClass ? noErr : mismatch; })
+        .step([&] {
+            return fillClass == wantedClass
+                       ? noErr
+                       : RefusedGet(mismatch, std::string("the layer's fill is no \"") + wanted + "\"");
+        })
         .status();
 }
 
@@ -240,7 +245,9 @@ OSErr PsGetLayerAdjustmentDescriptor(const LayerTarget& target, Auto_PIActionDes
                                      DescriptorClassID& fillClass)
 {
     const OSErr read = PsGetLayerFillContent(target, owner, fillClass);
-    return read != noErr ? read : owner.handle ? noErr : kErrParm;
+    if (read != noErr)
+        return read;
+    return owner.handle ? noErr : RefusedGet(kErrParm, "the layer is neither a fill nor an adjustment layer");
 }
 
 OSErr PsGetLayerFillContent(const LayerTarget& target, Auto_PIActionDescriptor& owner, DescriptorClassID& fillClass)

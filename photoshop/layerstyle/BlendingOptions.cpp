@@ -8,6 +8,7 @@
 #include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/DialogChoice.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/FirstError.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -117,7 +118,9 @@ OSErr PsGetLayerBlendChannels(BlendChannelsOptions& options)
     if (OSErr e = FirstError()
                       .step([&] { return getLayer(options.target, layer); })
                       .step([&] { return restrictionsOf(layer, channels, found); })
-                      .step([&] { return found ? noErr : kErrBWer; })
+                      .step([&] {
+                          return found ? noErr : RefusedGet(kErrBWer, "the image editor gave the layer no blend channels");
+                      })
                       .status())
         return e;
     for (int c = 0; c < kBlendChannelCount; ++c)
@@ -152,7 +155,7 @@ OSErr PsGetAdvancedBlendingOptions(AdvancedBlendingOptions& options)
     for (bool& present : options.present)
         present = false;
     if (!layer.get())
-        return kErrBWer;
+        return RefusedGet(kErrBWer, "the image editor gave no answer for the layer");
     const ActionDescriptorSuite* suite = GetActionDescriptorSuite();
     DescriptorKeyID key = 0;
     bool has = false;

@@ -7,6 +7,7 @@
 // layer's style, so the single form sends its one effect and the list form
 // the whole changed style.
 #include <cstdint>
+#include <string>
 
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
@@ -14,6 +15,7 @@
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/DialogChoice.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/FirstError.h"
 #include "photoshop/core/ReferenceWriter.h"
 #include "photoshop/core/SuiteAccess.h"
@@ -89,7 +91,7 @@ OSErr effectToRead(const LayerTarget& target, DescriptorKey keyOf, const Descrip
     DescriptorTypeID key = 0;
     DescriptorReader reader(effects);
     reader.step([&] { return GetLayerEffects(target, effects, found); })
-        .step([&] { return found ? noErr : kErrBWer; })
+        .step([&] { return found ? noErr : RefusedGet(kErrBWer, "the layer has no layer style"); })
         .resolve(keyOf, key);
     if (!reader.ok())
         return reader.status();
@@ -100,10 +102,21 @@ OSErr effectToRead(const LayerTarget& target, DescriptorKey keyOf, const Descrip
         std::uint32_t count = 0;
         reader.step([&] { return effects.getList(listKey, list.handle); })
             .getCount(list, count)
-            .step([&] { return copy < 1 || static_cast<std::uint32_t>(copy) > count ? kErrBWer : noErr; })
+            .step([&] {
+                return copy < 1 || static_cast<std::uint32_t>(copy) > count
+                           ? RefusedGet(kErrBWer, "no copy " + std::to_string(copy) + " of the layer's \"" +
+                                                       KeyWords(key) + "\" effect (it has " +
+                                                       std::to_string(count) + ")")
+                           : noErr;
+            })
             .getListObject(list, static_cast<std::uint32_t>(copy - 1), effect, type);
     } else {
-        reader.require(key).getObject(key, effect, type);
+        reader.step([&] {
+                  return descriptorHasKey(effects.get(), key)
+                             ? noErr
+                             : RefusedGet(kErrBWer, "the layer's style has no \"" + KeyWords(key) + "\" effect");
+              })
+            .getObject(key, effect, type);
     }
     return reader.step([&] { return type == key ? noErr : kErrBWer; }).status();
 }

@@ -7,6 +7,7 @@
 #include "photoshop/core/DescriptorKey.h"
 #include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorReaders.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/GradientDescriptor.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -33,7 +34,7 @@ OSErr shapeList(std::int32_t layerId, Auto_PIActionList& list)
 {
     return DescriptorReader()
         .step([&] { return readLayerProperty(layerId, kIdKeyOriginType, &list.handle, nullptr); })
-        .step([&] { return list.handle ? noErr : kErrBWer; })
+        .step([&] { return list.handle ? noErr : RefusedGet(kErrBWer, "the layer is no live shape"); })
         .status();
 }
 
@@ -46,8 +47,9 @@ OSErr firstEntry(std::int32_t layerId, Auto_PIActionDescriptor& entry)
     DescriptorReader reader;
     return reader.step([&] { return shapeList(layerId, list); })
         .step([&] {
-            return GetActionListSuite()->GetCount(list.get(), &count) != noErr || count == 0 ? kErrBWer
-                                                                                             : noErr;
+            return GetActionListSuite()->GetCount(list.get(), &count) != noErr || count == 0
+                       ? RefusedGet(kErrBWer, "the layer's live shape has no entries")
+                       : noErr;
         })
         .getListObject(list, 0, entry, cls)
         .status();

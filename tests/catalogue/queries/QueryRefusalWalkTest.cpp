@@ -226,6 +226,30 @@ TEST(QueryRefusalWalk, ATargetThatDoesNotExistIsRefused)
     }
 }
 
+// A document that holds nothing a query reads but a background and one
+// plain layer, current: no selection, text, smart object, fill, style, mask,
+// alpha channel, guide, slice, timeline, animation or saved file. What a
+// query reads there and cannot answer it refuses saying what was missing,
+// in words after the code's meaning, as where a target is not there.
+TEST(QueryRefusalWalk, OnADocumentThatLacksWhatAQueryReadsTheRefusalSaysWhat)
+{
+    AsynchronousHost session;
+    loadWorld(session.host(), R"({"documents": [{"name": "Bare",
+      "layers": [{"name": "Background", "background": true}, {"name": "Layer 1", "kind": 1}],
+      "selected": ["Layer 1"]}]})");
+    for (const QueryType& type : walk().queries) {
+        SCOPED_TRACE(type.description->identifier);
+        for (const QueryOutputPull& pull : pullQueryOutputs(*type.description, {})) {
+            EXPECT_EQ(pull.editorRefusal, pull.pluginRefusal) << type.description->identifier << " output " << pull.key;
+            if (pull.pluginRefusal == noErr)
+                continue;
+            EXPECT_FALSE(pull.pluginReason.empty())
+                << type.description->identifier << " output " << pull.key << ": refused with error "
+                << pull.pluginRefusal << " without words";
+        }
+    }
+}
+
 // The effects of a layer style and the yes/no keys of each: shown,
 // present, then the options the effect getters read.
 struct StyledEffect
