@@ -60,23 +60,12 @@ bool HostHistory::dropOldestState()
     if (snapshots >= states.size() || snapshots == current)
         return false;
     // A brush source on it moves to the state after it. What the oldest
-    // state held apart from the state after it goes with it; a snapshot that
-    // shared layers with it may now hold them alone, so it is counted again
-    // (never less than it was counted before): against the snapshot before
-    // it, which counts what they share, the first against the newest state.
-    const std::shared_ptr<const HostDocument> dropped = states[snapshots].document;
+    // state held apart from the state after it goes with it.
     states.erase(states.begin() + static_cast<std::ptrdiff_t>(snapshots));
     if (current > snapshots)
         --current;
     if (brushSource > snapshots)
         --brushSource;
-    const HostDocument* newest = states.back().document.get();
-    for (std::size_t i = 0; i < snapshots && newest && dropped; ++i) {
-        const HostDocument* snapshot = states[i].document.get();
-        const HostDocument* beside = i == 0 ? newest : states[i - 1].document.get();
-        if (snapshot && snapshot->layers.sharesAChunkWith(dropped->layers))
-            states[i].bytes = std::max(states[i].bytes, keptBytes(*snapshot, beside ? beside : newest));
-    }
     return true;
 }
 
@@ -385,8 +374,10 @@ OSErr makeSnapshot(MemHost& host, HostDocument& doc, HostHistory& history, const
     if (text.empty())
         text = utf8ToUtf16("Snapshot " + std::to_string(snapshots + 1));
     std::shared_ptr<const HostDocument> kept = keptDocument(doc);
-    // It shares the document as it is now.
-    const std::size_t bytes = keptBytes(*kept, &doc);
+    // Whatever the document comes to be, the snapshots hold their documents:
+    // this one holds what the snapshot before it does not share with it (the
+    // first, its whole document).
+    const std::size_t bytes = keptBytes(*kept, snapshots ? history.states[snapshots - 1].document.get() : nullptr);
     const std::size_t limit = host.application().historyPreferences.memoryBytes;
     const std::size_t held = historiesBytes(host);
     if (held + bytes > limit)

@@ -30,10 +30,10 @@
 // states beside it (SharedList.h), so that it holds only what its command
 // changed. `bytes` is what an automatic state holds on the heap that the
 // state after it does not share (the newest: that the document does not
-// share), and what a snapshot holds that the document did not share when it
-// was taken (counted again, never less, when the oldest state it shared
-// layers with goes: against the snapshot before it, the first against the
-// newest state): every block of its document, layers, their names and
+// share), and what a snapshot holds that the snapshot before it does not
+// share (the first: its whole document), which is what the snapshots come
+// to hold alone once the document has changed: every block of its document,
+// layers, their names and
 // properties, descriptors, lists, strings and containers by their capacity,
 // a piece that several hold counted once (keptBytes).
 //

@@ -146,18 +146,6 @@ public:
         m_size = 0;
     }
 
-    // Whether the two lists share a chunk of items.
-    bool sharesAChunkWith(const SharedList& other) const
-    {
-        std::vector<const Chunk*> theirs;
-        for (const std::shared_ptr<Chunk>& chunk : other.m_chunks)
-            theirs.push_back(chunk.get());
-        std::sort(theirs.begin(), theirs.end());
-        return std::any_of(m_chunks.begin(), m_chunks.end(), [&](const std::shared_ptr<Chunk>& chunk) {
-            return std::binary_search(theirs.begin(), theirs.end(), chunk.get());
-        });
-    }
-
     // The bytes this list holds that other does not share with it: its
     // chunk pointers, the chunks other lacks and, in those, the items other
     // lacks (looked for in other's chunks at the same place and beside it, so

@@ -9,16 +9,24 @@
 // host holds after the run beyond what it held before (its documents and
 // their histories, its play records dropped), counted by the allocations
 // still live; `states` is the number of history states and snapshots kept.
+//
+// BM_BoundedHistory plays, on a document of 2,000 text layers (each with a
+// text of 2,000 characters) whose fixture sets "historyMemoryMB" and keeps
+// up to 1,000 states, rounds of: Set Layer Opacity of every layer, New
+// Snapshot, Set Layer Opacity of one layer, New Layer, Delete Layer. It gives
+// what the history counts it holds (`counted_mb`) against its bound
+// (`bound_mb`), and how much the process grew beyond the document
+// (`grown_mb`: the allocations still live, counted by operator new as the
+// allocator rounds them; `grown_arena_mb`: the allocator's own in-use bytes,
+// mallinfo2), after the play records are dropped; `snapshots` and `states`
+// are those kept.
 // Run by hand in a Release build:
 //   build-rel/tests/photoshop/history/photoshop_history_benchmark
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 
 #include "photoshop/core/LayerSelection.h"
 #include "photoshop/core/SuiteAccess.h"
@@ -28,54 +36,14 @@
 #include "photoshop/selection/SelectionBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "platform/memhost/MemHost.h"
-
-namespace {
-
-std::atomic<std::int64_t> g_liveBytes{0};
-
-std::int64_t usableBytes(void* block)
-{
-    return static_cast<std::int64_t>(malloc_usable_size(block));
-}
-
-} // namespace
-
-// Never inlined: inlined into a caller, the optimiser would see a block from
-// malloc given to operator delete and warn of a mismatch that is none, the
-// two being the same pair.
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    if (void* block = std::malloc(size ? size : 1)) {
-        g_liveBytes.fetch_add(usableBytes(block), std::memory_order_relaxed);
-        return block;
-    }
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* block) noexcept
-{
-    if (block)
-        g_liveBytes.fetch_sub(usableBytes(block), std::memory_order_relaxed);
-    std::free(block);
-}
-
-[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept
-{
-    operator delete(block);
-}
+#include "tests/photoshop/history/LiveBytes.h"
 
 namespace {
 
 constexpr int kCommands = 10000;
 constexpr int kSnapshots = 2000;
 
-class Silent : public NodeInterface
-{
-public:
-    void reportExecuted(OSErr) override {}
-    std::int32_t requestId() const override { return 0; }
-    void setRequestId(std::int32_t) override {}
-};
+using Silent = livebytes::SilentNode;
 
 // A background and layers - 1 layers above it, the top one selected.
 std::string documentOf(int layers)
@@ -120,14 +88,14 @@ void measure(benchmark::State& state, int plays, void (*run)(Silent&), bool with
         if (!withHistory)
             host->documents().active()->history.reset();
         Silent node;
-        const std::int64_t before = g_liveBytes.load();
+        const std::int64_t before = livebytes::g_live.load();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         run(node);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         host->clearPlays();
-        held = static_cast<double>(g_liveBytes.load() - before) / 1024.0;
+        held = static_cast<double>(livebytes::g_live.load() - before) / 1024.0;
         const HostDocument* doc = host->documents().active();
         states = doc && doc->history ? static_cast<double>(doc->history->states.size()) : 0.0;
         ReleaseCachedSuites();
@@ -155,6 +123,68 @@ void BM_TwoThousandSnapshots(benchmark::State& state)
     measure(state, kSnapshots, playSnapshots, true);
 }
 BENCHMARK(BM_TwoThousandSnapshots)->ArgName("layers")->Arg(2)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+double megabytesOf(std::int64_t bytes)
+{
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+void BM_BoundedHistory(benchmark::State& state)
+{
+    const int megabytes = static_cast<int>(state.range(0));
+    const int rounds = static_cast<int>(state.range(1));
+    const std::string fixture = livebytes::textLayersDocument(
+        2000, 2000, R"("historyStates": 1000, "historyMemoryMB": )" + std::to_string(megabytes) + ", ");
+    double counted = 0;
+    double grown = 0;
+    double grownArena = 0;
+    double snapshots = 0;
+    double states = 0;
+    for (auto _ : state) {
+        auto host = std::make_unique<MemHost>();
+        basicSuite = host->basicSuite();
+        pluginRef = host->pluginRef();
+        std::string error;
+        loadHostFixture(*host, fixture, error);
+        Silent node;
+        // The first play fills the states the fixture named.
+        PsSetLayerOpacity(LayerTarget::current(), 90.0, &node);
+        host->clearPlays();
+        const std::int64_t before = livebytes::g_live.load();
+        const std::int64_t arenaBefore = static_cast<std::int64_t>(mallinfo2().uordblks);
+        for (int round = 0; round < rounds; ++round) {
+            PsSelectAllLayers(&node);
+            PsSetLayerOpacity(LayerTarget::current(), 10.0 + round % 80, &node);
+            PsMakeSnapshot(false, "", 0, &node);
+            PsSelectLayerByIndex(1 + round % 1999, 0, &node);
+            PsSetLayerOpacity(LayerTarget::current(), 20.0 + round % 70, &node);
+            PsMakeLayer(false, "Layer", false, 100.0, 0, 0, false, &node);
+            PsDeleteLayer(LayerTarget::current(), &node);
+            host->clearPlays();
+        }
+        grown = megabytesOf(livebytes::g_live.load() - before);
+        grownArena = megabytesOf(static_cast<std::int64_t>(mallinfo2().uordblks) - arenaBefore);
+        const HostDocument* doc = host->documents().active();
+        counted = doc && doc->history ? megabytesOf(static_cast<std::int64_t>(doc->history->heldBytes())) : 0.0;
+        snapshots = doc && doc->history ? static_cast<double>(doc->history->snapshotCount()) : 0.0;
+        states = doc && doc->history ? static_cast<double>(doc->history->states.size()) - snapshots : 0.0;
+        ReleaseCachedSuites();
+        basicSuite = nullptr;
+        pluginRef = nullptr;
+        host.reset();
+    }
+    state.counters["bound_mb"] = megabytes;
+    state.counters["counted_mb"] = counted;
+    state.counters["grown_mb"] = grown;
+    state.counters["grown_arena_mb"] = grownArena;
+    state.counters["snapshots"] = snapshots;
+    state.counters["states"] = states;
+}
+BENCHMARK(BM_BoundedHistory)
+    ->ArgNames({"bound_mb", "rounds"})
+    ->ArgsProduct({{16, 64}, {300}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 
