@@ -1,8 +1,8 @@
 // The events on the current layer's pixels and its vector mask, and the
-// application's tool colours: 'Fl  ' from a point, 'Flip' and 'Trnf' of the
-// current layer (their keys checked, the bounds transformed), 'Algn' of the
-// selected layers, 'setd' of 'FrgC' or 'BckC' of 'Clr ',
-// and the vector mask made, deleted and its flags kept per layer.
+// application's tool colours: 'Fl  ' of the selection or from a point,
+// 'Flip' and 'Trnf' of the current layer (their keys checked, the bounds
+// transformed), 'Algn' of the selected layers, 'setd' of 'FrgC' or 'BckC'
+// of 'Clr ', and the vector mask made, deleted and its flags kept per layer.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -41,12 +41,27 @@ bool isPoint(const HostValue* v, DescriptorUnitID unit)
 }
 
 // 'Fl  ' with 'From' fills from that point of the current layer, which must
-// be a pixel point; a fill without 'From' (Edit > Fill) is accepted as it is.
+// be a pixel point. A fill without 'From' (Edit > Fill) fills the selection,
+// else the canvas: a layer whose bounds the host knows then reaches over the
+// filled area too, unless the fill keeps its transparency ('PrsT').
 OSErr onFill(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
     const HostValue* from = d ? d->find(kKeyFrom) : nullptr;
-    if (!from)
+    if (!from) {
+        HostDocument* doc = host.documents().active();
+        const HostValue* keep = d ? d->find(kKeyPreserveTransparency) : nullptr;
+        HostLayer* layer = doc ? doc->layerById(doc->targetLayerId()) : nullptr;
+        HostRect r;
+        if (!layer || (keep && keep->boolean) || !layerBounds(host, *layer, r))
+            return noErr;
+        const HostRect filled = doc->hasSelection ? doc->selectionBounds : canvasBounds(*doc);
+        const bool empty = r.right <= r.left || r.bottom <= r.top;
+        setLayerBounds(host, *layer,
+                       empty ? filled
+                             : HostRect{std::min(r.left, filled.left), std::min(r.top, filled.top),
+                                        std::max(r.right, filled.right), std::max(r.bottom, filled.bottom)});
         return noErr;
+    }
     HostLayer* layer = nullptr;
     if (OSErr e = currentLayer(host, layer))
         return e;

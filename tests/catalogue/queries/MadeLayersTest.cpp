@@ -2,7 +2,8 @@
 // the catalogue's own nodes in both programs: Layer via Copy and Layer via
 // Cut of a layer within a selection give the new, current layer the copied
 // pixels' bounds (and a cut leaves the layer what lies outside them); a new
-// fill layer covers the selection (its mask) or the canvas; Convert to Smart
+// fill layer covers the selection (its mask) or the canvas, and Edit > Fill
+// reaches the layer over it; Convert to Smart
 // Object gives the smart object its layer's size and the document's
 // resolution; a filter played on a smart object is a smart filter.
 #include <gtest/gtest.h>
@@ -155,7 +156,10 @@ TEST_P(MadeLayers, ACopyOfNoPixelsIsRefusedInWords)
     }
 }
 
-TEST_P(MadeLayers, AFillLayerCoversTheSelectionOrTheCanvas)
+// A new fill layer covers the selection (its mask) or the canvas; Edit >
+// Fill reaches the layer over the filled area, unless it keeps the layer's
+// transparency.
+TEST_P(MadeLayers, AFillCoversTheSelectionOrTheCanvas)
 {
     for (const bool selected : {true, false}) {
         SCOPED_TRACE(selected ? "within the selection" : "without a selection");
@@ -163,6 +167,12 @@ TEST_P(MadeLayers, AFillLayerCoversTheSelectionOrTheCanvas)
         play("NewSolidColorFillLayer", {}, plugin());
         // 96 × 48 points at 150 ppi: 200 × 100 pixels.
         expectBounds(currentLayer(session.host()), selected ? Bounds{1, 2, 30, 40} : Bounds{0, 0, 200, 100});
+        load(documentWith(selected));
+        play("EditFill", {}, plugin());
+        expectBounds("A", selected ? Bounds{1, 2, 110, 70} : Bounds{0, 0, 200, 100});
+        load(documentWith(selected));
+        play("EditFill", {{"transparency", true}}, plugin());
+        expectBounds("A", {10, 20, 110, 70});
     }
 }
 

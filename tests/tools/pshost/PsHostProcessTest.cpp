@@ -1581,6 +1581,89 @@ TEST(PsHost, AQueryAnswersWhatItFindsAndARefusalSaysWhatWasMissing)
     }
 }
 
+// What pshost makes, its queries answer as the image editor's do: Layer via
+// Copy of "A" (10,20 - 110,70) within the selection 1,2 - 30,40 makes the
+// current layer of the copied pixels' bounds; Convert to Smart Object gives
+// it that size; Gaussian Blur on it is a smart filter, which Set Smart
+// Filters Enabled then hides.
+TEST(PsHost, WhatItMakesItsQueriesAnswerAsTheImageEditorDoes)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string fixture = folder + "/made.json";
+    writeText(fixture, R"json({"documents": [{"name": "Poster", "width": 200, "height": 100,
+        "layers": [{"name": "Background", "background": true},
+                   {"name": "A", "bounds": {"left": 10, "top": 20, "right": 110, "bottom": 70}}],
+        "selected": ["A"], "selection": {"left": 1, "top": 2, "right": 30, "bottom": 40}}]})json");
+    struct Steps : ChainedSteps
+    {
+        // A line of the prefix and a decimal output of a query of the
+        // current layer, rounded.
+        void writeNumber(const char* query, const char* output, const char* prefix)
+        {
+            const std::uint32_t read = next++, whole = next++, text = next++, line = next++;
+            action.add(read, query);
+            action.setInput(read, "index", std::int32_t(-1));
+            action.add(whole, "DecimalToInteger");
+            action.setInput(whole, "type", std::int32_t(1));
+            action.link(read, output, whole, "number");
+            action.add(text, "IntegerToString");
+            action.setInput(text, "prefix", std::u16string(prefix, prefix + std::char_traits<char>::length(prefix)));
+            action.link(whole, "result", text, "number");
+            action.add(line, "WriteToOutput");
+            action.setInput(line, "write_time", false);
+            action.link(text, "result", line, "message");
+            chain(line);
+        }
+        // A line saying whether the current layer's smart filters are on.
+        void writeSmartFilters()
+        {
+            const std::uint32_t read = next++, branch = next++, on = next++, off = next++, after = next++;
+            action.add(after, "WriteToOutput");
+            action.setInput(after, "write_time", false);
+            action.setInput(after, "message", std::u16string(u"next"));
+            action.add(read, "GetSmartFiltersEnabledByIndex");
+            action.setInput(read, "index", std::int32_t(-1));
+            action.add(branch, "Branch");
+            action.link(read, "enabled", branch, "condition");
+            chain(branch);
+            for (const auto& [side, node, text] : {std::tuple{"true_out", on, u"smart filters on"},
+                                                   std::tuple{"false_out", off, u"smart filters off"}}) {
+                action.add(node, "WriteToOutput");
+                action.setInput(node, "write_time", false);
+                action.setInput(node, "message", std::u16string(text));
+                action.link(branch, side, node, "sequence");
+                action.link(node, "sequence", after, "sequence");
+            }
+            last = after;
+            lastPort = "sequence";
+        }
+    };
+    Steps steps;
+    steps.action.name = u"Made";
+    steps.command("NewLayerViaCopy");
+    for (const char* edge : {"left", "top", "right", "bottom"})
+        steps.writeNumber("GetLayerBoundsByIndex", edge, (std::string(edge) + " ").c_str());
+    steps.command("ConvertToSmartObject");
+    steps.writeNumber("GetSmartObjectSizesByIndex", "width", "width ");
+    steps.writeNumber("GetSmartObjectSizesByIndex", "height", "height ");
+    steps.writeSmartFilters();
+    steps.command("FiltersBlurGaussianBlur");
+    steps.writeSmartFilters();
+    steps.command("SetSmartFiltersEnabledByIndex", {{"index", std::int32_t(-1)}, {"enabled", false}});
+    steps.writeSmartFilters();
+    const std::string path = steps.action.save(folder + "/made.bwf");
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    FakeEditor editor(*session);
+    PsHost host(offset, {"--fixture", fixture, "--log", folder + "/plays.log", "--play", path});
+    EXPECT_EQ(host.waitForExit(20s), 0) << host.err();
+    EXPECT_EQ(outputLines(editor),
+              (std::vector<std::string>{"left 10", "top 20", "right 30", "bottom 40", "width 20", "height 20",
+                                        "smart filters off", "next", "smart filters on", "next",
+                                        "smart filters off", "next"}))
+        << host.err();
+}
+
 // A "Do It" result reads as its four characters where all four are, with
 // what it means where pshost knows it; other numbers read as they are.
 TEST(PsHostStepOutcome, ResultsReadAsTheirCodes)
