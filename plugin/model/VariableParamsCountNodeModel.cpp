@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 
 #include "plugin/files/bytes/SizedBlock.h"
 #include "plugin/model/TypesRegistry.h"
@@ -325,20 +325,26 @@ bool VariableParamsCountNodeModel::loadFromJson(const rapidjson::Value& value, s
 std::vector<const rapidjson::Value*> VariableParamsCountNodeModel::operandMembers(
     const rapidjson::Value& object) const
 {
-    // One walk over the object: each operand's id is looked up in a table
-    // of the operands' ids rather than the object searched once an operand.
-    std::vector<const rapidjson::Value*> members(m_operands.size(), nullptr);
-    std::unordered_map<std::string_view, std::size_t> positions;
-    positions.reserve(m_operands.size());
+    // One walk over the object: each member's name is looked up among the
+    // operands' ids, sorted once, rather than the object searched once an
+    // operand.
+    std::vector<std::pair<std::string_view, std::size_t>> ids;
+    ids.reserve(m_operands.size());
     for (std::size_t k = 0; k < m_operands.size(); ++k) {
         if (m_operands[k].data)
-            positions.emplace(m_operands[k].data->id(), k);
+            ids.emplace_back(m_operands[k].data->id(), k);
     }
+    std::sort(ids.begin(), ids.end());
+    std::vector<const rapidjson::Value*> members(m_operands.size(), nullptr);
     for (const auto& member : object.GetObject()) {
-        const auto at = positions.find(std::string_view(member.name.GetString(), member.name.GetStringLength()));
-        // The first member of a name, as a search finds it.
-        if (at != positions.end() && !members[at->second])
-            members[at->second] = &member.value;
+        const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+        // Every operand of the name takes the first member of it, as a
+        // search by its id finds it.
+        for (auto at = std::lower_bound(ids.begin(), ids.end(), std::make_pair(name, std::size_t(0)));
+             at != ids.end() && at->first == name; ++at) {
+            if (!members[at->second])
+                members[at->second] = &member.value;
+        }
     }
     return members;
 }
