@@ -275,11 +275,14 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     bool done = false;
     bool ok = false;
     QByteArray reply;
+    bool outOfDescriptors = false;
     connect(
         requester, &ActionStartRequester::replied, &loop,
         [&](bool replyOk, const QByteArray& replyBytes) {
             ok = replyOk;
             reply = replyBytes;
+            // Read before the requester's end, queued after this, deletes it.
+            outOfDescriptors = requester && requester->ranOutOfDescriptors();
             done = true;
             loop.quit();
         },
@@ -368,6 +371,12 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
         showMessage(QMessageBox::Information, tr("Brindlewick"),
                     tr("Photoshop did not start the action (it answered \"%1\").")
                         .arg(QString::fromUtf8(reply).toHtmlEscaped()));
+    } else if (outOfDescriptors) {
+        qWarning() << "Action [" << m_currentActionCaption << " (" << path
+                   << ")] was not started: the editor has no file descriptors left for the connection.";
+        showMessage(QMessageBox::Warning, tr("Brindlewick"),
+                    tr("The action was not started: the editor cannot open a connection to Photoshop just now, "
+                       "too many files and connections are open in it at once.<br>Try again in a moment."));
     } else {
         qWarning() << "Action [" << m_currentActionCaption << " (" << path
                    << ")] start timed out: Photoshop not responding.";

@@ -2,6 +2,7 @@
 
 #include "link/core/CommandReplyWriter.h"
 #include "link/curve/LinkPorts.h"
+#include "platform/system/DescriptorLimit.h"
 #include "platform/system/WorkerThread.h"
 
 #include <QDeadlineTimer>
@@ -93,8 +94,13 @@ void ActionStartRequester::run()
                     break;
                 }
             }
+        } catch (const zmq::error_t& error) {
+            // Any failure of the exchange counts as no reply; nothing is
+            // logged. A socket that found no descriptor is told apart.
+            m_outOfDescriptors = isDescriptorExhaustion(error.num());
+            ok = false;
+            reply.clear();
         } catch (const std::exception&) {
-            // Any failure of the exchange counts as no reply; nothing is logged.
             ok = false;
             reply.clear();
         }

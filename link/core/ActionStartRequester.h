@@ -37,6 +37,10 @@ public:
     void requestInterruption() { m_interrupted = true; }
     // Whether the request ended (or was never started) within the time.
     bool wait(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+    // Whether a reply that did not come failed for want of a descriptor (the
+    // program's table of open files and connections was full): set before
+    // replied is emitted.
+    bool ranOutOfDescriptors() const { return m_outOfDescriptors; }
 
 signals:
     void started();
@@ -49,6 +53,7 @@ private:
     QByteArray m_request;
     LinkSession& m_session;
     std::atomic<bool> m_interrupted{false};
+    std::atomic<bool> m_outOfDescriptors{false};
     std::mutex m_mutex;
     std::condition_variable m_endedChanged;
     bool m_running = false;

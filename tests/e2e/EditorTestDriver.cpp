@@ -35,6 +35,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 #include <deque>
@@ -42,6 +45,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -259,6 +263,18 @@ private:
             emitEvent(QStringLiteral("font %1 %2").arg(fontFamilyIndex(argument) >= 0 ? "listed" : "missing", argument));
         } else if (verb == QLatin1String("link")) {
             emitEvent(QStringLiteral("link %1").arg(PluginLinkState.load()));
+        } else if (verb == QLatin1String("take-descriptors")) {
+            // Every descriptor the editor has left, held until given back: a
+            // table as full as a flood or a low limit can make it.
+            for (int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC); descriptor >= 0;
+                 descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC))
+                m_heldDescriptors.push_back(descriptor);
+            emitEvent(QStringLiteral("descriptors-taken %1").arg(m_heldDescriptors.size()));
+        } else if (verb == QLatin1String("give-descriptors")) {
+            for (const int descriptor : m_heldDescriptors)
+                ::close(descriptor);
+            m_heldDescriptors.clear();
+            emitEvent(QStringLiteral("descriptors-given"));
         } else if (verb == QLatin1String("threads")) {
             // The process's threads by their ids: a thread made since the
             // last look has an id not seen before.
@@ -362,6 +378,7 @@ private:
 
     MainWindow* m_window;
     QPointer<QObject> m_lastForm;
+    std::vector<int> m_heldDescriptors;
     std::mutex m_commandsMutex;
     std::deque<QString> m_commands;
     std::atomic<int> m_nodeNotices{0};

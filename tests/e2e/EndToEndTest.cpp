@@ -451,17 +451,16 @@ TEST_F(HardLimitFlood, AtAHardLimitOf1024EveryPlayFinishesAndNeitherProgramEnds)
     floodAtHardLimit(1024);
 }
 
-// Both programs at a hard limit of 128 descriptors on one processor, every
+// Both programs at a hard limit of descriptors on one processor, every
 // port flooded with silent keyless connections opened again as fast as they
 // are dropped, and then also with connections that complete their handshake
 // with the link's own keys (which any process of the user can read) and fall
 // silent. What the ports accept stays within their bounds, nothing either
 // program needs while it runs waits for a new descriptor, and neither ends:
 // the plays finish during the keyless flood and once the keyed one ends.
-class DescriptorsRunningShort : public EndToEndTest
+class DescriptorsRunningShort : public EndToEndTest, public testing::WithParamInterface<int>
 {
 protected:
-    static constexpr int kHardLimit = 128;
 
     // Connections of a process of the user that holds the key file: one
     // side's clients to each port of the other, connected and silent.
@@ -558,8 +557,9 @@ protected:
     int hostHeld = 0;
 };
 
-TEST_F(DescriptorsRunningShort, KeylessAndKeyedFloodsOnOneProcessorEndNeitherProgram)
+TEST_P(DescriptorsRunningShort, KeylessAndKeyedFloodsOnOneProcessorEndNeitherProgram)
 {
+    const int kHardLimit = GetParam();
     constexpr int kPerPort = 2000;
     constexpr int kKeyedPerPort = 24;
     const std::vector<int> ports = allPorts();
@@ -638,6 +638,47 @@ TEST_F(DescriptorsRunningShort, KeylessAndKeyedFloodsOnOneProcessorEndNeitherPro
         QString("holds more than %1 connections that completed their handshake").arg(hostLimits.keyedBound)))
         << pshost->errorText().toStdString();
     EXPECT_FALSE(pshost->errorText().contains("Too many open files")) << pshost->errorText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(HardLimits, DescriptorsRunningShort, testing::Values(128, 256, 1024),
+                         [](const testing::TestParamInfo<int>& info) { return "Of" + std::to_string(info.param); });
+
+// The editor with no descriptor left at all: a Play is refused in words (the
+// action file cannot be read, or the start cannot open its connection) and
+// the editor goes on; once descriptors are free again the same Play
+// finishes.
+TEST_F(EndToEndTest, AnEditorWithoutDescriptorsRefusesPlaysInWordsAndGoesOn)
+{
+    const QString played = startBothWithLoopAction("played.bwf");
+    ASSERT_FALSE(HasFatalFailure());
+    const QString unread = writeLoopAction(user.path("unread.bwf"), "Unread", 1, 1);
+    editor->send("import " + unread);
+    // Played once, so that its file is read already.
+    editor->send("play " + played);
+    ASSERT_TRUE(editor->waitForCount("box ", 1, 30000)) << editor->lines().join('\n').toStdString();
+
+    editor->send("take-descriptors");
+    ASSERT_FALSE(editor->waitFor("descriptors-taken ").isEmpty()) << editor->lines().join('\n').toStdString();
+    editor->send("play " + played);
+    ASSERT_TRUE(editor->waitForCount("box ", 2, 30000)) << editor->lines().join('\n').toStdString();
+    editor->send("play " + unread);
+    ASSERT_TRUE(editor->waitForCount("box ", 3, 30000)) << editor->lines().join('\n').toStdString();
+    const QStringList boxes = editor->lines().filter("box ");
+    EXPECT_TRUE(boxes[1].contains("too many files and connections are open")) << boxes[1].toStdString();
+    EXPECT_TRUE(boxes[2].contains("could not be loaded") && boxes[2].contains("Too many open files"))
+        << boxes[2].toStdString();
+    EXPECT_TRUE(editor->state().startsWith("the editor runs")) << editor->state().toStdString();
+
+    editor->send("give-descriptors");
+    ASSERT_FALSE(editor->waitFor("descriptors-given").isEmpty());
+    editor->send("play " + played);
+    ASSERT_TRUE(editor->waitForCount("box ", 4, 30000)) << editor->lines().join('\n').toStdString();
+    editor->send("play " + unread);
+    ASSERT_TRUE(editor->waitForCount("box ", 5, 30000)) << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(editor->lines().filter("box ").mid(3), QStringList(2, "box Action execution finished!"))
+        << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(pshost->process().state(), QProcess::Running) << pshost->errorText().toStdString();
+    EXPECT_TRUE(editor->quit());
 }
 
 // Nothing the editor needs while it runs is a thread made then: the threads
