@@ -3,10 +3,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
+#include <memory>
 #include <mutex>
 
+#include "platform/system/WorkerThread.h"
 #include "tests/editor/support/ShownText.h"
 
 #include <QCheckBox>
@@ -754,7 +758,6 @@ public:
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_paths << path;
                 m_threads.insert(QThread::currentThread());
-                m_threadObjects << QPointer<QThread>(QThread::currentThread());
                 m_released.wait(lock, [this] { return m_go; });
             }
             LibraryCollection::ImportRead read = LibraryCollection::readImport(path, owner);
@@ -780,13 +783,11 @@ public:
         const std::lock_guard<std::mutex> lock(m_mutex);
         return m_threads.contains(thread);
     }
-    // Whether every reading thread has ended and its object is gone: the
-    // window's thread has then handled what each thread's end posted to it.
-    bool threadsGone() const
+    // The threads the reads ran on.
+    int threadCount() const
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        return std::all_of(m_threadObjects.begin(), m_threadObjects.end(),
-                           [](const QPointer<QThread>& thread) { return thread.isNull(); });
+        return int(m_threads.size());
     }
     bool awaitReturns(int count)
     {
@@ -800,7 +801,6 @@ private:
     std::condition_variable m_ended;
     QStringList m_paths;
     QSet<QThread*> m_threads;
-    QList<QPointer<QThread>> m_threadObjects;
     bool m_go = false;
     int m_returned = 0;
 };
@@ -820,9 +820,25 @@ public:
 
 } // namespace
 
+// Whether what the import worker posted to this thread so far has been
+// handled here: a job posted after it is answered.
+bool importWorkerAnswered()
+{
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    worker(Work::LibraryImports).post([answered] {
+        QMetaObject::invokeMethod(qApp, [answered] { *answered = true; }, Qt::QueuedConnection);
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (!*answered && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return *answered;
+}
+
 // A file that takes long to read keeps neither the window from painting nor
-// its thread from answering: it is read on a thread of its own, and what was
-// read is imported on the window's thread once the read ends. Files dropped
+// its thread from answering: it is read on the program's import worker (a
+// thread made once, not one per import), and what was read is imported on
+// the window's thread once the read ends. Files dropped
 // meanwhile are imported after it, in order, and the window's close does not
 // stop them.
 TEST_F(LibrariesWindowTest, AnImportReadsItsFileOffTheWindowsThreadAndTakesItInThere)
@@ -869,6 +885,10 @@ TEST_F(LibrariesWindowTest, AnImportReadsItsFileOffTheWindowsThreadAndTakesItInT
     held.release();
     awaitImports();
     EXPECT_EQ(held.paths(), QStringList({x, y}));
+    EXPECT_EQ(held.threadCount(), 1);
+    std::promise<QThread*> importThread;
+    worker(Work::LibraryImports).post([&importThread] { importThread.set_value(QThread::currentThread()); });
+    EXPECT_TRUE(held.ranOn(importThread.get_future().get()));
     EXPECT_EQ(listRows(), QStringList({"A", "Y", "B", "C", "X"}));
     EXPECT_EQ(done.size(), 1);
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
@@ -902,7 +922,7 @@ TEST_F(LibrariesWindowTest, AWindowGoneDuringAReadTakesNothingIn)
 
     held.release();
     ASSERT_TRUE(held.awaitReturns(1));
-    QTRY_VERIFY(held.threadsGone());
+    ASSERT_TRUE(importWorkerAnswered());
     EXPECT_EQ(collection->rows, QStringList({"id-a", "id-b", "id-c"}));
     EXPECT_FALSE(BrindlewickRegistry::instance()->libraryNode("late", "k"));
     EXPECT_EQ(readAll(folder + "libs.cfg"), listBefore);
