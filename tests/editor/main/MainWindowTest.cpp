@@ -278,6 +278,43 @@ TEST_F(MainWindowTest, AChangeIsSavedShortlyAfterwardsWithoutClosing)
     EXPECT_EQ(next.actionsModel()->root()->categories()[2]->id(), saved.root->categories()[1]->id() + 1);
 }
 
+// A list holding the id 2^53, the largest its reader takes back exactly:
+// the categories a user adds get free ids that the reader reads back (once
+// they went past it, and two rows swapped ids at the next start), and over
+// the next starts every category keeps its id.
+TEST_F(MainWindowTest, CategoriesAddedPastTheLargestIdKeepTheirIdsOverStarts)
+{
+    {
+        QFile file(configPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"categories": [{"id": 9007199254740992, "name": "Last"}], "actions": []})");
+    }
+    const auto storedIds = [&] {
+        QList<qint64> ids;
+        const ActionsConfig::Loaded stored = ActionsConfig::load(configPath());
+        for (const ActionTreeItem* category : stored.root->categories().mid(1))
+            ids.append(category->id());
+        return ids;
+    };
+    QList<qint64> expected{9007199254740992};
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        MainWindow window(configPath());
+        QList<qint64> shown;
+        for (const ActionTreeItem* category : window.actionsModel()->root()->categories().mid(1))
+            shown.append(category->id());
+        EXPECT_EQ(shown, expected);
+        window.onCategoryAdd();
+        expected.append(start + 1);
+        EXPECT_EQ(window.actionsModel()->root()->categories().last()->id(), start + 1);
+        QElapsedTimer timer;
+        timer.start();
+        while (storedIds() != expected && timer.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(storedIds(), expected);
+    }
+}
+
 TEST_F(MainWindowTest, DamagedConfigIsReportedAndKept)
 {
     // In a folder whose name holds quotes, markup and letters beyond ASCII:
