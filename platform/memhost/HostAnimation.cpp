@@ -211,9 +211,12 @@ OSErr selectFrame(MemHost& host, HostAnimation& a, const HostDescriptor* d)
 }
 
 // Next and previous wrap around, as the panel's buttons do.
-OSErr activateFrame(MemHost&, HostAnimation& a, const HostDescriptor* d)
+OSErr activateFrame(MemHost& host, HostAnimation& a, const HostDescriptor* d)
 {
-    const ReferenceElement& e = targetOf(d)->reference->elements.front();
+    const HostValue* target = targetOf(d);
+    if (!target)
+        return host.refuse(kHostErrBadParameter, "no frame to go to (the next, previous, first or last) is named");
+    const ReferenceElement& e = target->reference->elements.front();
     const std::size_t count = a.frames.size();
     std::size_t to = (a.current + 1) % count;
     if (e.enumValue == kEnumPrevious)

@@ -145,6 +145,15 @@ HostEventHandler MemHost::eventHandler(DescriptorEventID event) const
     return it == m_handlers.end() ? HostEventHandler() : it->second;
 }
 
+std::vector<DescriptorEventID> MemHost::handledEvents() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    std::vector<DescriptorEventID> events;
+    for (const auto& [event, handler] : m_handlers)
+        events.push_back(event);
+    return events;
+}
+
 void MemHost::registerClassEventHandler(DescriptorEventID event, DescriptorClassID elementClass,
                                         HostEventHandler handler)
 {

@@ -121,6 +121,9 @@ public:
     // The event's own handler (empty when none), for a test that calls it
     // alone or puts another around it.
     HostEventHandler eventHandler(DescriptorEventID event) const;
+    // Every event that has a handler of its own, in the order of their ids,
+    // for the tests and fuzzing that play each of them.
+    std::vector<DescriptorEventID> handledEvents() const;
     // Runs handler, ahead of the event's own, when the first element of the
     // event's 'null' reference is of elementClass ('Dplc' of an animation
     // frame beside 'Dplc' of a layer).

@@ -46,6 +46,7 @@
 #include "plugin/files/actions/JsonNodesFile.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
+#include "tests/fuzz/FuzzHost.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 namespace catalogueChainFuzz {
@@ -355,28 +356,6 @@ void fillInputs(const NodeModelPtr& node, Bytes& in, bool json, plugin::NodeTabl
     }
 }
 
-// The host the command core plays on, as the plug-in's runs play:
-// asynchronously. Leaving gives every cached suite back.
-class InstalledHost
-{
-public:
-    explicit InstalledHost(MemHost& host)
-    {
-        basicSuite = host.basicSuite();
-        pluginRef = host.pluginRef();
-        playAsynchronously = true;
-    }
-    ~InstalledHost()
-    {
-        ReleaseCachedSuites();
-        basicSuite = nullptr;
-        pluginRef = nullptr;
-        playAsynchronously = false;
-    }
-    InstalledHost(const InstalledHost&) = delete;
-    InstalledHost& operator=(const InstalledHost&) = delete;
-};
-
 // The calls that give an object or a suite back to the host.
 bool isRelease(HostCall call)
 {
@@ -457,7 +436,8 @@ void run(const std::uint8_t* data, std::size_t size)
         host.setZeroStringLengths(zeroLengths);
     }
     {
-        const InstalledHost installed(host);
+        // As the plug-in's runs play: asynchronously.
+        const InstalledFuzzHost installed(host, true);
         const InRunFolder folder;
         std::shared_ptr<plugin::ByteArray> bytes;
         std::unique_ptr<plugin::BaseNodesFile> writer;
