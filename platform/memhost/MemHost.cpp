@@ -534,6 +534,19 @@ OSErr MemHost::execute(DescriptorEventID event, const HostDescriptor* descriptor
     return e;
 }
 
+DescriptorEventID MemHost::menuCommandOf(DescriptorEventID event, const HostDescriptor* descriptor) const
+{
+    const HostValue* target = event == kEventSelect && descriptor ? descriptor->find(kKeyNull) : nullptr;
+    if (!target || !target->reference || target->reference->elements.size() != 1)
+        return 0;
+    const ReferenceElement& item = target->reference->elements.front();
+    if (item.desiredClass != kClassMenuItem || item.form != kFormEnumerated || item.enumType != kEnumTypeMenuItem)
+        return 0;
+    const DescriptorEventID command = item.enumValue;
+    const bool modelled = m_handlers.count(command) || m_classHandlers.count({command, 0, 0, 0});
+    return modelled ? command : 0;
+}
+
 OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* descriptor,
                                HostDescriptor& result)
 {
@@ -543,6 +556,14 @@ OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* de
     // whether the host models the command or only records it.
     if (!m_documents.active() && needsOpenDocument(*this, event, descriptor))
         return kHostErrNoDocument;
+    // A played menu item runs the command of its text id, as the image
+    // editor runs the item the user chose: the event of that text id played
+    // without a descriptor, handlers, history and observers alike. A menu
+    // item whose command the host does not model is recorded and accepted.
+    if (const DescriptorEventID command = menuCommandOf(event, descriptor)) {
+        event = command;
+        descriptor = nullptr;
+    }
     for (const HostEventObserver& observer : m_observersBefore)
         observer(*this, event, descriptor);
     OSErr e = kHostEventPassedOn;

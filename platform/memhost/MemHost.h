@@ -259,6 +259,9 @@ private:
                 bool* withoutResult = nullptr);
     OSErr execute(DescriptorEventID event, const HostDescriptor* descriptor, HostDescriptor& result);
     OSErr executeHandlers(DescriptorEventID event, const HostDescriptor* descriptor, HostDescriptor& result);
+    // The command of the text id a played 'slct' of a menu item names, when
+    // the host models it; 0 for any other play.
+    DescriptorEventID menuCommandOf(DescriptorEventID event, const HostDescriptor* descriptor) const;
     void complete(Pending pending);
     void threadLoop();
     void registerBuiltIns();

@@ -1,12 +1,18 @@
 // What the host's commands change, as the queries read it back: each command
-// played on a document, then the query that reads its effect, against the
-// same query on the same document without the command.
+// played by its catalogue node on a document (the node's own descriptor, or
+// its menu item), then the query that reads its effect, against the same
+// query on the same document without the command. And every command the
+// catalogue plays as a menu item that the host models runs the host's
+// command of that text id.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "base/values/Color.h"
+#include "catalogue/registration/DescribedCatalogue.h"
 #include "photoshop/animation/AnimationBuilders.h"
 #include "photoshop/core/LayerArrangement.h"
 #include "photoshop/core/LayerInfoReaders.h"
@@ -22,6 +28,8 @@
 #include "photoshop/shapes/ShapeBuilders.h"
 #include "photoshop/timeline/TimelineQueries.h"
 #include "platform/memhost/HostFixture.h"
+#include "tests/catalogue/support/NeutralNodeDouble.h"
+#include "tests/catalogue/support/ValueNodeCases.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 
 namespace {
@@ -114,6 +122,71 @@ std::string workArea()
     return std::to_string(s) + ":" + std::to_string(f) + " to " + std::to_string(s2) + ":" + std::to_string(f2);
 }
 
+// A command as its catalogue node plays it: the node type, the constants of
+// some of its inputs by key, and the checkable inputs whose box it ticks.
+struct NodePlay
+{
+    const char* identifier;
+    std::vector<std::pair<std::string, NodeValue>> inputs = {};
+    std::vector<std::string> ticked = {};
+};
+
+const DescribedCatalogue& pluginCatalogue()
+{
+    static const DescribedCatalogue described(CatalogueProgram::Plugin);
+    return described;
+}
+
+int inputIndex(const NodeDescription& description, const std::string& key)
+{
+    for (std::size_t i = 0; i < description.parameters.size(); ++i)
+        if (description.parameters[i].key == key)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Executes a node of the type once, its run's skip flag clear, and gives
+// what it reported; nothing (with a failure) for an unknown type or key.
+std::vector<OSErr> playNode(const NodePlay& play)
+{
+    const NodeDescription* description = pluginCatalogue().find(play.identifier);
+    if (!description || !description->isCommand()) {
+        ADD_FAILURE() << "no command node type " << play.identifier;
+        return {};
+    }
+    NeutralNodeDouble node(*description);
+    for (const auto& [key, value] : play.inputs) {
+        const int at = inputIndex(*description, key);
+        if (at < 0 || !node.setConstant(at, value)) {
+            ADD_FAILURE() << play.identifier << " takes no such input: " << key;
+            return {};
+        }
+    }
+    for (const std::string& key : play.ticked) {
+        const int at = inputIndex(*description, key);
+        if (at < 0) {
+            ADD_FAILURE() << play.identifier << " has no input " << key;
+            return {};
+        }
+        node.setChecked(at, true);
+    }
+    node.execute(false);
+    return node.reports();
+}
+
+// The text id of the menu item a play selects ('slct' of 'Mn  ' 'MnIt');
+// empty for any other play.
+std::string menuItemOf(const MemHost& host, const PlayRecord& play)
+{
+    const HostValue* target = play.hasDescriptor ? play.descriptor.find(kKeyNull) : nullptr;
+    if (play.event != kEventSelect || !target || !target->reference || target->reference->elements.size() != 1)
+        return {};
+    const ReferenceElement& item = target->reference->elements.front();
+    if (item.desiredClass != kClassMenuItem || item.form != kFormEnumerated || item.enumType != kEnumTypeMenuItem)
+        return {};
+    return host.textOfId(item.enumValue);
+}
+
 class CommandEffects : public HostTest
 {
 protected:
@@ -134,78 +207,66 @@ TEST_F(CommandEffects, EachCommandChangesWhatItsQueryReads)
     const auto select = [](const char* name) {
         return [name](NodeInterface* n) { return PsSelectLayerByName(name, 0, n); };
     };
-    FreeTransform doubled;
-    doubled.width = 200.0;
-    doubled.height = 50.0;
-    doubled.referencePoint = 0;
-    doubled.offsetX = 5.0;
     const struct
     {
         const char* name;
         std::vector<Step> before; // played in both runs
-        Step command;
+        NodePlay command;
         Query query;
         std::string without;
         std::string with;
     } cases[] = {
-        {"Image Size in pixels", {}, [](NodeInterface* n) { return PsResizeImage(false, 800, 0, 0, 0, 0, n); },
-         documentSize, "400 x 300 at 72", "800 x 600 at 72"},
+        {"Image Size in pixels", {}, {"ImageSize", {{"width", D(800)}}}, documentSize, "400 x 300 at 72",
+         "800 x 600 at 72"},
         // Resampled: the size in points stays, the pixels follow.
-        {"Image Size by resolution", {}, [](NodeInterface* n) { return PsResizeImage(false, 0, 0, 144, 0, 0, n); },
-         documentSize, "400 x 300 at 72", "800 x 600 at 144"},
-        {"Canvas Size", {}, [](NodeInterface* n) { return PsResizeCanvas(false, 500, 100, false, 4, 0, Color(), n); },
-         documentSize, "400 x 300 at 72", "500 x 100 at 72"},
-        {"Canvas Size relative", {},
-         [](NodeInterface* n) { return PsResizeCanvas(false, 20, -100, true, 4, 0, Color(), n); }, documentSize,
-         "400 x 300 at 72", "420 x 200 at 72"},
+        {"Image Size by resolution", {}, {"ImageSize", {{"resolution", D(144)}}}, documentSize, "400 x 300 at 72",
+         "800 x 600 at 144"},
+        {"Canvas Size", {}, {"CanvasSize", {{"width", D(500)}, {"height", D(100)}}}, documentSize,
+         "400 x 300 at 72", "500 x 100 at 72"},
+        {"Canvas Size relative", {}, {"CanvasSize", {{"width", D(20)}, {"height", D(-100)}, {"relatice", B(true)}}},
+         documentSize, "400 x 300 at 72", "420 x 200 at 72"},
         {"Crop to the selection",
          {[](NodeInterface* n) { return PsSelectRectangle(0, SelectionRect{10, 20, 100, 50}, 0.0, n); }},
-         [](NodeInterface* n) { return PsCrop(n); }, documentSize, "400 x 300 at 72", "100 x 50 at 72"},
-        {"Layer via Copy", {}, [](NodeInterface* n) { return PlayEventWithoutDescriptor(kEventCopyToLayer, 0, n); }, layerCount,
-         "7", "8"},
-        {"Layer via Cut", {select("A")}, [](NodeInterface* n) { return PlayEventWithoutDescriptor(kEventCutToLayer, 0, n); },
-         [] { return indexOf("A") + " " + layerCount(); }, "1 7", "1 8"},
+         {"ImageCrop"}, documentSize, "400 x 300 at 72", "100 x 50 at 72"},
+        {"Layer via Copy", {}, {"NewLayerViaCopy"}, layerCount, "7", "8"},
+        {"Layer via Cut", {select("A")}, {"NewLayerViaCut"}, [] { return indexOf("A") + " " + layerCount(); },
+         "1 7", "1 8"},
         {"Align Layers left", {select("A"), [](NodeInterface* n) { return PsSelectLayerByName("B", kAddToSelection, n); }},
-         [](NodeInterface* n) { return PsAlignSelectedLayers(3, n); }, [] { return boundsOf("B"); },
-         "200 100 260 160", "10 100 70 160"},
-        {"Align Layers bottom to the canvas", {select("A")},
-         [](NodeInterface* n) { return PsAlignSelectedLayers(2, n); }, [] { return boundsOf("A"); },
-         "10 20 110 70", "10 250 110 300"},
+         {"AlignSelectedLayers", {{"align", I(3)}}}, [] { return boundsOf("B"); }, "200 100 260 160",
+         "10 100 70 160"},
+        {"Align Layers bottom to the canvas", {select("A")}, {"AlignSelectedLayers", {{"align", I(2)}}},
+         [] { return boundsOf("A"); }, "10 20 110 70", "10 250 110 300"},
         {"Free Transform", {select("A")},
-         [&doubled](NodeInterface* n) { return PsTransformCurrentLayer(false, doubled, n); },
+         {"TransformCrrLayer", {{"x", D(5)}, {"width", D(200)}, {"height", D(50)}, {"center_pos", I(0)}}},
          [] { return boundsOf("A"); }, "10 20 110 70", "15 20 215 45"},
-        {"Bring to Front", {select("A")}, [](NodeInterface* n) { return PsArrangeSelectedLayers(0, n); },
+        {"Bring to Front", {select("A")}, {"ArrangeSelectedLayers", {{"arrange", I(0)}}},
          [] { return indexOf("A"); }, "1", "7"},
-        {"Send to Back", {select("S")}, [](NodeInterface* n) { return PsArrangeSelectedLayers(3, n); },
-         [] { return indexOf("S"); }, "7", "1"},
-        {"Convert to Smart Object", {select("A")},
-         [](NodeInterface* n) { return PlayEventByStringID("newPlacedLayer", n); },
+        {"Send to Back", {select("S")}, {"ArrangeSelectedLayers", {{"arrange", I(3)}}}, [] { return indexOf("S"); },
+         "7", "1"},
+        {"Convert to Smart Object", {select("A")}, {"ConvertToSmartObject"},
          [] { return kindOf(LayerTarget::byName("A")); }, "1", "5"},
-        {"New Smart Object via Copy", {}, [](NodeInterface* n) { return PlayEventByStringID("placedLayerMakeCopy", n); },
+        {"New Smart Object via Copy", {}, {"NewSmartObjectViaCopy"},
          [] { return kindOf(LayerTarget::byName("S copy")); }, "error -30001", "5"},
-        {"Convert to Layers", {}, [](NodeInterface* n) { return PlayEventByStringID("placedLayerConvertToLayers", n); },
-         [] { return kindOf(LayerTarget::byName("S")); }, "5", "7"},
-        {"Embed Linked", {}, [](NodeInterface* n) { return PlayEventByStringID("placedLayerConvertToEmbedded", n); },
-         [] { return linked("S"); }, "true", "false"},
-        {"Embed All", {select("A")}, [](NodeInterface* n) { return PlayEventByStringID("placedLayerEmbedAll", n); },
-         [] { return linked("S"); }, "true", "false"},
-        {"Set Work Area Start at Playhead", {},
-         [](NodeInterface* n) { return PlayEventByStringID("timelineSetStartOfWorkArea", n); }, workArea,
-         "0:0 to 10:0", "2:0 to 10:0"},
-        {"Set Work Area End at Playhead", {},
-         [](NodeInterface* n) { return PlayEventByStringID("timelineSetEndOfWorkArea", n); }, workArea,
-         "0:0 to 10:0", "0:0 to 2:0"},
+        {"Convert to Layers", {}, {"SmartObjectConvertToLayers"}, [] { return kindOf(LayerTarget::byName("S")); },
+         "5", "7"},
+        {"Embed Linked", {}, {"SmartObjectEmbedLinked"}, [] { return linked("S"); }, "true", "false"},
+        {"Embed All", {select("A")}, {"SmartObjectEmbedAllLinked"}, [] { return linked("S"); }, "true", "false"},
+        // Played as items of the Timeline panel's menu.
+        {"Set Work Area Start at Playhead", {}, {"SetWorkAreaStartAtPlayhead"}, workArea, "0:0 to 10:0",
+         "2:0 to 10:0"},
+        {"Set Work Area End at Playhead", {}, {"SetWorkAreaEndAtPlayhead"}, workArea, "0:0 to 10:0",
+         "0:0 to 2:0"},
         // A document without a timeline gives its queries no answer.
-        {"Delete Timeline", {}, [](NodeInterface* n) { return PlayEventByStringID("timelineDeleteTimeline", n); },
+        {"Delete Timeline", {}, {"DeleteTimeline"},
          [] {
              std::int32_t count = 0;
              const OSErr e = PsGetTimelineFrameCount(count);
              return e ? "error " + std::to_string(e) : std::to_string(count);
          },
          "250", "error " + std::to_string(kErrBWer)},
-        {"Merge Visible", {}, [](NodeInterface* n) { return PsMergeVisible(n); }, layerCount, "7", "0"},
+        {"Merge Visible", {}, {"MergeVisible"}, layerCount, "7", "0"},
         {"New Artboard", {},
-         [](NodeInterface* n) { return PsMakeArtboard(false, "Phone", 0, 0, 100, 200, false, n); },
+         {"NewArtboard", {{"name", S("Phone")}, {"width", D(100)}, {"height", D(200)}}},
          [] {
              bool artboard = false;
              const OSErr e = PsGetLayerFlag(LayerTarget::byName("Phone"), LayerFlag::Artboard, artboard);
@@ -215,11 +276,9 @@ TEST_F(CommandEffects, EachCommandChangesWhatItsQueryReads)
          },
          "error -30001 false", "true true"},
         {"Set Shape Bounds", {select("Box")},
-         [](NodeInterface* n) {
-             return PsSetShapeBounds(ShapeBounds{30, 40, 50, 60}, ShapeBoundsFlags{true, true, true, true}, n);
-         },
+         {"SetShapeBounds", {{"x", D(30)}, {"y", D(40)}, {"w", D(50)}, {"h", D(60)}}, {"x", "y", "w", "h"}},
          [] { return boundsOf("Box"); }, "10 20 110 70", "30 40 80 100"},
-        {"Delete Animation", {}, [](NodeInterface* n) { return PsDeleteAnimation(n); },
+        {"Delete Animation", {}, {"DeleteAnimation"},
          [] {
              bool enabled = true;
              const OSErr e = PsIsAnimationEnabled(enabled);
@@ -234,9 +293,67 @@ TEST_F(CommandEffects, EachCommandChangesWhatItsQueryReads)
                 ASSERT_EQ(step(&node), noErr) << c.name;
             }
             if (played) {
-                ASSERT_EQ(c.command(&node), noErr) << c.name;
+                EXPECT_EQ(playNode(c.command), std::vector<OSErr>{noErr}) << c.name;
             }
             EXPECT_EQ(c.query(), played ? c.with : c.without) << c.name << (played ? ", played" : ", not played");
         }
     }
 }
+
+// Every command node of the catalogue is played on the document, once with
+// its defaults and once with each other option of each of its lists; of the
+// plays that select a menu item, each whose text id the host has a command
+// for runs that command (and only once), and reports success.
+TEST_F(CommandEffects, EveryMenuItemTheHostModelsRunsItsCommand)
+{
+    std::map<std::string, NodePlay> menuItems; // text id -> a play of a node that selects it
+    for (const std::string& id : pluginCatalogue().ids()) {
+        const NodeDescription* description = pluginCatalogue().find(id);
+        if (!description->isCommand())
+            continue;
+        std::vector<NodePlay> plays = {{description->identifier.c_str()}};
+        for (const ParameterDeclaration& p : description->parameters) {
+            if (p.type != NeutralParameterType::List)
+                continue;
+            for (std::size_t i = 0; i < p.listCaptions.size(); ++i) {
+                const std::int32_t value = i < p.listValues.size() ? p.listValues[i] : static_cast<std::int32_t>(i);
+                if (static_cast<std::int32_t>(i) != p.listDefaultOption)
+                    plays.push_back({description->identifier.c_str(), {{p.key, I(value)}}});
+            }
+        }
+        for (const NodePlay& play : plays) {
+            start();
+            playNode(play);
+            for (const PlayRecord& record : host->plays())
+                if (const std::string item = menuItemOf(*host, record); !item.empty())
+                    menuItems.emplace(item, play);
+        }
+    }
+    // The walk reaches the menu items of the timeline and the frame animation.
+    for (const char* item :
+         {kIdTimelineSetStartOfWorkArea, kIdTimelineDeleteTimeline, "animationNewLayerPerFrame", "rasterizePlaced"})
+        EXPECT_TRUE(menuItems.count(item)) << item;
+
+    std::string runs, records;
+    for (const auto& [item, play] : menuItems) {
+        start();
+        const DescriptorEventID command = host->stringId(item);
+        const HostEventHandler handler = host->eventHandler(command);
+        if (!handler) {
+            records += (records.empty() ? "" : ", ") + item;
+            continue;
+        }
+        runs += (runs.empty() ? "" : ", ") + item;
+        int ran = 0;
+        host->registerEventHandler(command, [&](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
+            ++ran;
+            return handler(h, d, result);
+        });
+        EXPECT_EQ(playNode(play), std::vector<OSErr>{noErr}) << play.identifier;
+        EXPECT_EQ(ran, 1) << play.identifier << " plays the menu item " << item;
+    }
+    RecordProperty("runs", runs);
+    RecordProperty("records", records);
+    EXPECT_FALSE(runs.empty());
+}
+
