@@ -71,11 +71,8 @@ bool HostHistory::dropOldestState()
 
 void HostHistory::markCurrentUnchanged()
 {
-    if (states.empty() || !states[current].document)
-        return;
-    auto saved = std::make_shared<HostDocument>(*states[current].document);
-    saved->dirty = false;
-    states[current].document = std::move(saved);
+    for (std::size_t i = 0; i < states.size(); ++i)
+        states[i].unchanged = i == current;
 }
 
 std::shared_ptr<const HostDocument> keptDocument(HostDocument& doc)
@@ -326,6 +323,7 @@ void moveTo(HostDocument& doc, HostHistory& history, std::size_t at)
     const std::shared_ptr<const HostDocument> kept = history.states[at].document;
     if (kept)
         restoreDocument(doc, *kept);
+    doc.dirty = !history.states[at].unchanged;
 }
 
 // Refuses a reference to a state the history does not have, saying which.
@@ -384,8 +382,9 @@ OSErr makeSnapshot(MemHost& host, HostDocument& doc, HostHistory& history, const
         return host.refuse(kHostErrNotEnoughMemory,
                            "there is not enough memory for another snapshot: the history and snapshots hold " +
                                megabytes(held) + " of the " + megabytes(limit) + " they may");
+    const bool unchanged = history.states[history.current].unchanged;
     history.states.insert(history.states.begin() + static_cast<std::ptrdiff_t>(snapshots),
-                          {history.nextId++, text, true, std::move(kept), bytes});
+                          {history.nextId++, text, true, std::move(kept), bytes, unchanged});
     if (history.current >= snapshots)
         ++history.current;
     if (history.brushSource >= snapshots)
@@ -461,6 +460,8 @@ OSErr documentFromState(MemHost& host, HostDocument& doc, HostHistory& history, 
     made.history = HostHistory::startingWith(name, false);
     made.history->states.front().document = keptDocument(made);
     made.history->states.front().bytes = keptBytes(*made.history->states.front().document, &made);
+    if (!made.dirty)
+        made.history->markCurrentUnchanged();
     host.documents().setActive(id);
     return noErr;
 }
@@ -551,6 +552,8 @@ void registerHistory(MemHost& host)
         HostHistory& history = *doc->history;
         if (history.awaitsItsEvent) {
             history.awaitsItsEvent = false;
+            if (!doc->dirty)
+                history.markCurrentUnchanged();
             history.states[history.current].document = keptDocument(*doc);
             history.states[history.current].bytes = keptBytes(*history.states[history.current].document, doc);
             return;

@@ -16,7 +16,12 @@
 // panel drops them), named by its command in words (HostHistoryNames.h),
 // except the event that made the document, which is its first state, and a
 // save. Such an event marks the document changed; a save marks it and its
-// current state unchanged. At most HostHistoryPreferences::keptStates
+// current state unchanged, and every other state changed. Making a state
+// current marks the document changed unless that state is the unchanged one
+// (the state last saved, else the one the document was opened or made in),
+// as the image editor's title shows it: Undo past a save leaves the document
+// changed, Redo back to the saved state unchanged. A snapshot is unchanged
+// when the state it was taken of was. At most HostHistoryPreferences::keptStates
 // automatic states are kept: the oldest goes when a command would make one
 // more; snapshots are not counted.
 //
@@ -80,6 +85,8 @@ struct HostHistoryState
     std::shared_ptr<const HostDocument> document;
     // What this state holds that the states beside it do not share.
     std::size_t bytes = 0;
+    // The document of this state is the one last saved (or opened, or made).
+    bool unchanged = false;
 };
 
 // The image editor's preferences for its histories, which a fixture may set.
@@ -124,7 +131,8 @@ struct HostHistory
     // Drops the oldest automatic state other than the current one; false when
     // there is none.
     bool dropOldestState();
-    // The current state holds the document as saved: unchanged.
+    // The current state holds the document as saved: it is the unchanged
+    // one, and no other state is.
     void markCurrentUnchanged();
 };
 

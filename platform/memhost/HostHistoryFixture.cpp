@@ -96,5 +96,8 @@ bool readHostHistory(MemHost&, HostDocument& doc, const rapidjson::Value& docume
     doc.history = HostHistory::startingWith(u"Open", false);
     if (document.HasMember("history") && !readHistory(doc, document["history"], error))
         return false;
+    // A document without unsaved changes is as its current state holds it.
+    if (!doc.dirty)
+        doc.history->markCurrentUnchanged();
     return !document.HasMember("guides") || readGuides(doc, document["guides"], error);
 }

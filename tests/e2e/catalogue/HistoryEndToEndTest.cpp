@@ -1,6 +1,7 @@
 // Commands replayed by a real pshost alone (`pshost --play`), read back by
 // the nodes' own queries feeding later commands: the Timeline panel's menu
-// items that pshost runs change the timeline.
+// items that pshost runs change the timeline, and a document has unsaved
+// changes whenever its current state is not the one last saved.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -65,3 +66,33 @@ TEST_F(EndToEndTest, AReplayedTimelineMenuItemChangesTheTimeline)
     EXPECT_NE(alone.process().exitCode(), 0) << events.toStdString();
 }
 
+// A layer moved, the document saved, Undo: the document differs from its
+// file and Get Document Info's "dirty" lets the Branch make the layer
+// "Unsaved"; with Redo back to the saved state it does not.
+TEST_F(EndToEndTest, AReplayedUndoPastASaveLeavesUnsavedChangesAndRedoClearsThem)
+{
+    const QString fixture = writeDocumentFixture(
+        R"({"documents": [{"name": "Poster", "file": ")" + user.path("Poster.psd").toUtf8() +
+        R"(", "layers": [{"name": "Background", "background": true}, {"name": "A"}, {"name": "B"}],
+        "selected": ["A"]}]})");
+    for (const bool redo : {false, true}) {
+        SCOPED_TRACE(redo ? "with Redo" : "without Redo");
+        QVector<ChainNode> chain = {{"ArrangeSelectedLayers", {{"arrange", 0}}}, {"Save", {}}, {"Undo", {}}};
+        if (redo)
+            chain.append(ChainNode{"Redo", {}});
+        chain.append(ChainNode{"Branch", {}});
+        chain.append(ChainNode{"NewLayer", {{"name", QStringLiteral("Unsaved")}}});
+        const int branch = static_cast<int>(chain.size()) - 2;
+        const QString log = user.path(redo ? "redo.log" : "undo.log");
+        const QString action = writeCommandChainAction(user.path(redo ? "redo.bwf" : "undo.bwf"), "Unsaved",
+                                                       chain, {{"GetDocumentInfoByIndex", {}, "dirty", branch, "condition"}});
+        PsHostProcess alone(user, {"--fixture", fixture, "--play", action, "--log", log});
+        ASSERT_TRUE(alone.waitForExit(30000));
+        const QString events = contentOf(log);
+        const int saved = events.indexOf("'save' dialog 2");
+        ASSERT_GE(saved, 0) << events.toStdString();
+        EXPECT_GT(events.indexOf("'HstS'", saved), saved) << events.toStdString();
+        EXPECT_EQ(events.contains("'Nm  ' TEXT \"Unsaved\""), !redo) << events.toStdString();
+        EXPECT_EQ(alone.process().exitCode(), 0) << events.toStdString();
+    }
+}

@@ -357,3 +357,85 @@ TEST_F(CommandEffects, EveryMenuItemTheHostModelsRunsItsCommand)
     EXPECT_FALSE(runs.empty());
 }
 
+namespace {
+
+// Poster.psd with A above B, A selected, saved as it is.
+const char kSavedDocument[] = R"json({"documents": [{"name": "Poster", "file": "/work/Poster.psd",
+    "layers": [{"name": "Background", "background": true}, {"name": "A"}, {"name": "B"}], "selected": ["A"]}]})json";
+
+// What Get Document Info of the current document reads under "Is Dirty".
+std::string dirtyRead()
+{
+    const NodeDescription* description = pluginCatalogue().find("GetDocumentInfoByIndex");
+    if (!description)
+        return "no Get Document Info";
+    NeutralNodeDouble query(*description);
+    for (std::size_t i = 0; i < description->outputs.size(); ++i) {
+        if (description->outputs[i].key != "dirty")
+            continue;
+        const NodeValue value = query.output(static_cast<int>(i));
+        if (const bool* dirty = std::get_if<bool>(&value))
+            return *dirty ? "dirty" : "clean";
+        return "refused " + std::to_string(query.refusal());
+    }
+    return "no output \"dirty\"";
+}
+
+} // namespace
+
+// Whether the document has unsaved changes after each command, as Get
+// Document Info reads it: only the state last saved (or opened) is without
+// them, whichever way the history comes back to it.
+TEST_F(CommandEffects, UnsavedChangesAreThoseOfTheCurrentStateAgainstTheSavedOne)
+{
+    const NodePlay bringToFront = {"ArrangeSelectedLayers", {{"arrange", I(0)}}};
+    const NodePlay save = {"Save"};
+    const NodePlay undo = {"Undo"};
+    const NodePlay redo = {"Redo"};
+    const NodePlay undoTwice = {"Undo", {{"count", I(2)}}};
+    const NodePlay redoTwice = {"Redo", {{"count", I(2)}}};
+    const NodePlay snapshot = {"NewSnapshot", {{"name", S("Kept")}}};
+    const NodePlay toSnapshot = {"SelectHistoryStateByName", {{"name", S("Kept")}}};
+    const struct
+    {
+        const char* name;
+        const char* fixture;
+        std::vector<std::pair<NodePlay, const char*>> steps; // each node and the read after it
+    } cases[] = {
+        {"undo back to the opened state", kSavedDocument,
+         {{bringToFront, "dirty"}, {undo, "clean"}, {redo, "dirty"}}},
+        {"undo past a save", kSavedDocument,
+         {{bringToFront, "dirty"}, {save, "clean"}, {undo, "dirty"}, {redo, "clean"}}},
+        {"two states past a save and back", kSavedDocument,
+         {{bringToFront, "dirty"}, {save, "clean"}, {bringToFront, "dirty"}, {undoTwice, "dirty"},
+          {redo, "clean"}, {redo, "dirty"}, {undo, "clean"}}},
+        // Saved after the first command: the opened state now differs from the file.
+        {"the opened state after a later save", kSavedDocument,
+         {{bringToFront, "dirty"}, {bringToFront, "dirty"}, {undo, "dirty"}, {save, "clean"}, {undo, "dirty"},
+          {redoTwice, "dirty"}, {undo, "clean"}}},
+        // A new command drops the saved state after the current one.
+        {"a command after undoing past a save", kSavedDocument,
+         {{bringToFront, "dirty"}, {save, "clean"}, {undo, "dirty"}, {bringToFront, "dirty"}, {undo, "dirty"}}},
+        {"a snapshot of the saved state", kSavedDocument,
+         {{snapshot, "clean"}, {bringToFront, "dirty"}, {toSnapshot, "clean"}}},
+        {"a snapshot taken before a later save", kSavedDocument,
+         {{snapshot, "clean"}, {bringToFront, "dirty"}, {save, "clean"}, {toSnapshot, "dirty"}}},
+        {"opened with unsaved changes", R"json({"documents": [{"name": "Poster", "file": "/work/Poster.psd",
+             "dirty": true, "layers": [{"name": "Background", "background": true}, {"name": "A"}, {"name": "B"}],
+             "selected": ["A"]}]})json",
+         {{bringToFront, "dirty"}, {undo, "dirty"}, {redo, "dirty"}, {save, "clean"}, {undo, "dirty"}}},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        std::string error;
+        ASSERT_TRUE(loadHostFixture(*host, c.fixture, error)) << error;
+        host->application().saving.outcome = HostSaveOutcome::WriteNothing;
+        EXPECT_EQ(dirtyRead(), c.fixture == kSavedDocument ? "clean" : "dirty") << c.name;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const auto& [play, read] = c.steps[i];
+            EXPECT_EQ(playNode(play), std::vector<OSErr>{noErr}) << c.name << ", step " << i + 1;
+            EXPECT_EQ(dirtyRead(), read) << c.name << ", after step " << i + 1 << " (" << play.identifier << ")";
+        }
+    }
+}
