@@ -115,7 +115,9 @@ public:
     // Extension points.
     void registerResolver(DescriptorClassID elementClass, std::unique_ptr<ElementResolver> resolver);
     // The event's own handler, which answers what none of the event's rows
-    // below took; a later one replaces it.
+    // below took; a later one replaces it. The handler of a text id also
+    // runs for a played menu item of that text id ('slct' of 'Mn  ' 'MnIt'),
+    // as the event played without a descriptor.
     void registerEventHandler(DescriptorEventID event, HostEventHandler handler);
     void registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler);
     // The event's own handler (empty when none), for a test that calls it
