@@ -8,14 +8,14 @@
 
 namespace QtNodes {
 
-std::size_t DataFlowGraphModel::PortKeyHash::operator()(const PortKey& k) const noexcept
+namespace {
+
+std::size_t sideOf(PortType portType)
 {
-    std::uint64_t seed = 0;
-    seed = hashCombine(seed, k.nodeId);
-    seed = hashCombine(seed, static_cast<std::uint32_t>(k.portType));
-    seed = hashCombine(seed, k.portIndex);
-    return static_cast<std::size_t>(seed);
+    return portType == PortType::Out ? 1 : 0;
 }
+
+} // namespace
 
 DataFlowGraphModel::DataFlowGraphModel(std::shared_ptr<NodeDelegateModelRegistry> registry)
     : m_registry(std::move(registry))
@@ -33,28 +33,38 @@ NodeIdSet DataFlowGraphModel::allNodeIds() const
 
 ConnectionIdSet DataFlowGraphModel::allConnectionIds(NodeId nodeId) const
 {
-    auto it = m_nodeConnections.find(nodeId);
-    return it == m_nodeConnections.end() ? ConnectionIdSet() : it->second;
+    auto it = m_links.find(nodeId);
+    return it == m_links.end() ? ConnectionIdSet() : it->second.connections;
+}
+
+const NodePortSet* DataFlowGraphModel::peers(NodeId nodeId, PortType portType, PortIndex index) const
+{
+    if (portType == PortType::None)
+        return nullptr;
+    auto it = m_links.find(nodeId);
+    if (it == m_links.end())
+        return nullptr;
+    const std::vector<NodePortSet>& side = it->second.ports[sideOf(portType)];
+    return index < side.size() && !side[index].empty() ? &side[index] : nullptr;
 }
 
 NodePortSet DataFlowGraphModel::connections(NodeId nodeId, PortType portType, PortIndex index) const
 {
-    auto it = m_connectivity.find(PortKey{nodeId, portType, index});
-    return it == m_connectivity.end() ? NodePortSet() : it->second;
+    const NodePortSet* found = peers(nodeId, portType, index);
+    return found ? *found : NodePortSet();
 }
 
 bool DataFlowGraphModel::portConnected(NodeId nodeId, PortType portType, PortIndex index) const
 {
-    auto it = m_connectivity.find(PortKey{nodeId, portType, index});
-    return it != m_connectivity.end() && !it->second.empty();
+    return peers(nodeId, portType, index) != nullptr;
 }
 
 bool DataFlowGraphModel::connectionExists(ConnectionId c) const
 {
     // Both ends are compared: an out port with some other connection does not
     // make this one exist.
-    auto it = m_connectivity.find(PortKey{c.outNodeId, PortType::Out, c.outPortIndex});
-    return it != m_connectivity.end() && it->second.count(NodePort{c.inNodeId, c.inPortIndex}) != 0;
+    const NodePortSet* found = peers(c.outNodeId, PortType::Out, c.outPortIndex);
+    return found && found->count(NodePort{c.inNodeId, c.inPortIndex}) != 0;
 }
 
 NodeId DataFlowGraphModel::addNode(const QString& nodeType)
@@ -101,12 +111,19 @@ bool DataFlowGraphModel::connectionPossible(ConnectionId c, PortType, bool, QLis
 
 void DataFlowGraphModel::addConnection(ConnectionId c)
 {
-    m_connectivity[PortKey{c.outNodeId, PortType::Out, c.outPortIndex}].insert(
-        NodePort{c.inNodeId, c.inPortIndex});
-    m_connectivity[PortKey{c.inNodeId, PortType::In, c.inPortIndex}].insert(
-        NodePort{c.outNodeId, c.outPortIndex});
-    m_nodeConnections[c.outNodeId].insert(c);
-    m_nodeConnections[c.inNodeId].insert(c);
+    const auto addPeer = [](NodeLinks& links, PortType portType, PortIndex index, const NodePort& peer) {
+        std::vector<NodePortSet>& side = links.ports[sideOf(portType)];
+        if (index >= side.size())
+            side.resize(std::size_t(index) + 1);
+        side[index].insert(peer);
+    };
+    NodeLinks& out = m_links[c.outNodeId];
+    addPeer(out, PortType::Out, c.outPortIndex, NodePort{c.inNodeId, c.inPortIndex});
+    out.connections.insert(c);
+    // A node connected to itself has one entry for both ends.
+    NodeLinks& in = m_links[c.inNodeId];
+    addPeer(in, PortType::In, c.inPortIndex, NodePort{c.outNodeId, c.outPortIndex});
+    in.connections.insert(c);
     emit connectionCreated(c);
 }
 
@@ -222,33 +239,34 @@ bool DataFlowGraphModel::setPortData(NodeId, PortType, PortIndex, const QVariant
     return false;
 }
 
-bool DataFlowGraphModel::removePeer(const PortKey& key, const NodePort& peer)
+bool DataFlowGraphModel::removePeer(NodeId nodeId, PortType portType, PortIndex index, const NodePort& peer)
 {
-    auto it = m_connectivity.find(key);
-    if (it == m_connectivity.end())
+    auto* found = const_cast<NodePortSet*>(peers(nodeId, portType, index));
+    if (!found)
         return false;
-    it->second.erase(peer);
-    if (it->second.empty())
-        m_connectivity.erase(it);
+    found->erase(peer);
+    if (found->empty())
+        *found = NodePortSet();
     return true;
 }
 
 void DataFlowGraphModel::forgetNodeConnection(NodeId nodeId, const ConnectionId& connectionId)
 {
-    auto it = m_nodeConnections.find(nodeId);
-    if (it == m_nodeConnections.end())
+    auto it = m_links.find(nodeId);
+    if (it == m_links.end())
         return;
-    it->second.erase(connectionId);
-    if (it->second.empty())
-        m_nodeConnections.erase(it);
+    it->second.connections.erase(connectionId);
+    // Its ports have no peers left either: each peer is one of its connections.
+    if (it->second.connections.empty())
+        m_links.erase(it);
 }
 
 bool DataFlowGraphModel::deleteConnection(ConnectionId c)
 {
     const bool outFound =
-        removePeer(PortKey{c.outNodeId, PortType::Out, c.outPortIndex}, NodePort{c.inNodeId, c.inPortIndex});
+        removePeer(c.outNodeId, PortType::Out, c.outPortIndex, NodePort{c.inNodeId, c.inPortIndex});
     const bool inFound =
-        removePeer(PortKey{c.inNodeId, PortType::In, c.inPortIndex}, NodePort{c.outNodeId, c.outPortIndex});
+        removePeer(c.inNodeId, PortType::In, c.inPortIndex, NodePort{c.outNodeId, c.outPortIndex});
     if (!outFound && !inFound)
         return false;
     forgetNodeConnection(c.outNodeId, c);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace QtNodes {
 
@@ -145,20 +146,17 @@ signals:
                                 const QString& newTitle, const QString& newHtml);
 
 private:
-    // One side of a port: every connection is stored under both of its ends.
-    struct PortKey
+    // A node's connections: the peers of each of its ports, by side (In,
+    // Out) and port index, and every connection that touches it. Every
+    // connection is stored under both of its ends. A port's peers are a set
+    // of their own, made afresh when the port is connected again after its
+    // last connection went, and the node's entry goes with its last
+    // connection, so that each set answers in the order its own history
+    // gives it.
+    struct NodeLinks
     {
-        NodeId nodeId;
-        PortType portType;
-        PortIndex portIndex;
-        bool operator==(const PortKey& o) const
-        {
-            return nodeId == o.nodeId && portType == o.portType && portIndex == o.portIndex;
-        }
-    };
-    struct PortKeyHash
-    {
-        std::size_t operator()(const PortKey& k) const noexcept;
+        std::vector<NodePortSet> ports[2];
+        ConnectionIdSet connections;
     };
     struct NodeGeometry
     {
@@ -166,19 +164,21 @@ private:
         QPointF position{0, 0};
     };
 
-    // Removes peer from the set under key (dropping an emptied key); whether the
-    // key was present.
-    bool removePeer(const PortKey& key, const NodePort& peer);
+    // The peers of a port, or null when it has none.
+    const NodePortSet* peers(NodeId nodeId, PortType portType, PortIndex index) const;
+    // Removes peer from the port's peers; whether the port had any.
+    bool removePeer(NodeId nodeId, PortType portType, PortIndex index, const NodePort& peer);
+    // Forgets the connection at the node, and the node's entry with its last.
     void forgetNodeConnection(NodeId nodeId, const ConnectionId& connectionId);
     bool portVacant(NodeId nodeId, PortType portType, PortIndex index) const;
 
     std::shared_ptr<NodeDelegateModelRegistry> m_registry;
     NodeId m_nextNodeId = 0;
     std::unordered_map<NodeId, std::unique_ptr<NodeDelegateModel>, IdHash> m_models;
-    std::unordered_map<PortKey, NodePortSet, PortKeyHash> m_connectivity;
-    // Every connection under each node it touches, kept with the port table so
-    // that per-node questions cost that node's connections only.
-    std::unordered_map<NodeId, ConnectionIdSet, SequentialIdHash> m_nodeConnections;
+    // The connected nodes' entries: one lookup of a node answers for its
+    // ports and its connections, and per-node questions cost that node's
+    // connections only.
+    std::unordered_map<NodeId, NodeLinks, SequentialIdHash> m_links;
     // Reading Position or Size creates a default entry, hence mutable.
     mutable std::unordered_map<NodeId, NodeGeometry, IdHash> m_geometry;
 };

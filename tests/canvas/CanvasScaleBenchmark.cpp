@@ -13,9 +13,9 @@
 // node-graph libraries are made on: the same nodes and connections on a
 // 50-column grid, without waypoints and comments. They add a connected node
 // and delete one, each with the frame it causes (the view and the minimap
-// painted), delete a scattered tenth of the nodes at once with its frame,
-// repaint the whole graph at 10 % zoom, show the view for the first
-// time, and measure the memory per node.
+// painted), fill the model itself without a scene, delete a scattered tenth
+// of the nodes at once with its frame, repaint the whole graph at 10 % zoom,
+// show the view for the first time, and measure the memory per node.
 //
 // Build Release for figures; run a single size with
 // --benchmark_filter='/20000' for a meaningful peak-memory counter (the edit
@@ -374,6 +374,24 @@ void BM_EditRepaintAtTenPercent(benchmark::State& state)
     showEditCanvas(canvas);
 }
 BENCHMARK(BM_EditRepaintAtTenPercent)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The edit graph's model filled: its nodes made and placed and their
+// connections added, as a load fills a model before any scene shows it; the
+// model goes again untimed.
+void BM_EditModelFill(benchmark::State& state)
+{
+    const int nodes = int(state.range(0));
+    testApplication();
+    for (auto _ : state) {
+        auto model = makeGraph(nodes, Layout::Edit);
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+    state.counters["s/node"] = benchmark::Counter(double(nodes) * double(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_EditModelFill)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The scene made from the model, the view shown and painted: at 100 % as the
 // action editor shows it (fitted 0), or with the whole graph fitted in as the
