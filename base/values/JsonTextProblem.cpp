@@ -9,7 +9,10 @@ std::string jsonParseProblem(const rapidjson::ParseResult& result, std::size_t s
     if (size == 0)
         return "the file is empty";
     const char* why = result.Code() == kParseErrorMemberNamedTwice ? "An object names a member twice."
-                                                                    : rapidjson::GetParseError_En(result.Code());
+                      : result.Code() == kParseErrorControlCharacterInString
+                          ? "A string holds a control character (a TAB, a line break or another below U+0020), "
+                            "which JSON holds only as an escape such as \\t."
+                          : rapidjson::GetParseError_En(result.Code());
     return "not a JSON document at offset " + std::to_string(result.Offset()) + " (bytes counted from 0): " + why;
 }
 

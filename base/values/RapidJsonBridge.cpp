@@ -473,6 +473,13 @@ rapidjson::ParseResult parseJsonText(rapidjson::Document& document, const char* 
         parseInto<kGuardedParseFlags>(document, text, size, kMaxNeutralJsonDepth);
     if (result.IsError()) {
         document.SetNull();
+        // The reader stops at a raw control character of a string with the
+        // code of an invalid escape (an escape's offset is its backslash),
+        // at a NUL with that of a string the text ends in.
+        const bool stringError = result.Code() == rapidjson::kParseErrorStringEscapeInvalid ||
+                                 result.Code() == rapidjson::kParseErrorStringMissQuotationMark;
+        if (stringError && result.Offset() < size && static_cast<unsigned char>(text[result.Offset()]) < 0x20)
+            result.Set(kParseErrorControlCharacterInString, result.Offset());
         return result;
     }
     return refuseRepeatedNames(document, text, size, result);

@@ -28,7 +28,11 @@
 //   that as doubles);
 // - an object that names a member twice is refused
 //   (kParseErrorMemberNamedTwice, at the repeated name's opening quote):
-//   one reader would take the first member of the name and another the last.
+//   one reader would take the first member of the name and another the last;
+// - a control character (below U+0020: a TAB, a CR, a line feed, a NUL)
+//   standing raw inside a string or a name is refused as one
+//   (kParseErrorControlCharacterInString, at the character), where the reader
+//   calls it an invalid escape: JSON holds them only as escapes.
 // An empty result is success; a refused input gives the error code and the
 // offset where it was found.
 rapidjson::ParseResult parseJsonText(rapidjson::Document& document, const char* text, std::size_t size);
@@ -37,6 +41,9 @@ rapidjson::ParseResult parseJsonText(rapidjson::Document& document, const char* 
 // has none of its own (its codes end at kParseErrorUnspecificSyntaxError).
 constexpr rapidjson::ParseErrorCode kParseErrorMemberNamedTwice =
     static_cast<rapidjson::ParseErrorCode>(rapidjson::kParseErrorUnspecificSyntaxError + 1);
+// The code of a text refused for a raw control character inside a string.
+constexpr rapidjson::ParseErrorCode kParseErrorControlCharacterInString =
+    static_cast<rapidjson::ParseErrorCode>(rapidjson::kParseErrorUnspecificSyntaxError + 2);
 
 // Arrays and objects nested deeper than kMaxNeutralJsonDepth are refused
 // with a std::runtime_error, so that neither the conversion nor the tree's

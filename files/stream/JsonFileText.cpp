@@ -43,6 +43,8 @@ QJsonParseError::ParseError qtReason(rapidjson::ParseErrorCode code)
         return QJsonParseError::GarbageAtEnd;
     case rapidjson::kParseErrorTermination:
         return QJsonParseError::DeepNesting;
+    // Among the others a member named twice and a raw control character in
+    // a string, which Qt's own parse takes: it has no word for them.
     default:
         return QJsonParseError::IllegalValue;
     }

@@ -175,6 +175,7 @@ TEST(GraphReadersSideBySide, ARawControlCharacterInAStringIsRefusedByBothWithOne
             const std::string reason = pluginFileProblem(folder, action);
             EXPECT_EQ(editor.errorString().toStdString(), reason);
             EXPECT_NE(reason.find("not a JSON document at offset"), std::string::npos) << reason;
+            EXPECT_NE(reason.find("A string holds a control character"), std::string::npos) << reason;
         }
     }
 }

@@ -284,6 +284,11 @@ TEST(RapidJsonBridge, RefusalsKeepTheirCodeAndOffset)
         {"{\"a\": \"\\udc00\"}", rapidjson::kParseErrorStringInvalidEncoding, 14},
         {"[\"x\", 1e400]", rapidjson::kParseErrorNumberTooBig, 6},
         {"[1, 2", rapidjson::kParseErrorArrayMissCommaOrSquareBracket, 5},
+        {"{\"a\": \"x\ty\"}", kParseErrorControlCharacterInString, 8},
+        {"{\"a\rb\": 1}", kParseErrorControlCharacterInString, 3},
+        {std::string("[\"x\0\"]", 6), kParseErrorControlCharacterInString, 3},
+        {"[\"x\\q\"]", rapidjson::kParseErrorStringEscapeInvalid, 3},
+        {"[\"x", rapidjson::kParseErrorStringMissQuotationMark, 3},
         {"{} x", rapidjson::kParseErrorDocumentRootNotSingular, 3},
         // A zero byte ends no text: after the root it is refused as anything
         // else there, in the quick parse and the guarded one alike.
@@ -309,14 +314,20 @@ TEST(RapidJsonBridge, RefusalsKeepTheirCodeAndOffset)
 }
 
 // The text accepted or refused (with the code and offset) as rapidjson's
-// own parse takes it, and read into the same document.
+// own parse takes it, and read into the same document; but a raw control
+// character in a string, which that parse calls an invalid escape (a NUL
+// one that ends the text), is refused as what it is, where it stands.
 void expectReadAsTheDocumentsOwnParse(const std::string& text)
 {
     rapidjson::Document expected;
     expected.Parse(text.data(), text.size());
     rapidjson::Document document;
     const rapidjson::ParseResult parsed = parseJsonText(document, text.data(), text.size());
-    EXPECT_EQ(parsed.Code(), expected.GetParseError());
+    const std::size_t at = expected.GetErrorOffset();
+    const bool rawControl = (expected.GetParseError() == rapidjson::kParseErrorStringEscapeInvalid ||
+                             expected.GetParseError() == rapidjson::kParseErrorStringMissQuotationMark) &&
+                            at < text.size() && static_cast<unsigned char>(text[at]) < 0x20;
+    EXPECT_EQ(parsed.Code(), rawControl ? kParseErrorControlCharacterInString : expected.GetParseError());
     EXPECT_EQ(parsed.Offset(), expected.GetErrorOffset());
     if (!expected.HasParseError()) {
         EXPECT_TRUE(document == expected);

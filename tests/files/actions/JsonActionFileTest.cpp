@@ -739,6 +739,21 @@ TEST_F(JsonActionFileTest, RefusedDocumentsAreToldInThePluginsWords)
         {QByteArray("[1]"), "the JSON document is not an object"},
         {QByteArray("{\"a\": 1e400}"),
          "not a JSON document at offset 6 (bytes counted from 0): Number too big to be stored in double."},
+        // A control character raw in a string is named as what it is, the
+        // TAB as every other; an escape that is none stays an invalid escape.
+        {QByteArray("{\"x\": \"a\tb\"}"), "not a JSON document at offset 8 (bytes counted from 0): A string holds a "
+                                           "control character (a TAB, a line break or another below U+0020), which "
+                                           "JSON holds only as an escape such as \\t."},
+        {QByteArray("{\"x\ny\": 1}"), "not a JSON document at offset 3 (bytes counted from 0): A string holds a "
+                                      "control character (a TAB, a line break or another below U+0020), which JSON "
+                                      "holds only as an escape such as \\t."},
+        {QByteArray("{\"x\": \"a\0b\"}", 12),
+         "not a JSON document at offset 8 (bytes counted from 0): A string holds a control character (a TAB, a line "
+         "break or another below U+0020), which JSON holds only as an escape such as \\t."},
+        {QByteArray("{\"x\": \"a\\qb\"}"),
+         "not a JSON document at offset 8 (bytes counted from 0): Invalid escape character in string."},
+        {QByteArray("{\"x\": \"a"), "not a JSON document at offset 8 (bytes counted from 0): Missing a closing "
+                                     "quotation mark in string."},
     };
     for (const auto& [bytes, expected] : cases) {
         JsonNodesFile file;
