@@ -11,10 +11,6 @@
 #include "photoshop/core/LayerTarget.h"
 #include "platform/photoshop/OSErr.h"
 
-// What the style readers return for a target kind other than 0, 1 and 2. It
-// differs from kErrParm ('Parm', a missing suite) only in case.
-constexpr OSErr kErrPARM = osErrFromCode(fourCharCode("PARM"));
-
 // The text object of the layer target names ('Txt ' of class 'Lyr '; a
 // negative index or identifier the current layer): a failed read is
 // returned, as is kErrBWer for a layer that answers without one.

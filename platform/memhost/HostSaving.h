@@ -11,15 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/photoshop/OSErr.h"
+#include "platform/memhost/HostErrors.h"
 #include "platform/photoshop/PITypes.h"
 
 class MemHost;
 
-// The error of a save played with its dialog that the user cancelled.
-constexpr OSErr kHostErrUserCancelled = -128;
-// The error of a failed save, unless the test chose another.
-constexpr OSErr kHostErrSaveFailed = -30050;
+// A save the user cancelled answers kHostErrUserCancelled, a failed one
+// kHostErrSaveFailed unless the test chose another.
 
 enum class HostSaveOutcome
 {

@@ -2,9 +2,7 @@
 
 #include <system_error>
 
-#include "catalogue/values/files/FileNodeTypes.h"
 #include "platform/memhost/HostErrors.h"
-#include "platform/memhost/HostSaving.h"
 
 namespace plugin {
 
@@ -20,12 +18,13 @@ struct FourCharResult
 constexpr FourCharResult kFourCharResults[] = {
     {kErrBWer, "'BWer'"},
     {kErrParm, "'Parm'"},
+    {kErrPARM, "'PARM'"},
     {kErrNotImplemented, "'!IMP'"},
 };
 
 // What the codes a node can report mean, in words a user can act on: the
-// image editor's own (those pshost gives, and the common ones of the
-// plug-in interface) and this system's.
+// image editor's own (every one pshost gives, kHostErrors, and the common
+// ones of the plug-in interface) and this system's (kOwnResults).
 struct KnownResult
 {
     OSErr result;
@@ -46,9 +45,11 @@ constexpr KnownResult kKnownResults[] = {
     {kHostErrSaveFailed, "the file could not be saved"},
     {kHostErrInjected, "a failure the image editor was told to give"},
     {kHostErrUserCancelled, "cancelled"},
+    {kHostErrNotEnoughMemory, "not enough memory"},
     {paramErr, "parameter error"},
     {kFolderNotCreated, "the folder could not be made"},
     {kErrParm, "parameter error"},
+    {kErrPARM, "parameter error"},
     {kErrBWer, "the command could not be carried out"},
     {kErrNotImplemented, "an answer of a kind that is not read"},
 };

@@ -38,7 +38,3 @@ NodeDescription Instantiate_FileDeleteNode();
 NodeDescription Instantiate_FileCopyNode();
 NodeDescription Instantiate_FileRenameNode();
 } // namespace fileOperationsFamily
-
-// What Create Path reports when the folder does not exist afterwards (the
-// classic "directory not found").
-inline constexpr OSErr kFolderNotCreated = -120;

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <thread>
 
 #include "base/catalogue/PullDepth.h"
+#include "platform/memhost/HostErrors.h"
 #include "platform/memhost/HostFailureText.h"
 #include "plugin/engine/RunReport.h"
 #include "plugin/model/flow/GetValueNodeModel.h"
@@ -602,11 +604,13 @@ TEST(RunReportTest, AResultIsToldByItsCodeWithItsMeaningWhereKnown)
         {-30050, "-30050 (the file could not be saved)"},
         {-30099, "-30099 (a failure the image editor was told to give)"},
         {-128, "-128 (cancelled)"},
+        {-108, "-108 (not enough memory)"},
         {-120, "-120 (the folder could not be made)"},
         {paramErr, "-50 (parameter error)"},
         {kErrParm, "'Parm' (parameter error)"},
         {kErrBWer, "'BWer' (the command could not be carried out)"},
         {kErrNotImplemented, "'!IMP' (an answer of a kind that is not read)"},
+        {kErrPARM, "'PARM' (parameter error)"},
         // A file step of a builder gives the operating system's error.
         {13, "13 (Permission denied)"},
         {2, "2 (No such file or directory)"},
@@ -615,6 +619,23 @@ TEST(RunReportTest, AResultIsToldByItsCodeWithItsMeaningWhereKnown)
     };
     for (const auto& c : cases)
         EXPECT_EQ(resultText(c.result), c.text) << c.result;
+}
+
+// Every code the host answers with and every result of this system's own
+// code is told with its meaning in brackets after it.
+TEST(RunReportTest, EveryCodeANodeCanReportIsToldWithItsMeaning)
+{
+    std::vector<OSErr> codes(std::begin(kHostErrors), std::end(kHostErrors));
+    codes.insert(codes.end(), std::begin(kOwnResults), std::end(kOwnResults));
+    for (const OSErr code : codes) {
+        const std::string text = resultText(code);
+        const std::size_t open = text.find(" (");
+        ASSERT_NE(open, std::string::npos) << code << ": " << text;
+        EXPECT_GT(text.size(), open + 3) << code << ": " << text;
+        EXPECT_EQ(text.back(), ')') << code << ": " << text;
+        // A code of its own, not an operating system error's number.
+        EXPECT_EQ(text.find("Unknown error"), std::string::npos) << code << ": " << text;
+    }
 }
 
 TEST(RunReportTest, AFailureLineGivesTheReasonAfterTheCode)

@@ -1371,7 +1371,8 @@ TEST(PsHost, ARefusedCommandsLineSaysWhatWasNotThere)
     writeText(fixture, R"json({"documents": [{"name": "Poster", "width": 100, "height": 50,
         "layers": [{"name": "Background", "background": true}, {"name": "A"}], "selected": ["A"],
         "animation": {"frames": [{}, {}, {}]}}],
-        "actionSets": [{"name": "Default Actions", "actions": ["Vignette (selection)"]}]})json");
+        "actionSets": [{"name": "Default Actions", "actions": ["Vignette (selection)"]}],
+        "historyMemoryMB": 0})json");
     ChainedSteps steps;
     steps.action.name = u"Refusals";
     const struct
@@ -1397,6 +1398,9 @@ TEST(PsHost, ARefusedCommandsLineSaysWhatWasNotThere)
         {"SetLayerOpacityByName", {{"name", std::u16string(u"Background")}, {"opacity", 50.0}},
          "\"Set Layer Opacity By Name\" (node 5) failed: error -30007 (parameter error): the Background "
          "layer has no opacity or blend mode."},
+        {"NewSnapshot", {{"name", std::u16string(u"Snap 1")}},
+         "\"New Snapshot\" (node 6) failed: error -108 (not enough memory): there is not enough memory for "
+         "another snapshot"},
     };
     for (const auto& c : cases)
         steps.command(c.type, c.inputs);
@@ -1407,8 +1411,8 @@ TEST(PsHost, ARefusedCommandsLineSaysWhatWasNotThere)
     steps.action.setInput(query, "name", std::u16string(u"No Such Layer"));
     const std::uint32_t consumer = steps.command("DeleteLayerByID");
     steps.action.link(query, "id", consumer, "id");
-    const std::string refusedLine = "\"Delete Layer By ID\" (node 7) did not run: \"Get Layer ID By Name\" "
-                                    "(node 6) failed: error -30001 (not available): no layer named "
+    const std::string refusedLine = "\"Delete Layer By ID\" (node 8) did not run: \"Get Layer ID By Name\" "
+                                    "(node 7) failed: error -30001 (not available): no layer named "
                                     "\"No Such Layer\".";
     const std::string path = steps.action.save(folder + "/refusals.bwf");
     const int offset = linktest::freePortOffset();
