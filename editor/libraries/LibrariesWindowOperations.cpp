@@ -81,7 +81,7 @@ void LibrariesWindow::listLoadedLibraries()
         reportUnreadableLibraries();
     if (m_libraries.damagedList.damaged)
         reportDamagedList();
-    if (!m_libraries.autoImportLeft.isEmpty())
+    if (m_libraries.autoImportLeftUnsaid())
         reportLeftInAutoImport();
 }
 
@@ -92,6 +92,7 @@ void LibrariesWindow::reportLeftInAutoImport()
     showWarning(tr("These files in %1 were not imported and were left there:\n\n%2")
                     .arg(folder, leftFilesText(m_libraries.autoImportLeft)),
                 "autoImportLeftBox");
+    m_libraries.noteAutoImportLeftSaid();
     m_libraries.autoImportLeft.clear();
 }
 
@@ -104,11 +105,28 @@ void LibrariesWindow::reportDamagedList()
                          : unread ? tr("It was moved unread to %1.").arg(QDir::toNativeSeparators(damaged.copy))
                                   : tr("A copy of it was kept as %1.").arg(QDir::toNativeSeparators(damaged.copy));
     const QString why = unread ? QStringLiteral(" (%1)").arg(damaged.unreadReason) : QString();
-    const QString text = tr("The list of libraries (%1) could not be read%2. %3 It lists again the %4 libraries "
-                            "that could be read from it and the %5 library files found in its folder.")
-                             .arg(list, why, kept)
-                             .arg(damaged.salvaged)
-                             .arg(damaged.found);
+    // What the list holds now: what was read of it (nothing of one moved
+    // unread), what the folder held besides and what the pass over
+    // "AUTOIMPORT/" of the same start brought.
+    const auto libraries = [](int count) {
+        return count == 1 ? tr("1 library") : tr("%1 libraries").arg(count);
+    };
+    QStringList parts;
+    if (!unread)
+        parts << tr("%1 that could be read from it").arg(libraries(damaged.salvaged));
+    parts << tr("%1 found in its folder").arg(libraries(damaged.found));
+    if (m_libraries.autoImported > 0)
+        parts << tr("%1 imported from %2")
+                     .arg(libraries(m_libraries.autoImported),
+                          QDir::toNativeSeparators(m_libraries.folder() + LibraryCollection::kAutoImportFolder));
+    const QString listed = parts.size() == 1 ? parts.first()
+                                             : QStringList(parts.mid(0, parts.size() - 1)).join(QStringLiteral(", ")) +
+                                                   tr(" and ") + parts.last();
+    QStringList sentences{tr("The list of libraries (%1) could not be read%2.").arg(list, why)};
+    if (!kept.isEmpty())
+        sentences << kept;
+    sentences << tr("It lists %1.").arg(listed);
+    const QString text = sentences.join(QLatin1Char(' '));
     showWarning(text, "damagedLibrariesListBox");
 }
 

@@ -9,6 +9,8 @@
 #include "files/stream/FileSaving.h"
 #include "model/registry/BrindlewickRegistry.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -228,9 +230,16 @@ bool LibraryCollection::saveAfterLoading(const QString& what)
 void LibraryCollection::importAutoImportFolder()
 {
     autoImportLeft.clear();
+    autoImported = 0;
+    m_autoImportLeftDigest.clear();
+    m_autoImportLeftUnsaid = false;
     const QString folder = m_folder + kAutoImportFolder;
-    if (m_readOnly || !QDir(folder).exists())
+    if (m_readOnly)
         return;
+    if (!QDir(folder).exists()) {
+        weighLeftFiles(folder);
+        return;
+    }
     int unnamed = 1;
     QStringList imported;
     // Every entry of the folder is looked at, whatever its kind, so that what
@@ -254,25 +263,59 @@ void LibraryCollection::importAutoImportFolder()
         else
             autoImportLeft.append({name, why});
     }
+    autoImported = int(imported.size());
     // The imported libraries are listed in "libs.cfg" before their files go,
     // so that they stay when the program ends without another save. When
     // that fails every file stays, and the next start imports them again.
-    if (!imported.isEmpty() && !saveAfterLoading(folder))
-        return;
-    // Only what was imported is removed; the folder goes once it is empty.
-    for (const QString& path : imported)
-        QFile::remove(path);
-    QDir().rmdir(folder);
+    if (imported.isEmpty() || saveAfterLoading(folder)) {
+        // Only what was imported is removed; the folder goes once it is empty.
+        for (const QString& path : imported)
+            QFile::remove(path);
+        QDir().rmdir(folder);
+    }
     // Named in the order of their names, whatever order the folder gave.
     std::sort(autoImportLeft.begin(), autoImportLeft.end(),
               [](const LeftFile& a, const LeftFile& b) { return a.fileName < b.fileName; });
-    if (!autoImportLeft.isEmpty()) {
-        QStringList lines;
-        for (const LeftFile& entry : autoImportLeft)
-            lines << entry.fileName + QStringLiteral(": ") + entry.reason;
-        qWarning().noquote() << "Files left in" << QDir::toNativeSeparators(folder)
-                             << "that were not imported:" << lines.join(QStringLiteral("; "));
+    weighLeftFiles(folder);
+}
+
+void LibraryCollection::weighLeftFiles(const QString& folder)
+{
+    QSettings settings;
+    if (autoImportLeft.isEmpty()) {
+        // Files left there later are said, whatever was said before.
+        if (settings.contains(kAutoImportLeftSaidSetting))
+            settings.remove(kAutoImportLeftSaidSetting);
+        return;
     }
+    QStringList lines;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (const LeftFile& entry : autoImportLeft) {
+        lines << entry.fileName + QStringLiteral(": ") + entry.reason;
+        // A file is told apart from another of its name by its size and
+        // modification time, read without opening it.
+        const QFileInfo info(folder + entry.fileName);
+        const QString size = QString::number(info.size());
+        const QString modified = QString::number(info.lastModified().toMSecsSinceEpoch());
+        // No name holds a NUL: the fields cannot run into each other.
+        for (const QString& field : {entry.fileName, size, modified, entry.reason}) {
+            digest.addData(field.toUtf8());
+            digest.addData(QByteArrayView("\0", 1));
+        }
+    }
+    m_autoImportLeftDigest = QString::fromLatin1(digest.result().toHex());
+    m_autoImportLeftUnsaid = settings.value(kAutoImportLeftSaidSetting).toString() != m_autoImportLeftDigest;
+    qWarning().noquote() << "Files left in" << QDir::toNativeSeparators(folder)
+                         << "that were not imported:" << lines.join(QStringLiteral("; "))
+                         << (m_autoImportLeftUnsaid ? "" : "(said at an earlier start)");
+}
+
+void LibraryCollection::noteAutoImportLeftSaid()
+{
+    if (m_autoImportLeftDigest.isEmpty())
+        return;
+    QSettings().setValue(kAutoImportLeftSaidSetting, m_autoImportLeftDigest);
+    m_autoImportLeftUnsaid = false;
 }
 
 QString LibraryCollection::newFileName(const QString& prefix) const

@@ -106,6 +106,9 @@ public:
     static inline const QString kExistsActionSetting =
         QStringLiteral("librariesWindow/importLibExistsAction");
     static inline const QString kAutoImportFolder = QStringLiteral("AUTOIMPORT/");
+    // What of the files left in "AUTOIMPORT/" was said last (a digest of
+    // their names, sizes, modification times and reasons).
+    static inline const QString kAutoImportLeftSaidSetting = QStringLiteral("librariesWindow/autoImportLeftSaid");
     // The start of the file name of every copy an import makes.
     static inline const QString kImportedCopyPrefix = QStringLiteral("imported-");
 
@@ -159,8 +162,16 @@ public:
     // could not read, a damaged list, files left in the folder of imports.
     bool loadHasNotices() const
     {
-        return !unreadable.isEmpty() || damagedList.damaged || !autoImportLeft.isEmpty();
+        return !unreadable.isEmpty() || damagedList.damaged || autoImportLeftUnsaid();
     }
+    // Whether the files the last load's pass left in "AUTOIMPORT/" are other
+    // than those said at an earlier start (another file, or one of them
+    // changed: its size, modification time or reason), so that the start
+    // says them; false when none was left.
+    bool autoImportLeftUnsaid() const { return !autoImportLeft.isEmpty() && m_autoImportLeftUnsaid; }
+    // Notes, in the editor's settings, that autoImportLeft was said: the
+    // same files left there are not said again.
+    void noteAutoImportLeftSaid();
 
     QMap<QString, QSharedPointer<Library>> libraries;
     // Library ids in display order.
@@ -175,6 +186,9 @@ public:
     // The entries the last load's pass over "AUTOIMPORT/" left there, with
     // why each was not imported; the folder stays while it holds any.
     QList<LeftFile> autoImportLeft;
+    // How many library files the last load's pass over "AUTOIMPORT/"
+    // imported.
+    int autoImported = 0;
 
 private:
     QString newFileName(const QString& prefix = QString()) const;
@@ -188,6 +202,9 @@ private:
                            const QString& listedName) const;
     void addToRegistry(const Library& library) const;
     void importAutoImportFolder();
+    // Whether autoImportLeft was said at an earlier start: its digest
+    // against the one noted then (forgotten once nothing is left).
+    void weighLeftFiles(const QString& folder);
     // The entries followed by the readable library files of the folder that
     // they do not name, in the order of their names.
     LibraryConfigEntries librariesFoundBeside(LibraryConfigEntries entries);
@@ -198,6 +215,10 @@ private:
     // Saves while loading; false, logged with the reasons, when it fails.
     bool saveAfterLoading(const QString& what);
 
+    // The digest of autoImportLeft as the pass found it, and whether it
+    // differs from the one said last.
+    QString m_autoImportLeftDigest;
+    bool m_autoImportLeftUnsaid = false;
     QString m_folder;
     ExistsQuestion m_question;
     bool m_readOnly = false;

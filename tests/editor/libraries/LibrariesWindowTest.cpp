@@ -14,6 +14,7 @@
 #include "tests/editor/support/ShownText.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -1031,25 +1032,93 @@ TEST_F(LibrariesWindowTest, AnImportThatCannotReadItsFilesSaysWhyInABox)
     delete one.first();
 }
 
-// What the pass over "AUTOIMPORT/" leaves in the folder is named once in a
-// box when the window loads, each file with its reason.
-TEST_F(LibrariesWindowTest, TheFilesAnAutoImportLeftAreNamedOnceInABox)
+// What the pass over "AUTOIMPORT/" leaves in the folder is named in a box
+// when the window loads, each file with its reason, at one start only: the
+// same files are not said again. Another file, one taken away, or one
+// changed under its name (its size, or only its modification time) is said
+// at the next start. Once the folder is empty, a file left there again is
+// said again.
+TEST_F(LibrariesWindowTest, TheFilesAnAutoImportLeftAreNamedInABoxAtOneStartOnly)
 {
     writeThreeLibraries();
     const QString drop = folder + LibraryCollection::kAutoImportFolder;
     ASSERT_TRUE(QDir().mkpath(drop));
     writeFile(drop + "broken.bnl", "not a library");
     writeFile(drop + "notes.txt", "left");
-    open();
-    const QList<QMessageBox*> boxes = window->findChildren<QMessageBox*>(QStringLiteral("autoImportLeftBox"));
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(shown::boxText(*boxes.first()),
-              "These files in " + QDir::toNativeSeparators(drop) + " were not imported and were left there:\n\n" +
-                  QString::fromUtf8("\u2022 ") + "broken.bnl: it is not a library file\n" +
-                  QString::fromUtf8("\u2022 ") + "notes.txt: only library files (*.bnl) are imported from this folder")
-        << shown::boxText(*boxes.first()).toStdString();
+    const auto said = [this] {
+        const QList<QMessageBox*> boxes = window->findChildren<QMessageBox*>(QStringLiteral("autoImportLeftBox"));
+        EXPECT_LE(boxes.size(), 1);
+        return boxes.isEmpty() ? QString() : shown::boxText(*boxes.first());
+    };
+    const auto start = [&] {
+        open();
+        return said();
+    };
+    EXPECT_EQ(start(), "These files in " + QDir::toNativeSeparators(drop) + " were not imported and were left there:\n\n" +
+                           QString::fromUtf8("\u2022 ") + "broken.bnl: it is not a library file\n" +
+                           QString::fromUtf8("\u2022 ") +
+                           "notes.txt: only library files (*.bnl) are imported from this folder");
     EXPECT_TRUE(QFileInfo::exists(drop + "broken.bnl"));
     EXPECT_EQ(listRows(), QStringList({"A", "B", "C"}));
+
+    EXPECT_EQ(start(), QString());
+    EXPECT_FALSE(collection->loadHasNotices());
+    EXPECT_EQ(start(), QString());
+
+    writeFile(drop + "broken.bnl", "not a library either");
+    EXPECT_TRUE(start().contains("broken.bnl")) << "a file changed in size";
+    EXPECT_EQ(start(), QString());
+    {
+        QFile file(drop + "notes.txt");
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    }
+    EXPECT_TRUE(start().contains("notes.txt")) << "a file changed in its modification time only";
+    EXPECT_EQ(start(), QString());
+
+    writeFile(drop + "more.txt", "more");
+    const QString another = start();
+    EXPECT_TRUE(another.contains("more.txt") && another.contains("broken.bnl")) << another.toStdString();
+    EXPECT_EQ(start(), QString());
+    ASSERT_TRUE(QFile::remove(drop + "more.txt"));
+    EXPECT_FALSE(start().contains("more.txt")) << "a file taken away";
+    EXPECT_TRUE(said().contains("broken.bnl"));
+    EXPECT_EQ(start(), QString());
+
+    // Emptied, the folder goes; the same file left there again is said.
+    QDir(drop).removeRecursively();
+    EXPECT_EQ(start(), QString());
+    writeFile(drop + "notes.txt", "left");
+    writeFile(drop + "broken.bnl", "not a library either");
+    EXPECT_TRUE(start().contains("notes.txt"));
+    EXPECT_EQ(listRows(), QStringList({"A", "B", "C"}));
+}
+
+// A damaged list read at the start in which "AUTOIMPORT/" brought libraries:
+// the box counts them among what the list holds now.
+TEST_F(LibrariesWindowTest, TheDamagedListBoxCountsTheLibrariesImportedInTheSameStart)
+{
+    writeFile(folder + "libs.cfg", "{\"Libraries\": [");
+    const QString drop = folder + LibraryCollection::kAutoImportFolder;
+    QDir().mkpath(drop);
+    LibraryFileHeader header;
+    header.id = "id-x";
+    header.name = "X";
+    writeFile(drop + "x.bnl", libraryfile::write(header, {}));
+    header.id = "id-y";
+    header.name = "Y";
+    writeFile(drop + "y.bnl", libraryfile::write(header, {}));
+    open();
+    QStringList listed = listRows();
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"X", "Y"}));
+    const QList<QMessageBox*> boxes = window->findChildren<QMessageBox*>(QStringLiteral("damagedLibrariesListBox"));
+    ASSERT_EQ(boxes.size(), 1);
+    const QString text = shown::boxText(*boxes.first());
+    EXPECT_TRUE(text.endsWith("It lists 0 libraries that could be read from it, 0 libraries found in its folder and 2 "
+                              "libraries imported from " +
+                              QDir::toNativeSeparators(drop) + "."))
+        << text.toStdString();
 }
 
 TEST_F(LibrariesWindowTest, ExportedLibraryImportedAgainMeetsTheExistsQuestion)
