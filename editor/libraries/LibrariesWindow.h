@@ -44,8 +44,10 @@ public:
     // Asks a question box and answers the clicked standard button; the box
     // may be filled and answered by a test instead.
     using QuestionRunner = std::function<int(QMessageBox&)>;
-    // QFileDialog::getOpenFileNames / getSaveFileName in their argument order
-    // (parent, caption, folder, filter); replaceable for tests.
+    // The choosers of the files to import and of the file to export (parent,
+    // caption, folder, filter): by default a file dialog run through
+    // ModalDialogRunner that keeps files of every kind in the choice, and
+    // QFileDialog::getSaveFileName; replaceable for tests.
     using OpenFilesChooser = std::function<QStringList(QWidget*, const QString&, const QString&, const QString&)>;
     using SaveFileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
 

@@ -55,6 +55,19 @@ QString leftFilesText(const QList<LibraryCollection::LeftFile>& files)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The files the user chooses to import. Qt's own dialog lists no FIFO,
+// socket or device file and drops one typed among other names from the
+// choice without a word: here they are listed and kept, so that the import
+// names each with why it is not imported.
+QStringList chooseFilesToImport(QWidget* parent, const QString& caption, const QString& folder,
+                                const QString& filter)
+{
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setFilter(dialog.filter() | QDir::System);
+    return ModalDialogRunner::exec(dialog) == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
 } // namespace
 
 // --- loading, saving and the list order -------------------------------------
@@ -800,7 +813,7 @@ void LibrariesWindow::onContextMenuImportLibrary(bool /*checked*/)
     const QString folder = settings.value(kLastFileDirKey).toString();
     const QString filter = tr("Custom Nodes Library (*.bnl);;Custom Nodes Library (OLD) (*.cnl)");
     const QStringList files = m_openFiles ? m_openFiles(this, caption, folder, filter)
-                                          : QFileDialog::getOpenFileNames(this, caption, folder, filter);
+                                          : chooseFilesToImport(this, caption, folder, filter);
     if (files.isEmpty())
         return;
     settings.setValue(kLastFileDirKey, QFileInfo(files.first()).canonicalPath());

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -23,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
@@ -51,6 +53,7 @@
 #include "files/library/LibraryCollection.h"
 #include "files/library/LibraryFile.h"
 #include "files/stream/BinaryStreamReader.h"
+#include "model/editors/ModalDialogRunner.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "model/widgets/FocusLineEdit.h"
 #include "model/widgets/FocusTextEdit.h"
@@ -1119,6 +1122,82 @@ TEST_F(LibrariesWindowTest, TheDamagedListBoxCountsTheLibrariesImportedInTheSame
                               "libraries imported from " +
                               QDir::toNativeSeparators(drop) + "."))
         << text.toStdString();
+}
+
+// "Import Libraries" through the file dialog itself: a FIFO in the folder is
+// listed; chosen together with libraries, or typed among their names, it is
+// named with its reason beside the libraries that are imported.
+TEST_F(LibrariesWindowTest, AFifoChosenInTheDialogWithOtherFilesIsNamedWithItsReason)
+{
+    writeThreeLibraries();
+    open();
+    struct Case
+    {
+        const char* what;
+        // Typed into the name field; empty: every listed file selected.
+        QString typed;
+        QStringList imported;
+    };
+    const Case cases[] = {
+        {"all selected", {}, {"all selected a", "all selected b"}},
+        {"typed among others", "\"b.bnl\" \"pipe.bnl\"", {"typed among others b"}},
+        {"alone", "pipe.bnl", {}},
+    };
+    const QString reason = "it is a FIFO (named pipe), not a regular file";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A folder of its own: two libraries and a FIFO.
+        const QString chosen = dir.path() + "/" + QString::fromLatin1(c.what);
+        for (const char* name : {"a", "b"}) {
+            LibraryFileHeader header;
+            header.id = QUuid::createUuid().toString();
+            header.name = QString::fromLatin1(c.what) + " " + name;
+            writeFile(chosen + "/" + name + ".bnl", libraryfile::write(header, {}));
+        }
+        const QString fifo = chosen + "/pipe.bnl";
+        ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const FifoGuard guard(fifo.toStdString());
+        QSettings().setValue(LibrariesWindow::kLastFileDirKey, chosen);
+        QStringList listed;
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            dialog.show();
+            auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!view || !name)
+                return int(QDialog::Rejected);
+            // The dialog's model lists the folder on a thread of its own.
+            QElapsedTimer waited;
+            waited.start();
+            while (view->model()->rowCount(view->rootIndex()) < 3 && waited.elapsed() < 10000)
+                QTest::qWait(10);
+            if (view->model()->rowCount(view->rootIndex()) != 3)
+                return int(QDialog::Rejected);
+            for (int row = 0; row < 3; ++row)
+                listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            if (c.typed.isEmpty())
+                view->selectAll();
+            else
+                name->setText(c.typed);
+            QMetaObject::invokeMethod(&dialog, "accept");
+            return dialog.result();
+        });
+        const QStringList before = listRows();
+        window->onContextMenuImportLibrary();
+        awaitImports();
+        listed.sort();
+        EXPECT_EQ(listed, QStringList({"a.bnl", "b.bnl", "pipe.bnl"}));
+        // In the order the dialog gives them.
+        QStringList imported = listRows().mid(before.size());
+        imported.sort();
+        EXPECT_EQ(listRows().mid(0, before.size()), before);
+        EXPECT_EQ(imported, c.imported);
+        const QList<QMessageBox*> boxes =
+            window->findChildren<QMessageBox*>(QStringLiteral("librariesNotImportedBox"));
+        ASSERT_EQ(boxes.size(), 1);
+        const QString said = shown::boxText(*boxes.first());
+        EXPECT_EQ(said, "The library " + QDir::toNativeSeparators(fifo) + " was not imported: " + reason + ".");
+        delete boxes.first();
+    }
 }
 
 TEST_F(LibrariesWindowTest, ExportedLibraryImportedAgainMeetsTheExistsQuestion)
