@@ -305,9 +305,9 @@ void LibraryCollection::weighLeftFiles(const QString& folder)
     }
     m_autoImportLeftDigest = QString::fromLatin1(digest.result().toHex());
     m_autoImportLeftUnsaid = settings.value(kAutoImportLeftSaidSetting).toString() != m_autoImportLeftDigest;
+    const QString said = m_autoImportLeftUnsaid ? QString() : QStringLiteral(" (said at an earlier start)");
     qWarning().noquote() << "Files left in" << QDir::toNativeSeparators(folder)
-                         << "that were not imported:" << lines.join(QStringLiteral("; "))
-                         << (m_autoImportLeftUnsaid ? "" : "(said at an earlier start)");
+                         << "that were not imported:" << lines.join(QStringLiteral("; ")) + said;
 }
 
 void LibraryCollection::noteAutoImportLeftSaid()
