@@ -23,8 +23,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
-#include <QIdentityProxyModel>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
@@ -57,27 +55,6 @@ QString leftFilesText(const QList<LibraryCollection::LeftFile>& files)
     return lines.join(QLatin1Char('\n'));
 }
 
-// The file dialog's entries, but for the size of one that is no regular
-// file nor folder (a FIFO, a socket, a device file), which Qt's model gives
-// as "-1 bytes": none is shown.
-class NoSizeOfSpecialFiles : public QIdentityProxyModel
-{
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        constexpr int kSizeColumn = 1;
-        if (index.column() == kSizeColumn && role == Qt::DisplayRole) {
-            const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-            const QModelIndex entry = mapToSource(index);
-            if (files && !files->isDir(entry) && !files->fileInfo(entry).isFile())
-                return QString();
-        }
-        return QIdentityProxyModel::data(index, role);
-    }
-};
-
 // The files the user chooses to import. Qt's own dialog lists no FIFO,
 // socket or device file and drops one typed among other names from the
 // choice without a word: here they are listed and kept, so that the import
@@ -88,7 +65,6 @@ QStringList chooseFilesToImport(QWidget* parent, const QString& caption, const Q
     QFileDialog dialog(parent, caption, folder, filter);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setFilter(dialog.filter() | QDir::System);
-    dialog.setProxyModel(new NoSizeOfSpecialFiles(&dialog));
     return ModalDialogRunner::exec(dialog) == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
