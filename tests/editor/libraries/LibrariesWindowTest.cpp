@@ -1174,10 +1174,12 @@ TEST_F(LibrariesWindowTest, AFifoChosenInTheDialogWithOtherFilesIsNamedWithItsRe
                 return int(QDialog::Rejected);
             for (int row = 0; row < 3; ++row)
                 listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            // Typed key by key, as a user types: each name typed selects
+            // its entry.
             if (c.typed.isEmpty())
                 view->selectAll();
             else
-                name->setText(c.typed);
+                QTest::keyClicks(name, c.typed);
             QMetaObject::invokeMethod(&dialog, "accept");
             return dialog.result();
         });
