@@ -22,6 +22,12 @@ constexpr int kFullTime = 100; // percent
 // Not scaled by the time percentage: shortened, a loaded machine could drop
 // a legitimate peer.
 constexpr int kHandshakeMilliseconds = 2000;
+// How long a client's connection attempt waits for the other program's
+// system to take it before the client tries again. On the loopback a port
+// with room takes a connection at once; one that is full (refusing new
+// connections while a flood holds it) would otherwise cost the client the
+// system's own second and then three seconds before each next try.
+constexpr int kConnectMilliseconds = 250;
 
 int timePercentFromEnvironment()
 {
@@ -216,6 +222,7 @@ zmq::socket_t LinkSession::makeClientSocket(zmq::socket_type type)
     if (!canLink())
         throw std::runtime_error("the link is refused: " + m_whyNot);
     zmq::socket_t socket(madeContext(), type);
+    socket.set(zmq::sockopt::connect_timeout, kConnectMilliseconds);
     socket.set(zmq::sockopt::curve_serverkey, peerKeys().publicKey);
     socket.set(zmq::sockopt::curve_publickey, ownKeys().publicKey);
     socket.set(zmq::sockopt::curve_secretkey, ownKeys().secretKey);

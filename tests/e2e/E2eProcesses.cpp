@@ -1,6 +1,7 @@
 #include "tests/e2e/E2eProcesses.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <sched.h>
 #include <sys/resource.h>
@@ -53,12 +54,16 @@ void E2eUser::prepare(QProcess& process, const QProcessEnvironment& extra) const
         cpu_set_t processors;
         CPU_ZERO(&processors);
         if (m_oneProcessor && sched_getaffinity(0, sizeof processors, &processors) == 0) {
+            // One of those the test may use, picked by the user's port offset
+            // so that tests run side by side do not all share the same one.
+            std::vector<int> allowed;
             for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-                if (CPU_ISSET(cpu, &processors)) {
-                    CPU_ZERO(&processors);
-                    CPU_SET(cpu, &processors);
-                    break;
-                }
+                if (CPU_ISSET(cpu, &processors))
+                    allowed.push_back(cpu);
+            if (!allowed.empty()) {
+                CPU_ZERO(&processors);
+                CPU_SET(allowed[std::size_t(m_offset / 10) % allowed.size()], &processors);
+            }
         }
         const bool oneProcessor = m_oneProcessor;
         // Runs in the child between fork and exec: only calls safe there.

@@ -22,8 +22,8 @@ public:
     // Both limits of open descriptors the user's programs start with (no
     // program can raise them): a machine set up with a hard limit.
     void setDescriptorHardLimit(int limit) { m_descriptorHardLimit = limit; }
-    // The user's programs all run on one processor (the first the test may
-    // use), as on a machine with one.
+    // The user's programs all run on one processor (one of those the test
+    // may use), as on a machine with one.
     void setOneProcessor(bool one) { m_oneProcessor = one; }
     // Sets the process up to start as one of the user's programs.
     void prepare(QProcess& process, const QProcessEnvironment& extra) const;
