@@ -121,20 +121,35 @@ bool isConnectionOnPort(int descriptor, int port)
     return ntohs(local.sin_port) == port;
 }
 
-// The bytes the server has sent on the connection; 0 when unknown.
-std::uint64_t bytesSentTo(int descriptor)
+// The bytes the server has sent on the connection and those it has received
+// from its peer; 0 when unknown.
+struct TcpCounts
+{
+    std::uint64_t sent = 0;
+    std::uint64_t received = 0;
+};
+
+TcpCounts tcpCounts(int descriptor)
 {
     tcp_info info{};
     socklen_t length = sizeof info;
+    TcpCounts counts;
     if (getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &length) != 0)
-        return 0;
+        return counts;
     if (length >= offsetof(tcp_info, tcpi_bytes_sent) + sizeof info.tcpi_bytes_sent)
-        return info.tcpi_bytes_sent;
+        counts.sent = info.tcpi_bytes_sent;
     // Older kernels count only what the peer acknowledged, which on the
     // loopback follows at once.
-    if (length >= offsetof(tcp_info, tcpi_bytes_acked) + sizeof info.tcpi_bytes_acked)
-        return info.tcpi_bytes_acked;
-    return 0;
+    else if (length >= offsetof(tcp_info, tcpi_bytes_acked) + sizeof info.tcpi_bytes_acked)
+        counts.sent = info.tcpi_bytes_acked;
+    if (length >= offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
+        counts.received = info.tcpi_bytes_received;
+    return counts;
+}
+
+std::uint64_t bytesSentTo(int descriptor)
+{
+    return tcpCounts(descriptor).sent;
 }
 
 } // namespace
@@ -392,18 +407,19 @@ int ConnectionWarden::enforce(Watched& watched)
     struct Candidate
     {
         bool answered;
+        bool spoke;
         std::uint64_t accepted;
         int descriptor;
         bool operator<(const Candidate& other) const
         {
-            return std::tie(answered, accepted, descriptor) <
-                   std::tie(other.answered, other.accepted, other.descriptor);
+            return std::tie(answered, spoke, accepted, descriptor) <
+                   std::tie(other.answered, other.spoke, other.accepted, other.descriptor);
         }
     };
     std::vector<Candidate> standing;
     for (const auto& [descriptor, connection] : watched.connections)
         if (!connection.dropping && !connection.keyed)
-            standing.push_back(Candidate{false, connection.accepted, descriptor});
+            standing.push_back(Candidate{false, false, connection.accepted, descriptor});
     int count = static_cast<int>(standing.size());
     int droppedNow = 0;
     if (count > m_limits.bound) {
@@ -416,10 +432,16 @@ int ConnectionWarden::enforce(Watched& watched)
                            " connections that have not completed their handshake: the oldest of them are dropped "
                            "(another program on this machine may be flooding the link).");
         }
-        // The oldest first; those the server answered beyond its greeting
-        // (in the handshake of a peer that knows the server's key) last.
-        for (Candidate& candidate : standing)
-            candidate.answered = bytesSentTo(candidate.descriptor) > kGreetingBytes;
+        // The oldest first; those whose peer has said anything (a peer's
+        // library sends its greeting as soon as it is connected, before the
+        // server's I/O thread has looked at the connection) after those that
+        // said nothing; those the server answered beyond its greeting (in the
+        // handshake of a peer that knows the server's key) last.
+        for (Candidate& candidate : standing) {
+            const TcpCounts counts = tcpCounts(candidate.descriptor);
+            candidate.answered = counts.sent > kGreetingBytes;
+            candidate.spoke = counts.received > 0;
+        }
         std::sort(standing.begin(), standing.end());
         for (const Candidate& candidate : standing) {
             if (count <= m_limits.bound)
