@@ -250,6 +250,40 @@ TEST_F(ConnectionWardenTest, APeerThatEndsItsHandshakeDuringAFloodIsKept)
     EXPECT_TRUE(exchange());
 }
 
+// A peer that began its handshake outlasts silent connections that came
+// after it: those that said nothing go first, however new.
+TEST_F(ConnectionWardenTest, APeerThatSpokeOutlastsNewerSilentOnes)
+{
+    ASSERT_TRUE(exchange());
+    ASSERT_TRUE(keyedPeerPlaced());
+    RawConnection speaking(port);
+    ASSERT_TRUE(speaking.connected());
+    speaking.sayAByte();
+    std::this_thread::sleep_for(20ms);
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int i = 0; i < 3 * kBound; ++i) {
+        silent.push_back(std::make_unique<RawConnection>(port));
+        ASSERT_TRUE(silent.back()->connected());
+        std::this_thread::sleep_for(2ms);
+    }
+    const auto open = [&] {
+        int count = 0;
+        for (auto& connection : silent)
+            count += connection->closedByServer() ? 0 : 1;
+        return count;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    while (open() > kBound - 1 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_FALSE(speaking.closedByServer());
+    EXPECT_EQ(open(), kBound - 1);
+    // The newest of the silent ones are those left.
+    for (int i = 0; i < 3 * kBound; ++i)
+        EXPECT_EQ(silent[i]->closedByServer(), i < 2 * kBound + 1) << "connection " << i;
+    EXPECT_TRUE(exchange());
+}
+
 // Keyed connections past the keyed bound: the newest goes each time, the
 // peers that came first are served all along, and it is said.
 TEST_F(ConnectionWardenTest, KeyedPeersPastTheKeyedBoundAreDroppedNewestFirst)
