@@ -546,6 +546,7 @@ void BrindlewickEditor::closeEvent(QCloseEvent* event)
         favoritesfile::write(favoritesfile::defaultPath(), m_nodesList->favoriteIds());
     event->accept();
     emit windowClosed();
+    releaseDocument();
 }
 
 void BrindlewickEditor::hideEvent(QHideEvent* event)

@@ -383,6 +383,10 @@ private:
     void connectDocumentActions();
     void connectInfoFields();
     void resetContent();
+    // Action mode, once the window closed: the action's nodes, items, lists
+    // and history go, and their memory back to the system. The window is
+    // kept for the next edit, which opens or makes a document of its own.
+    void releaseDocument();
     void attachNodesToContext();
     // The node's size follows its body rows when they change.
     void followNodeBody(BaseNodeDataModel& model);
@@ -433,6 +437,8 @@ private:
     QString m_libraryId;
     QString m_fallbackCaption;
     QString m_openRefusal;
+    // A refused open closes the window keeping the document it had.
+    bool m_keepDocumentOnClose = false;
     QString m_damagedFile;
     QString m_textBeforeEdit;
     QSharedPointer<CustomNodeInfo> m_openNodeInfo;

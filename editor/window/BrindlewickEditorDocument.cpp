@@ -34,6 +34,7 @@
 #include "model/registry/BrindlewickRegistry.h"
 #include "model/widgets/FocusLineEdit.h"
 #include "model/widgets/FocusTextEdit.h"
+#include "platform/system/FreedMemory.h"
 
 #include <QAction>
 #include <QCursor>
@@ -211,6 +212,16 @@ void BrindlewickEditor::resetContent()
         m_nodesList->clearSearch();
 }
 
+void BrindlewickEditor::releaseDocument()
+{
+    if (m_mode != Action || m_keepDocumentOnClose)
+        return;
+    // The history first: its commands hold nodes and records of their own.
+    m_undoStack.clear();
+    resetContent();
+    returnFreedMemory();
+}
+
 void BrindlewickEditor::addPermanentNodes()
 {
     const double w = m_view->width();
@@ -299,7 +310,9 @@ bool BrindlewickEditor::openAction(const QString& path)
         m_prompts->showError(this,
                              tr("The file %1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), reading.reason),
                              QString());
+        m_keepDocumentOnClose = true;
         close();
+        m_keepDocumentOnClose = false;
         return false;
     }
     m_fileName = path;

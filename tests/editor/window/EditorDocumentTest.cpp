@@ -189,6 +189,50 @@ TEST_F(EditorDocument, OpenEditSaveReopenInEachForm)
     }
 }
 
+// A closed action lets its document go: its nodes, their items, its lists and
+// its history, while the window is kept for the next edit under the name the
+// main window asks for. A close the user cancels keeps it all, and the next
+// open shows the action whole again.
+TEST_F(EditorDocument, ClosingAnActionLetsItsDocumentGo)
+{
+    const QString file = path("closed.bwf");
+    QStringList saved;
+    {
+        auto window = makeWindow();
+        window->newDocument();
+        addLoop(*window, QPointF(120, 80));
+        addLoop(*window, QPointF(320, 80));
+        window->variablesEditor()->addNewVariable();
+        ASSERT_TRUE(window->saveToFile(file));
+        saved = graphSummary(window->graphModel());
+    }
+    auto window = makeWindow();
+    window->openAction(file);
+    window->show();
+    addLoop(*window, QPointF(520, 80));
+    ASSERT_EQ(window->undoStack().count(), 1);
+
+    // Modified: the user cancels the close, and nothing goes.
+    prompts->choice = DocumentPrompts::Choice::Cancel;
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->graphModel().allNodeIds().size(), 4u);
+    EXPECT_EQ(window->undoStack().count(), 1);
+
+    prompts->choice = DocumentPrompts::Choice::Discard;
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->graphModel().allNodeIds().empty());
+    EXPECT_TRUE(window->scene()->items().isEmpty());
+    EXPECT_EQ(window->undoStack().count(), 0);
+    EXPECT_TRUE(window->variables().isEmpty());
+    EXPECT_EQ(window->fileName(), file);
+
+    window->openAction(file);
+    EXPECT_EQ(graphSummary(window->graphModel()), saved);
+    EXPECT_EQ(window->variables().size(), 1);
+}
+
 // The parameters and variables docks show the opened action's lists, and
 // what the user adds or clears there is what the file keeps.
 TEST_F(EditorDocument, TheListDocksShowAndSaveTheActionsInputsAndVariables)
