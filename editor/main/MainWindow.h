@@ -30,6 +30,7 @@ class PhotoshopPluginCommandsProcessor;
 class ProgressForm;
 class RunScriptSceneContext;
 class SetShortcutWidget;
+class WindowWork;
 class GlobalHotkey;
 class ActionDelegate;
 class ActionTreeItem;
@@ -99,6 +100,9 @@ public:
     int runContextCount() const { return static_cast<int>(m_runContexts.size()); }
     // How many times the wait dialog of a start request was shown.
     int waitDialogShownCount() const { return m_waitDialogShown; }
+    // The window's long work off its thread (reading action files for Play
+    // and Import), on a worker thread kept from its first work on.
+    WindowWork* windowWork();
     // The message a failed command server left for the user; empty while it
     // serves.
     const QString& commandServerProblem() const { return m_commandServerProblem; }
@@ -274,9 +278,18 @@ private:
     // "to all" answers in the given state for the rest of one list.
     MoveAnswer askToMove(const ActionTreeItem* existing, int listSize, int& toAll);
     QModelIndex currentActionsCategory() const;
-    // Reads each new action's file and marks those that cannot be read; the
-    // user is told of them in one message.
-    void checkAddedActionFiles(const QList<ActionTreeItem*>& added);
+    // What an import or a drop reads of each file not listed yet: its
+    // caption and what keeps it from being read (empty when it reads).
+    struct NewActionFile
+    {
+        QString caption;
+        QString problem;
+    };
+    // Reads the files not listed yet, each once, off the window's thread.
+    QHash<QString, NewActionFile> readNewActionFiles(const QStringList& fileNames);
+    // Marks the new actions whose files cannot be read; the user is told of
+    // them in one message.
+    void markAddedActionFiles(const QList<ActionTreeItem*>& added, const QHash<QString, NewActionFile>& read);
     // Queues files for the readability check, made on first use.
     void checkActionFiles(const QStringList& fileNames);
     // Every listed file, once the window shows; the marked files that changed
@@ -385,6 +398,7 @@ private:
     QMutex m_progressFormMutex;
     QTimer m_runWatch;
     int m_waitDialogShown = 0;
+    WindowWork* m_windowWork = nullptr;
     BrindlewickEditor* m_actionEditor = nullptr;
     ActionSceneContext* m_actionSceneContext = nullptr;
     bool m_editingNewAction = false;

@@ -4,8 +4,10 @@
 #include "editor/main/ActionFilesReadCheck.h"
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
+#include "editor/main/WindowWork.h"
 #include "model/editors/ModalDialogRunner.h"
 #include "editor/widgets/MessageBoxText.h"
+#include "platform/system/FreedMemory.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -19,6 +21,8 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
+
+#include <vector>
 
 namespace {
 
@@ -121,18 +125,55 @@ MainWindow::MoveAnswer MainWindow::askToMove(const ActionTreeItem* existing, int
     return (answer == QMessageBox::Yes || answer == QMessageBox::YesToAll) ? MoveAnswer::Move : MoveAnswer::Skip;
 }
 
+QHash<QString, MainWindow::NewActionFile> MainWindow::readNewActionFiles(const QStringList& fileNames)
+{
+    QStringList fresh;
+    QSet<QString> seen;
+    for (const QString& path : fileNames)
+        if (ActionTreeItem::itemsForFile(path).isEmpty() && !seen.contains(path)) {
+            seen.insert(path);
+            fresh.append(path);
+        }
+    QHash<QString, NewActionFile> read;
+    if (fresh.isEmpty())
+        return read;
+    // Each file is read on the window's worker, the window answering on
+    // meanwhile; a large action takes seconds to read whole. Whether it
+    // reads is the check that may run on any thread, the one the whole list
+    // gets at the start: a graph that only Play's load refuses is marked by
+    // the first Play, as for every listed file.
+    std::vector<NewActionFile> files(std::size_t(fresh.size()));
+    const ActionCaptionCodec::ReadProblem check = ActionCaptionCodec::quickProblemCheck();
+    windowWork()->run(tr("Importing actions..."), int(fresh.size()), [&](WindowWork::Progress& progress) {
+        for (qsizetype i = 0; i < fresh.size(); ++i) {
+            files[std::size_t(i)].caption = ActionCaptionCodec::readCaption(fresh[i]);
+            files[std::size_t(i)].problem = check(fresh[i]);
+            progress.stepDone();
+        }
+        // Reading a large action's caption and checking it took memory in
+        // the size of its whole text, several times over: it goes back,
+        // still off the window's thread.
+        returnFreedMemory();
+    });
+    read.reserve(fresh.size());
+    for (qsizetype i = 0; i < fresh.size(); ++i)
+        read.insert(fresh[i], std::move(files[std::size_t(i)]));
+    return read;
+}
+
 bool MainWindow::importActionFiles(const QStringList& fileNames)
 {
     const QModelIndex category = currentActionsCategory();
     ActionTreeItem* target = m_model->itemFor(category);
     if (!category.isValid())
         return true;
+    const QHash<QString, NewActionFile> read = readNewActionFiles(fileNames);
     int toAll = NotChosen;
     QList<ActionTreeItem*> added;
     for (const QString& path : fileNames) {
         const QList<ActionTreeItem*> existing = ActionTreeItem::itemsForFile(path);
         if (existing.isEmpty()) {
-            auto* item = new ActionTreeItem(m_ids.take(), false, readActionCaption(path), path);
+            auto* item = new ActionTreeItem(m_ids.take(), false, read.value(path).caption, path);
             m_model->appendItem(category, item);
             added.append(item);
             continue;
@@ -145,7 +186,7 @@ bool MainWindow::importActionFiles(const QStringList& fileNames)
         const QModelIndex from = m_model->indexFor(shown);
         m_model->moveRows(from.parent(), from.row(), 1, category, m_model->rowCount(category));
     }
-    checkAddedActionFiles(added);
+    markAddedActionFiles(added, read);
     return true;
 }
 
@@ -156,12 +197,13 @@ bool MainWindow::addDroppedActionFiles(const QStringList& fileNames, int row)
     if (!category.isValid())
         return true;
     int at = std::clamp(row, target->categoryCount(), target->childCount());
+    const QHash<QString, NewActionFile> read = readNewActionFiles(fileNames);
     int toAll = NotChosen;
     QList<ActionTreeItem*> added;
     for (const QString& path : fileNames) {
         const QList<ActionTreeItem*> existing = ActionTreeItem::itemsForFile(path);
         if (existing.isEmpty()) {
-            auto* item = new ActionTreeItem(m_ids.take(), false, readActionCaption(path), path);
+            auto* item = new ActionTreeItem(m_ids.take(), false, read.value(path).caption, path);
             m_model->insertItem(category, at, item);
             added.append(item);
             ++at;
@@ -184,15 +226,15 @@ bool MainWindow::addDroppedActionFiles(const QStringList& fileNames, int row)
         m_model->moveRows(from.parent(), from.row(), 1, category, at);
         ++at;
     }
-    checkAddedActionFiles(added);
+    markAddedActionFiles(added, read);
     return true;
 }
 
-void MainWindow::checkAddedActionFiles(const QList<ActionTreeItem*>& added)
+void MainWindow::markAddedActionFiles(const QList<ActionTreeItem*>& added, const QHash<QString, NewActionFile>& read)
 {
     QString unreadable;
     for (ActionTreeItem* item : added) {
-        const QString problem = ActionCaptionCodec::readProblem(item->fileName());
+        const QString problem = read.value(item->fileName()).problem;
         setActionReadProblem(item->fileName(), problem);
         if (problem.isEmpty())
             continue;

@@ -9,7 +9,7 @@
 #include "editor/main/NodeNoticeRelay.h"
 #include "editor/main/ProgressForm.h"
 #include "editor/main/RunScriptSceneContext.h"
-#include "editor/shell/WorkerWait.h"
+#include "editor/main/WindowWork.h"
 #include "files/actions/ActionFiles.h"
 #include "files/library/LibraryCollection.h"
 #include "files/stream/FileReading.h"
@@ -21,7 +21,6 @@
 #include "link/curve/ConnectionWarden.h"
 #include "link/curve/LinkPorts.h"
 #include "model/editors/ModalDialogRunner.h"
-#include "platform/system/WorkerThread.h"
 #include "editor/widgets/MessageBoxText.h"
 
 #include <QApplication>
@@ -29,14 +28,11 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLabel>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProgressBar>
 #include <QScopeGuard>
 #include <QThread>
-#include <QVBoxLayout>
 #include <QtEndian>
 
 #include <optional>
@@ -89,19 +85,22 @@ void MainWindow::onPlayActionByShortcut(const QString& fileName)
     playAction(fileName, QString(), true);
 }
 
+WindowWork* MainWindow::windowWork()
+{
+    if (!m_windowWork)
+        m_windowWork = new WindowWork(this);
+    return m_windowWork;
+}
+
 bool MainWindow::loadRunContext(RunScriptSceneContext& context, const QString& path)
 {
     // The file is read on the program's file worker, the window painting on
     // meanwhile, with the user's input held back as while the plug-in is
     // asked; only the bytes read are loaded here.
-    UserInputBlocker blocker;
-    qApp->installEventFilter(&blocker);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     QByteArray bytes;
     FileReading reading;
-    runOnWorkerAndWait(worker(Work::FileReads), [&] { reading = readActionFileBytes(path, bytes); });
-    QApplication::restoreOverrideCursor();
-    qApp->removeEventFilter(&blocker);
+    windowWork()->run(tr("Reading the action..."), 1,
+                      [&](WindowWork::Progress&) { reading = readActionFileBytes(path, bytes); });
     return context.loadFromReading(path, reading, bytes);
 }
 
@@ -259,17 +258,9 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     const QPointer<ActionStartRequester> requester = new ActionStartRequester(message, this, m_session);
     connect(requester, &ActionStartRequester::finished, requester, &QObject::deleteLater);
 
-    QDialog wait(this);
-    wait.setWindowTitle(tr("Brindlewick"));
-    wait.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    wait.setWindowModality(Qt::ApplicationModal);
-    wait.setMinimumWidth(320);
-    auto* waitLayout = new QVBoxLayout(&wait);
-    waitLayout->addWidget(new QLabel(tr("Starting action, waiting for Photoshop..."), &wait));
-    auto* busy = new QProgressBar(&wait);
-    busy->setRange(0, 0);
-    busy->setTextVisible(false);
-    waitLayout->addWidget(busy);
+    const std::unique_ptr<QDialog> waitBox(
+        makeWaitBox(this, tr("Brindlewick"), tr("Starting action, waiting for Photoshop...")));
+    QDialog& wait = *waitBox;
 
     QEventLoop loop;
     bool done = false;

@@ -21,9 +21,15 @@
 // window keeps it between edits) opens the file, is shown and centred at a
 // 1600x1000 view, and paints its first frame; every table the open makes and
 // drops on the way is freed inside the timed part, and only the window with
-// its document, which the user goes on editing, is closed outside it. Run by
-// hand in a Release or RelWithDebInfo build:
+// its document, which the user goes on editing, is closed outside it.
+// EditorWindowMemoryBwf gives what an open takes of the process's memory
+// (bytes per node) and what stays after File > Close, after one open and
+// after three; MainWindowImportBwf times "Import actions..." of the file in a
+// shown main window with the longest the window went without answering. Run
+// by hand in a Release or RelWithDebInfo build:
 //   build-rel/tests/crossside/action_file_loads_benchmark
+// and with --write-action=100000:large.bwf it writes that action for opening
+// it in the editor by hand.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,9 +37,11 @@
 #include <QJsonDocument>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -48,6 +56,11 @@
 #include "base/values/RapidJsonBridge.h"
 #include "canvas/GraphicsView.h"
 #include "editor/graph/BrindlewickGraphModel.h"
+#include "editor/main/ActionFileCaptions.h"
+#include "editor/main/ActionTreeItem.h"
+#include "editor/main/ActionTreeModel.h"
+#include "editor/main/ActionsConfig.h"
+#include "editor/main/MainWindow.h"
 #include "editor/window/BrindlewickEditor.h"
 #include "editor/window/DocumentPrompts.h"
 #include "files/actions/BinaryNodesFileNew.h"
@@ -57,6 +70,7 @@
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
+#include "tests/link/support/LinkTestSupport.h"
 #include "tests/plugin/files/PluginGraphLoad.h"
 
 namespace {
@@ -374,18 +388,27 @@ QSize windowSizeForView(BrindlewickEditor& window)
     return size;
 }
 
+// The bytes as "large.<suffix>" in the folder; empty, the benchmark skipped,
+// when they could not be written.
+QString writeActionFile(benchmark::State& state, const QTemporaryDir& folder, const QByteArray& bytes,
+                        const char* suffix)
+{
+    const QString path = folder.filePath(QStringLiteral("large.") + QLatin1String(suffix));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        state.SkipWithError("the action file could not be written");
+        return QString();
+    }
+    return path;
+}
+
 void WindowShow(benchmark::State& state, const QByteArray& bytes, const char* suffix)
 {
     const Action& made = action(int(state.range(0)));
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("large.") + QLatin1String(suffix));
-    {
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
-            state.SkipWithError("the action file could not be written");
-            return;
-        }
-    }
+    const QString path = writeActionFile(state, folder, bytes, suffix);
+    if (path.isEmpty())
+        return;
     const auto prompts = std::make_shared<SilentPrompts>();
     // Made, shown once and hidden again before the clock runs: the main
     // window keeps one action editor and shows it for every edit.
@@ -420,6 +443,148 @@ void EditorWindowShowBwf(benchmark::State& state)
 void EditorWindowShowBwb(benchmark::State& state)
 {
     WindowShow(state, action(int(state.range(0))).bwb, "bwb");
+}
+
+// What the process holds now, in bytes.
+double residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// The memory of an action opened for editing and closed again (File >
+// Close), three times over in one window: what the first open took beside
+// the process before it (bytes_per_node, open_MB), what stays after its close
+// (closed_MB) and after the third (third_closed_MB, and third_closed_heap_MB
+// of it still allocated), and the first open's and close's seconds. The process runs with the C library's own thresholds, as the
+// editor does: run it alone, one size per process, e.g.
+//   action_file_loads_benchmark --benchmark_filter='^EditorWindowMemoryBwf/100000$'
+void EditorWindowMemoryBwf(benchmark::State& state)
+{
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    const int count = int(state.range(0));
+    QTemporaryDir folder;
+    const QString path = writeActionFile(state, folder, action(count).bwf, "bwf");
+    if (path.isEmpty())
+        return;
+    const auto prompts = std::make_shared<SilentPrompts>();
+    auto window = std::make_unique<BrindlewickEditor>(nullptr, ::Action, true, nullptr, nullptr);
+    window->setPrompts(prompts);
+    window->resize(windowSizeForView(*window));
+    window->show();
+    QCoreApplication::processEvents();
+    window->close();
+    QCoreApplication::processEvents();
+    constexpr int kRounds = 3;
+    double before = 0;
+    double heapBefore = 0;
+    double opened[kRounds] = {};
+    double closed[kRounds] = {};
+    double heapClosed = 0;
+    double openSeconds = 0;
+    double closeSeconds = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        before = residentBytes();
+        heapBefore = double(mallinfo2().uordblks);
+        for (int round = 0; round < kRounds; ++round) {
+            const Clock::time_point begin = Clock::now();
+            window->openAction(path);
+            window->show();
+            window->centerView();
+            QCoreApplication::processEvents();
+            window->view()->viewport()->repaint();
+            if (round == 0)
+                openSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
+            if (!prompts->errors.isEmpty() || window->graphModel().allNodeIds().size() != std::size_t(count + 1))
+                state.SkipWithError("the window did not open the action whole");
+            opened[round] = residentBytes();
+            const Clock::time_point closing = Clock::now();
+            window->close();
+            QCoreApplication::processEvents();
+            if (round == 0)
+                closeSeconds = std::chrono::duration<double>(Clock::now() - closing).count();
+            closed[round] = residentBytes();
+        }
+        heapClosed = double(mallinfo2().uordblks);
+    }
+    constexpr double kMB = 1024.0 * 1024.0;
+    state.counters["open_s"] = openSeconds;
+    state.counters["close_s"] = closeSeconds;
+    state.counters["before_MB"] = before / kMB;
+    state.counters["open_MB"] = (opened[0] - before) / kMB;
+    state.counters["bytes_per_node"] = (opened[0] - before) / double(count);
+    state.counters["closed_MB"] = (closed[0] - before) / kMB;
+    state.counters["third_open_MB"] = (opened[kRounds - 1] - before) / kMB;
+    state.counters["third_closed_MB"] = (closed[kRounds - 1] - before) / kMB;
+    // What the allocator still hands out after the third close, beside before.
+    state.counters["third_closed_heap_MB"] = (heapClosed - heapBefore) / kMB;
+}
+
+// The import of the action into the actions list ("Import actions..."), in a
+// main window shown over a list of one category: import_s, the whole
+// import's seconds, and longest_stall_ms, the longest the window's thread
+// went without running the turn of its event loop that a 10 ms timer asks
+// for (how long the window did not answer); kept_MB, what the process holds
+// once the import is done beside what it held before it.
+void MainWindowImportBwf(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    QTemporaryDir folder;
+    const QString path = writeActionFile(state, folder, action(count).bwf, "bwf");
+    if (path.isEmpty())
+        return;
+    ActionTreeItem root(0, true, QString());
+    root.appendCategory(1, QStringLiteral("Work"));
+    const QString config = folder.filePath(QStringLiteral("actions.config"));
+    if (!ActionsConfig::save(config, root, 0)) {
+        state.SkipWithError("the actions list could not be written");
+        return;
+    }
+    installActionFileCaptions();
+    std::vector<double> stalls;
+    Clock::duration timed{};
+    double kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<MainWindow>(config);
+        window->show();
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        const double residentBefore = residentBytes();
+        Clock::duration longest{};
+        Clock::time_point last = Clock::now();
+        QTimer beat;
+        beat.setInterval(10);
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            const Clock::time_point now = Clock::now();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        state.ResumeTiming();
+        const Clock::time_point begin = Clock::now();
+        last = begin;
+        beat.start();
+        window->importActionFiles({path});
+        const Clock::time_point end = Clock::now();
+        longest = std::max(longest, end - last);
+        timed += end - begin;
+        state.PauseTiming();
+        beat.stop();
+        stalls.push_back(std::chrono::duration<double, std::milli>(longest).count());
+        if (window->actionsModel()->root()->categories().value(0)->actionCount() != 1)
+            state.SkipWithError("the action was not imported");
+        kept = residentBytes() - residentBefore;
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["import_s"] = std::chrono::duration<double>(timed).count() / double(state.iterations());
+    state.counters["longest_stall_ms"] = median(stalls);
+    state.counters["kept_MB"] = kept / (1024.0 * 1024.0);
 }
 
 void EditorSaveBwf(benchmark::State& state)
@@ -506,6 +671,8 @@ BENCHMARK(EditorWindowOpenBwf)->Apply(sizes);
 BENCHMARK(EditorWindowOpenBwb)->Apply(sizes);
 BENCHMARK(EditorWindowShowBwf)->Apply(sizes);
 BENCHMARK(EditorWindowShowBwb)->Apply(sizes);
+BENCHMARK(EditorWindowMemoryBwf)->Apply(sizes)->Iterations(1);
+BENCHMARK(MainWindowImportBwf)->Apply(sizes);
 BENCHMARK(EditorSaveBwf)->Apply(sizes);
 BENCHMARK(EditorSaveBwb)->Apply(sizes);
 BENCHMARK(PluginLoadBwf)->Apply(sizes);
@@ -530,6 +697,8 @@ int main(int argc, char** argv)
     // The window's nodes are made with their widgets.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The main window's command server listens on ports of this run.
+    qputenv("BRINDLEWICK_PORT_OFFSET", QByteArray::number(linktest::freePortOffset()));
     QApplication application(argc, argv);
     // The windows' settings go to a folder of this run.
     QTemporaryDir settings;
@@ -537,6 +706,25 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     BrindlewickRegistry::instance();
     plugin::BrindlewickRegistry::instance();
+    // --write-action=<nodes>:<path> writes the action of that size to the
+    // file (".bwb" by its suffix, else ".bwf") for opening it by hand, and
+    // runs nothing.
+    const QString writeOption = QStringLiteral("--write-action=");
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (!argument.startsWith(writeOption))
+            continue;
+        const QString spec = argument.mid(writeOption.size());
+        const qsizetype colon = spec.indexOf(QLatin1Char(':'));
+        const int count = spec.left(colon).toInt();
+        const QString path = spec.mid(colon + 1);
+        if (colon < 0 || count <= 0 || path.isEmpty())
+            return 2;
+        const auto& made = action(count);
+        QFile out(path);
+        const QByteArray& bytes = path.endsWith(QLatin1String(".bwb")) ? made.bwb : made.bwf;
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,8 +1,9 @@
 // Action files in the actions list: captions read through the installed
 // codec (the file name without one), captions written through a temporary
-// file, import and drop with the move question and its "to all" answers, the
-// drop run order, the file drop filter, and the readability marks the list
-// gets once the window shows and when it is activated again.
+// file, import and drop with the move question and its "to all" answers and
+// their files read off the window's thread, the drop run order, the file drop
+// filter, and the readability marks the list gets once the window shows and
+// when it is activated again.
 #include "editor/main/ActionCaptionCodec.h"
 #include "editor/main/ActionFileCaptions.h"
 #include "editor/main/ActionFilesReadCheck.h"
@@ -10,6 +11,7 @@
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/MainWindow.h"
+#include "editor/main/WindowWork.h"
 #include "model/editors/ModalDialogRunner.h"
 #include "tests/editor/support/UnreadableFiles.h"
 #include "tests/editor/support/ShownText.h"
@@ -24,12 +26,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <chrono>
 #include <condition_variable>
@@ -193,7 +198,7 @@ TEST_F(ActionFiles, DroppedFilesEndAsOneRunAtTheDropRow)
 // moved from another category, are neither marked nor named.
 TEST_F(ActionFiles, ImportAndDropSayWhichNewFilesCannotBeReadAndMarkTheirCards)
 {
-    ActionCaptionCodec::installProblemCheck([](const QString& fileName) {
+    ActionCaptionCodec::installQuickProblemCheck([](const QString& fileName) {
         QFile f(fileName);
         if (!f.open(QIODevice::ReadOnly))
             return QStringLiteral("The file cannot be opened");
@@ -277,6 +282,72 @@ bool waitFor(const std::function<bool()>& condition)
         QThread::msleep(2);
     }
     return true;
+}
+
+// An import reads its new files on the window's worker thread, the same one
+// for every import, while the window's thread turns its event loop: the
+// window's timers run meanwhile, and work that lasts longer than a moment
+// shows a box over the window with a bar of the files read.
+TEST_F(ActionFiles, ImportReadsItsFilesOffTheWindowsThreadWithABoxOfHowFarItWent)
+{
+    QThread* const windowThread = QThread::currentThread();
+    std::mutex mutex;
+    std::condition_variable changed;
+    QList<QThread*> readers;
+    bool boxShown = false;
+    ActionCaptionCodec::installQuickProblemCheck([&](const QString& fileName) {
+        std::unique_lock<std::mutex> lock(mutex);
+        // The listed files are looked at too once the window shows.
+        if (!QStringList{"slow", "quick", "later"}.contains(QFileInfo(fileName).baseName()))
+            return QString();
+        readers << QThread::currentThread();
+        // The first file's look lasts until the window has shown its box.
+        if (fileName.endsWith(QStringLiteral("slow.bwf")))
+            changed.wait_for(lock, std::chrono::seconds(20), [&] { return boxShown; });
+        return QString();
+    });
+    writeFile("slow", "NAME:Slow\n");
+    writeFile("quick", "NAME:Quick\n");
+    m_window->show();
+    WindowWork* const work = m_window->windowWork();
+    QString boxText;
+    int barMaximum = -1;
+    QObject::connect(work, &WindowWork::boxShown, m_window.get(), [&] {
+        QDialog* const box = work->box();
+        ASSERT_NE(box, nullptr);
+        if (auto* label = box->findChild<QLabel*>())
+            boxText = label->text();
+        if (auto* bar = box->findChild<QProgressBar*>())
+            barMaximum = bar->maximum();
+        const std::lock_guard<std::mutex> lock(mutex);
+        boxShown = true;
+        changed.notify_all();
+    });
+    int beats = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] { ++beats; });
+    beat.start(10);
+    m_window->importActionFiles({file("slow"), file("quick")});
+    beat.stop();
+
+    EXPECT_EQ(work->boxesShown(), 1);
+    EXPECT_EQ(boxText, QStringLiteral("Importing actions..."));
+    EXPECT_EQ(barMaximum, 2);
+    // The box waited a second: the window's timer ran many times meanwhile.
+    EXPECT_GT(beats, 10);
+    EXPECT_EQ(work->box(), nullptr);
+    EXPECT_EQ(captions(1), (QStringList{"a", "b", "c", "d", "Slow", "Quick"}));
+    ASSERT_EQ(readers.size(), 2);
+    EXPECT_NE(readers[0], windowThread);
+    EXPECT_EQ(readers[1], readers[0]);
+
+    // Quick work shows no box, and goes to the same thread.
+    writeFile("later", "NAME:Later\n");
+    m_window->importActionFiles({file("later")});
+    EXPECT_EQ(work->boxesShown(), 1);
+    ASSERT_EQ(readers.size(), 3);
+    EXPECT_EQ(readers[2], readers[0]);
+    EXPECT_EQ(captions(1).last(), QStringLiteral("Later"));
 }
 
 // The listed files are looked at once the window shows, off its thread,
@@ -514,7 +585,7 @@ TEST(ActionFilesReadCheck, ItsEndDoesNotWaitForASlowLook)
 // are, in the move question and in the list of files that cannot be read.
 TEST_F(ActionFiles, ImportMessagesShowFileAndCategoryNamesAsTheyAre)
 {
-    ActionCaptionCodec::installProblemCheck([](const QString& fileName) {
+    ActionCaptionCodec::installQuickProblemCheck([](const QString& fileName) {
         QFile f(fileName);
         f.open(QIODevice::ReadOnly);
         return f.readAll().startsWith("NAME:") ? QString() : QStringLiteral("Cut <short> & \"done\"");
