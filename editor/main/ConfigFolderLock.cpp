@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/filesystem/RegularFileRead.h"
+#include "platform/waits/InterruptedWaits.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ QString notRegularReason(const QByteArray& path)
 void readHolder(int fd, qint64& pid, QString& host)
 {
     char buffer[kMostInfoBytes];
-    const ssize_t got = ::pread(fd, buffer, sizeof buffer, 0);
+    const ssize_t got = waits::pread(fd, buffer, sizeof buffer, 0);
     if (got <= 0)
         return;
     const QList<QByteArray> lines = QByteArray(buffer, got).split('\n');
@@ -116,7 +117,7 @@ ConfigFolderLock::ConfigFolderLock(const QString& configPath)
             refuseUnusable(folder, notRegularReason(path));
             return;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (waits::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             if (!namesOpenFile(path, fd)) {
                 ::close(fd);
                 continue;

@@ -20,6 +20,7 @@
 #include "link/core/UserInputBlocker.h"
 #include "link/curve/ConnectionWarden.h"
 #include "link/curve/LinkPorts.h"
+#include "link/curve/LinkWaits.h"
 #include "model/editors/ModalDialogRunner.h"
 #include "editor/widgets/MessageBoxText.h"
 
@@ -512,9 +513,9 @@ void MainWindow::sendCancelRequest()
         socket.set(zmq::sockopt::rcvtimeo, m_session.timeout(kCancelReplyTimeoutMs));
         socket.connect(m_session.endpoint(kCancelPort));
         const std::int32_t code = qToLittleEndian(kCancelCode);
-        (void)socket.send(zmq::buffer(&code, sizeof code), zmq::send_flags::dontwait);
+        (void)linkwaits::send(socket, zmq::buffer(&code, sizeof code), zmq::send_flags::dontwait);
         zmq::message_t reply;
-        (void)socket.recv(reply);
+        (void)linkwaits::receive(socket, reply);
     } catch (const zmq::error_t& error) {
         // The run is treated as canceled here whatever the socket did.
         LinkDiagnostics::zmqError(error);

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/waits/InterruptedWaits.h"
+
 namespace {
 
 // The write end is used from the signal handler, which may only call
@@ -14,8 +16,11 @@ int g_pipe[2] = {-1, -1};
 
 void onSignal(int)
 {
+    // The thread the signal landed on reads errno once the handler returns.
+    const int error = errno;
     const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(g_pipe[0], &byte, 1);
+    [[maybe_unused]] const ssize_t written = waits::write(g_pipe[0], &byte, 1);
+    errno = error;
 }
 
 } // namespace
@@ -49,6 +54,6 @@ TerminationSignals::~TerminationSignals()
 void TerminationSignals::onReadable()
 {
     char byte = 0;
-    [[maybe_unused]] const ssize_t n = ::read(g_pipe[1], &byte, 1);
+    [[maybe_unused]] const ssize_t n = waits::read(g_pipe[1], &byte, 1);
     emit terminationRequested();
 }

@@ -2,13 +2,13 @@
 
 #include "link/core/CommandReplyWriter.h"
 #include "link/curve/LinkPorts.h"
+#include "link/curve/LinkWaits.h"
 #include "platform/system/DescriptorLimit.h"
 #include "platform/system/WorkerThread.h"
 
 #include <QDeadlineTimer>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 
 namespace {
@@ -70,23 +70,16 @@ void ActionStartRequester::run()
             // Linger 0 drops an undelivered request when the socket closes, so
             // a request that missed its time-out is never delivered later.
             socket.set(zmq::sockopt::linger, 0);
-            (void)socket.send(zmq::buffer(m_request.constData(), m_request.size()), zmq::send_flags::none);
+            (void)linkwaits::send(socket, zmq::buffer(m_request.constData(), m_request.size()));
             // Waited for in short slices, so that a start the editor gave up
-            // (its plug-in said that it stops) ends at once; a signal this
-            // thread takes meanwhile only cuts a slice short.
+            // (its plug-in said that it stops) ends at once.
             const QDeadlineTimer deadline(m_session.timeout(kReceiveTimeoutMilliseconds));
             while (!ok && !m_interrupted) {
                 zmq::pollitem_t item{socket.handle(), 0, ZMQ_POLLIN, 0};
                 const qint64 slice = std::min<qint64>(kReceiveSliceMilliseconds, deadline.remainingTime());
-                int ready = 0;
-                try {
-                    ready = zmq::poll(&item, 1, std::chrono::milliseconds(slice));
-                } catch (const zmq::error_t& error) {
-                    if (error.num() != EINTR)
-                        throw;
-                }
+                const int ready = linkwaits::poll(&item, 1, std::chrono::milliseconds(slice));
                 zmq::message_t message;
-                if (ready > 0 && socket.recv(message, zmq::recv_flags::dontwait)) {
+                if (ready > 0 && linkwaits::receive(socket, message, zmq::recv_flags::dontwait)) {
                     reply = QByteArray(static_cast<const char*>(message.data()),
                                        static_cast<qsizetype>(message.size()));
                     ok = true;

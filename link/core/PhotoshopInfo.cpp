@@ -21,6 +21,7 @@
 #include "link/core/LinkDiagnostics.h"
 #include "link/curve/LinkKeys.h"
 #include "link/curve/LinkPorts.h"
+#include "link/curve/LinkWaits.h"
 
 namespace {
 
@@ -314,9 +315,9 @@ std::optional<QByteArray> requestPhotoshopInfo(LinkSession& session, PhotoshopIn
         socket.set(zmq::sockopt::rcvtimeo, session.timeout(kReplyTimeoutMilliseconds));
         socket.connect(session.endpoint(kInformationPort));
         const std::int32_t code = qToLittleEndian(static_cast<std::int32_t>(kind));
-        (void)socket.send(zmq::buffer(&code, sizeof code), zmq::send_flags::none);
+        (void)linkwaits::send(socket, zmq::buffer(&code, sizeof code));
         zmq::message_t reply;
-        if (!socket.recv(reply) || reply.size() == 0)
+        if (!linkwaits::receive(socket, reply) || reply.size() == 0)
             return std::nullopt;
         return QByteArray(static_cast<const char*>(reply.data()), static_cast<qsizetype>(reply.size()));
     } catch (const zmq::error_t& error) {

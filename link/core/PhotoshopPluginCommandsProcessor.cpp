@@ -8,6 +8,7 @@
 #include "link/core/SessionValueServices.h"
 #include "link/core/TextCommands.h"
 #include "link/curve/LinkPorts.h"
+#include "link/curve/LinkWaits.h"
 #include "link/services/FileServices.h"
 
 namespace {
@@ -132,8 +133,7 @@ void PhotoshopPluginCommandsProcessor::reply(zmq::socket_t& socket, std::int32_t
     try {
         CommandReplyWriter writer;
         writer.appendInt32(value);
-        (void)socket.send(zmq::buffer(writer.bytes().constData(), writer.bytes().size()),
-                          zmq::send_flags::none);
+        (void)linkwaits::send(socket, zmq::buffer(writer.bytes().constData(), writer.bytes().size()));
     } catch (...) {
     }
 }
@@ -164,7 +164,7 @@ void PhotoshopPluginCommandsProcessor::run()
         try {
             zmq::message_t request;
             // No request within the poll time: look at the stop request.
-            if (!socket.recv(request))
+            if (!linkwaits::receive(socket, request))
                 continue;
             requestPending = true;
             CommandMessageReader reader(request.data(), request.size());
@@ -175,8 +175,7 @@ void PhotoshopPluginCommandsProcessor::run()
                 (*handler)(reader, writer);
             else
                 writer.appendInt32(kErrorReply);
-            (void)socket.send(zmq::buffer(writer.bytes().constData(), writer.bytes().size()),
-                              zmq::send_flags::none);
+            (void)linkwaits::send(socket, zmq::buffer(writer.bytes().constData(), writer.bytes().size()));
         } catch (const zmq::error_t& error) {
             // The terminated context is the normal end at shut-down.
             if (error.num() == ETERM)

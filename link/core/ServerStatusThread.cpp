@@ -1,12 +1,12 @@
 #include "link/core/ServerStatusThread.h"
 
 #include <QtEndian>
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 
 #include "link/core/LinkDiagnostics.h"
 #include "link/curve/LinkPorts.h"
+#include "link/curve/LinkWaits.h"
 
 namespace zmq_utils {
 
@@ -86,19 +86,7 @@ void ServerStatusThread::run()
         Clock::time_point lastStatus = Clock::now();
         while (!m_stop.load()) {
             zmq::message_t message;
-            bool received = false;
-            try {
-                received = socket.recv(message).has_value();
-            } catch (const zmq::error_t& error) {
-                // A signal this thread took (the editor handles SIGTERM and
-                // SIGINT, and the system picks any thread for them) cuts the
-                // wait short: it is only waited for again. Ending here would
-                // leave the editor deaf to the plug-in from then on, its
-                // stops and its silences alike.
-                if (error.num() != EINTR)
-                    throw;
-                continue;
-            }
+            const bool received = linkwaits::receive(socket, message).has_value();
             const Clock::time_point now = Clock::now();
             if (received && message.size() > 0) {
                 // Any message is a sign of life, whatever it says. A message

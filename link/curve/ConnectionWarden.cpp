@@ -17,6 +17,8 @@
 #include <cstring>
 #include <tuple>
 
+#include "link/curve/LinkWaits.h"
+
 namespace {
 
 // How often the warden looks again at a crowded port, or at one with a
@@ -279,8 +281,8 @@ void ConnectionWarden::serve()
                 return one->unplacedHandshakes > 0 || one->closed ||
                        static_cast<int>(one->connections.size()) > m_limits.bound;
             });
-            zmq::poll(items.data(), items.size(),
-                      std::chrono::milliseconds(busy ? kBusyTickMilliseconds : kQuietTickMilliseconds));
+            linkwaits::poll(items.data(), items.size(),
+                            std::chrono::milliseconds(busy ? kBusyTickMilliseconds : kQuietTickMilliseconds));
             for (std::size_t i = 0; i < watched.size(); ++i) {
                 Watched& one = *watched[i];
                 if ((items[i].revents & ZMQ_POLLIN) && !readEvents(one)) {
@@ -318,12 +320,12 @@ bool ConnectionWarden::readEvents(Watched& watched)
 {
     for (;;) {
         zmq::message_t event;
-        if (!watched.monitor.recv(event, zmq::recv_flags::dontwait))
+        if (!linkwaits::receive(watched.monitor, event, zmq::recv_flags::dontwait))
             return true;
         // The second frame (the endpoint) comes with the first.
         while (event.more()) {
             zmq::message_t more;
-            if (!watched.monitor.recv(more, zmq::recv_flags::dontwait) || !more.more())
+            if (!linkwaits::receive(watched.monitor, more, zmq::recv_flags::dontwait) || !more.more())
                 break;
         }
         if (event.size() < kEventFrameSize)

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/waits/InterruptedWaits.h"
+
 namespace {
 
 constexpr std::size_t kKeyTextLength = 40; // Z85 form of a 32-byte key
@@ -88,9 +90,7 @@ bool writeAll(int fd, const std::string& text)
 {
     std::size_t written = 0;
     while (written < text.size()) {
-        ssize_t n = write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n = waits::write(fd, text.data() + written, text.size() - written);
         if (n <= 0)
             return false;
         written += static_cast<std::size_t>(n);
@@ -132,9 +132,7 @@ ReadResult readKeyFile(const std::string& path, std::string& text, std::string& 
         std::vector<char> buffer(static_cast<std::size_t>(info.st_size));
         std::size_t got = 0;
         while (got < buffer.size()) {
-            ssize_t n = read(fd, buffer.data() + got, buffer.size() - got);
-            if (n < 0 && errno == EINTR)
-                continue;
+            const ssize_t n = waits::read(fd, buffer.data() + got, buffer.size() - got);
             if (n <= 0)
                 break;
             got += static_cast<std::size_t>(n);

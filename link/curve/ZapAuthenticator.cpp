@@ -3,6 +3,8 @@
 #include <iostream>
 #include <vector>
 
+#include "link/curve/LinkWaits.h"
+
 namespace {
 
 const char* const kZapEndpoint = "inproc://zeromq.zap.01";
@@ -55,7 +57,7 @@ void ZapAuthenticator::serve()
     try {
         zmq::pollitem_t item{m_socket.handle(), 0, ZMQ_POLLIN, 0};
         while (!m_stop) {
-            if (zmq::poll(&item, 1, std::chrono::milliseconds(kStopPollMilliseconds)) > 0)
+            if (linkwaits::poll(&item, 1, std::chrono::milliseconds(kStopPollMilliseconds)) > 0)
                 answer();
         }
     } catch (const zmq::error_t& error) {
@@ -70,7 +72,7 @@ void ZapAuthenticator::answer()
     std::vector<zmq::message_t> frames;
     do {
         zmq::message_t frame;
-        if (!m_socket.recv(frame, zmq::recv_flags::none))
+        if (!linkwaits::receive(m_socket, frame))
             return;
         frames.push_back(std::move(frame));
     } while (frames.back().more());
@@ -90,6 +92,6 @@ void ZapAuthenticator::answer()
                                  ""};
     for (std::size_t i = 0; i < std::size(reply); ++i) {
         const bool last = i + 1 == std::size(reply);
-        m_socket.send(zmq::buffer(reply[i]), last ? zmq::send_flags::none : zmq::send_flags::sndmore);
+        linkwaits::send(m_socket, zmq::buffer(reply[i]), last ? zmq::send_flags::none : zmq::send_flags::sndmore);
     }
 }

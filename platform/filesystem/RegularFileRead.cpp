@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/waits/InterruptedWaits.h"
+
 namespace {
 
 // What a file that is not a regular one is, for the reason.
@@ -138,10 +140,8 @@ FileReadResult readRegular(const std::string& path, std::uint64_t maxBytes, cons
             size = std::size_t(std::min<std::uint64_t>(readLimit, filled + kGrowth));
             data = resize(size);
         }
-        const ssize_t got = ::read(fd.get(), data + filled, size - filled);
+        const ssize_t got = waits::read(fd.get(), data + filled, size - filled);
         if (got < 0) {
-            if (errno == EINTR)
-                continue;
             const int error = errno;
             resize(0);
             return systemFailure(error);

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/waits/InterruptedWaits.h"
+
 namespace {
 
 // Names drawn for the temporary file before the save gives up.
@@ -86,7 +88,7 @@ void removeIfAbandoned(const std::string& path)
         return;
     struct stat opened {};
     struct stat named {};
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && waits::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
         ::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
         ::unlink(path.c_str());
     ::close(fd);
@@ -126,7 +128,7 @@ int openTemporary(const std::string& target, mode_t mode, std::string& temporary
         if (fd >= 0) {
             // A new file no one else has open: the lock is free. A file
             // system without locks saves as before.
-            ::flock(fd, LOCK_EX | LOCK_NB);
+            waits::flock(fd, LOCK_EX | LOCK_NB);
             return fd;
         }
         if (errno != EEXIST)
@@ -141,12 +143,9 @@ bool writeAll(int fd, std::string_view bytes)
     const char* next = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t written = ::write(fd, next, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t written = waits::write(fd, next, left);
+        if (written < 0)
             return false;
-        }
         if (written == 0) {
             errno = EIO;
             return false;

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/waits/InterruptedWaits.h"
+
 extern char** environ;
 
 namespace {
@@ -92,8 +94,7 @@ bool startProcess(const std::string& programPath, const std::vector<std::string>
     // leaves no zombie behind in the host's process table.
     std::thread([child] {
         int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        waits::waitpid(child, &status, 0);
     }).detach();
     return true;
 }

@@ -13,6 +13,8 @@
 #include <stdexcept>
 
 #include "link/curve/LinkPorts.h"
+#include "link/curve/LinkWaits.h"
+#include "platform/waits/InterruptedWaits.h"
 #include "plugin/link/RunLinkState.h"
 
 std::unique_ptr<LinkSession> runnerContext;
@@ -41,7 +43,7 @@ bool replyArrives(zmq::socket_t& socket, const RunLinkState* run, bool& stopped)
         if (left.count() <= 0)
             return false;
         zmq::pollitem_t item{socket.handle(), 0, ZMQ_POLLIN, 0};
-        if (zmq::poll(&item, 1, std::chrono::milliseconds(std::min<long>(left.count(), kStopPollMilliseconds))) > 0)
+        if (linkwaits::poll(&item, 1, std::chrono::milliseconds(std::min<long>(left.count(), kStopPollMilliseconds))) > 0)
             return true;
         if (!WholeWait::active() && run->stopped()) {
             stopped = true;
@@ -66,7 +68,7 @@ bool editorRefusesConnections(int port)
         if (error == EINPROGRESS) {
             pollfd watched{probe, POLLOUT, 0};
             error = 0;
-            if (poll(&watched, 1, kListenProbeMilliseconds) == 1) {
+            if (waits::poll(&watched, 1, kListenProbeMilliseconds) == 1) {
                 socklen_t size = sizeof error;
                 if (getsockopt(probe, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
                     error = 0;
@@ -118,7 +120,7 @@ void dropUnansweredSocket()
 std::optional<std::size_t> sendToEditor(zmq::message_t& message)
 {
     try {
-        const zmq::send_result_t sent = editorSocket->send(message, zmq::send_flags::none);
+        const zmq::send_result_t sent = linkwaits::send(*editorSocket, message);
         return sent ? std::optional<std::size_t>(*sent) : std::nullopt;
     } catch (...) {
         closeEditorSocket();
@@ -138,7 +140,7 @@ std::optional<std::size_t> receiveFromEditor(zmq::message_t& message)
                 return std::nullopt;
             }
         }
-        const zmq::recv_result_t received = editorSocket->recv(message, zmq::recv_flags::none);
+        const zmq::recv_result_t received = linkwaits::receive(*editorSocket, message);
         if (!received) {
             // A reply that comes later must not be taken for the next one.
             dropUnansweredSocket();

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "link/curve/LinkPorts.h"
+#include "link/curve/LinkWaits.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/TextUnits.h"
 #include "plugin/link/EditorLink.h"
@@ -78,14 +79,14 @@ zmq::socket_t makeBoundServer(zmq::socket_type type, int port)
 void sendInt32(zmq::socket_t& socket, std::int32_t value)
 {
     const Bytes bytes = EditorRequestWriter(value).bytes();
-    socket.send(zmq::buffer(bytes.data(), bytes.size()), zmq::send_flags::none);
+    linkwaits::send(socket, zmq::buffer(bytes.data(), bytes.size()));
 }
 
 // The reply procedures swallow every error of their own.
 void sendErrorReply(zmq::socket_t& socket)
 {
     try {
-        socket.send(zmq::buffer(kError), zmq::send_flags::none);
+        linkwaits::send(socket, zmq::buffer(kError));
     } catch (...) {
     }
 }
@@ -182,7 +183,7 @@ void startScript(zmq::socket_t& socket, RunWorker& worker, const std::u16string&
                  const std::u16string& parameters)
 {
     if (worker.busyAfter(kRunEndWait)) {
-        socket.send(zmq::buffer(kRunning), zmq::send_flags::none);
+        linkwaits::send(socket, zmq::buffer(kRunning));
         return;
     }
     PIActionDescriptor descriptor = nullptr;
@@ -193,7 +194,7 @@ void startScript(zmq::socket_t& socket, RunWorker& worker, const std::u16string&
     // or cancel that comes first (a quick Cancel, a shut-down) is kept for it.
     scriptRunner().announceRun();
     try {
-        socket.send(zmq::buffer(kStarted), zmq::send_flags::none);
+        linkwaits::send(socket, zmq::buffer(kStarted));
     } catch (...) {
         GetActionDescriptorSuite()->Free(descriptor);
         throw;
@@ -222,7 +223,7 @@ void serveRequests(zmq::socket_t& socket, const ServerMessages& messages,
         bool received = false;
         try {
             zmq::message_t message;
-            if (!socket.recv(message)) {
+            if (!linkwaits::receive(socket, message)) {
                 if (messages.reportEmptyReceive)
                     errorLine("Failed to receive command.");
                 continue;
@@ -308,9 +309,9 @@ void commandsReceiverThread()
             startScript(socket, worker, request.path, request.parameters);
         } else if (request.kind == CommandRequest::Kind::StopScript) {
             scriptRunner().releaseCurrentScene();
-            socket.send(zmq::buffer(kStopped), zmq::send_flags::none);
+            linkwaits::send(socket, zmq::buffer(kStopped));
         } else {
-            socket.send(zmq::buffer(kError), zmq::send_flags::none);
+            linkwaits::send(socket, zmq::buffer(kError));
         }
     });
 }
@@ -380,7 +381,7 @@ void getCommandsThread()
     zmq::socket_t& socket = *bound;
     serveRequests(socket, kInformationMessages, sendFailureReply, [&socket](zmq::message_t& message) {
         const Bytes reply = informationReply(toBytes(message));
-        socket.send(zmq::buffer(reply.data(), reply.size()), zmq::send_flags::none);
+        linkwaits::send(socket, zmq::buffer(reply.data(), reply.size()));
     });
 }
 

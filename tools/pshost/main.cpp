@@ -17,6 +17,7 @@
 #include "link/curve/LinkPorts.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/system/DescriptorLimit.h"
+#include "platform/waits/InterruptedWaits.h"
 #include "tools/pshost/PlayLog.h"
 #include "tools/pshost/PluginHost.h"
 #include "tools/pshost/PortCheck.h"
@@ -34,7 +35,7 @@ constexpr auto kCancelRepeat = std::chrono::milliseconds(20);
 int takeStopSignal(const sigset_t& stopSignals)
 {
     const timespec poll{0, kLogPollNanoseconds};
-    const int signal = sigtimedwait(&stopSignals, nullptr, &poll);
+    const int signal = waits::sigtimedwait(&stopSignals, nullptr, &poll);
     return signal == SIGTERM || signal == SIGINT ? signal : 0;
 }
 

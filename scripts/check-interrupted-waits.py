@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Checks that every blocking wait of the programs goes through the calls
+that wait again after a signal.
+
+    scripts/check-interrupted-waits.py <objects file>
+
+The objects file (written at configure time) names, one a line, the static
+libraries and object files that make up the programs: every library in the
+link closure of each program, and the programs' own objects. A signal that
+lands on a thread cuts its wait short with EINTR; the waits of
+platform/waits/InterruptedWaits.cpp (system calls) and
+link/curve/LinkWaits.cpp (ZeroMQ sockets) wait again, and no other object
+may call a blocking wait itself. What the objects call is read from their
+symbol tables (nm), so inline code of a header (the ZeroMQ binding's
+receive, send and poll) counts where it is compiled in.
+
+Left out: zmq_ctx_term, which the binding's context repeats itself while it
+is interrupted, and nanosleep, which std::this_thread::sleep_for repeats
+itself; condition variables, which never fail with EINTR.
+
+Prints each object that calls a wait itself, with the waits, and fails;
+prints one line and succeeds when there is none.
+"""
+import os
+import subprocess
+import sys
+
+# The objects that make the waits.
+WAITING_OBJECTS = ("InterruptedWaits.cpp.o", "LinkWaits.cpp.o")
+
+# The blocking calls, with the names glibc's fortified headers give some of
+# them in an optimised build.
+WAITS = {
+    # ZeroMQ
+    "zmq_poll", "zmq_poller_wait", "zmq_poller_wait_all", "zmq_recv", "zmq_msg_recv", "zmq_recvmsg",
+    "zmq_recviov", "zmq_send", "zmq_msg_send", "zmq_sendmsg", "zmq_send_const", "zmq_sendiov", "zmq_proxy",
+    "zmq_proxy_steerable",
+    # descriptors
+    "poll", "__poll_chk", "ppoll", "__ppoll_chk", "select", "pselect", "epoll_wait", "epoll_pwait",
+    "read", "__read_chk", "readv", "pread", "pread64", "__pread_chk", "__pread64_chk", "write", "writev",
+    "recv", "__recv_chk", "recvfrom", "__recvfrom_chk", "recvmsg", "send", "sendto", "sendmsg",
+    "accept", "accept4",
+    # processes and signals
+    "waitpid", "waitid", "wait", "wait3", "wait4", "sigtimedwait", "sigwaitinfo", "sigwait", "sigsuspend",
+    "pause",
+    # others
+    "sem_wait", "sem_timedwait", "sem_clockwait", "flock", "lockf", "msgrcv", "msgsnd", "mq_receive",
+    "mq_timedreceive",
+}
+
+
+def undefined_symbols(path):
+    """Each member object of the archive (or the object itself) with the
+    names it uses and does not define."""
+    listing = subprocess.run(["nm", "-u", "-A", "-P", path], capture_output=True, text=True, check=True).stdout
+    symbols = {}
+    for line in listing.splitlines():
+        # "archive.a[member.o]: name U" or "object.o: name U"
+        where, _, rest = line.rpartition(": ")
+        name = rest.split()[0] if rest.split() else ""
+        member = where[where.find("[") + 1:-1] if where.endswith("]") else os.path.basename(where)
+        symbols.setdefault((path, member), set()).add(name.split("@")[0])
+    return symbols
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    with open(sys.argv[1]) as listed:
+        paths = sorted({line.strip() for line in listed if line.strip()})
+    found = []
+    looked = 0
+    for path in paths:
+        for (archive, member), names in sorted(undefined_symbols(path).items()):
+            looked += 1
+            if member in WAITING_OBJECTS:
+                continue
+            waits = sorted(names & WAITS)
+            if waits:
+                name = os.path.basename(archive)
+                where = member if name == member else f"{name}({member})"
+                found.append(f"{where} waits itself in {', '.join(waits)}")
+    for line in found:
+        print(line)
+    if found:
+        print(f"check-interrupted-waits: {len(found)} objects wait without the calls that wait again after a signal")
+        return 1
+    print(f"check-interrupted-waits: {looked} objects of {len(paths)} files, every wait through the waiting calls")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
