@@ -18,6 +18,7 @@
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/pickers/FontLists.h"
 #include "model/widgets/FocusLineEdit.h"
+#include "platform/waits/InterruptedWaits.h"
 
 #include <QDir>
 #include <QAction>
@@ -41,11 +42,12 @@
 #include <atomic>
 #include <cstdio>
 #include <deque>
-#include <iostream>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -171,16 +173,25 @@ public:
         // that ended during the wait): its show and its end are seen as they
         // happen.
         qApp->installEventFilter(this);
+        // Read with the wait that outlasts a signal: the tests send storms of
+        // them at every thread of the editor, and one would end a read of
+        // std::cin.
         std::thread([this] {
-            std::string line;
-            while (std::getline(std::cin, line)) {
-                {
-                    std::lock_guard lock(m_commandsMutex);
-                    m_commands.push_back(QString::fromStdString(line));
+            std::string pending;
+            char chunk[4096];
+            ssize_t got = 0;
+            while ((got = waits::read(STDIN_FILENO, chunk, sizeof chunk)) > 0) {
+                pending.append(chunk, std::size_t(got));
+                for (std::size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+                    {
+                        std::lock_guard lock(m_commandsMutex);
+                        m_commands.push_back(QString::fromStdString(pending.substr(0, end)));
+                    }
+                    pending.erase(0, end + 1);
+                    // Queued by name, carrying nothing: the line itself goes
+                    // through m_commands under the lock.
+                    QMetaObject::invokeMethod(this, "runQueuedCommands", Qt::QueuedConnection);
                 }
-                // Queued by name, carrying nothing: the line itself goes
-                // through m_commands under the lock.
-                QMetaObject::invokeMethod(this, "runQueuedCommands", Qt::QueuedConnection);
             }
         }).detach();
         QTimer::singleShot(0, this, [this] {

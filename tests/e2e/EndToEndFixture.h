@@ -20,10 +20,11 @@ class EndToEndTest : public testing::Test
 protected:
     // pshost first (it makes the link keys), then the editor, linked. More
     // arguments of pshost (a document fixture) come after the default ones.
-    void startBoth(const QStringList& hostArguments = {}, const QProcessEnvironment& editorEnvironment = {})
+    void startBoth(const QStringList& hostArguments = {}, const QProcessEnvironment& editorEnvironment = {},
+                   const QProcessEnvironment& hostEnvironment = {})
     {
         pshost = std::make_unique<PsHostProcess>(
-            user, QStringList{"--serve", "--log", user.path("events.log")} + hostArguments);
+            user, QStringList{"--serve", "--log", user.path("events.log")} + hostArguments, hostEnvironment);
         ASSERT_EQ(pshost->process().state(), QProcess::Running);
         // The key file is made once; the editor must read it, not race it.
         // pshost may be slow to start on a loaded machine: a generous deadline.
