@@ -35,6 +35,10 @@ WAITS = {
     "zmq_poll", "zmq_poller_wait", "zmq_poller_wait_all", "zmq_recv", "zmq_msg_recv", "zmq_recvmsg",
     "zmq_recviov", "zmq_send", "zmq_msg_send", "zmq_sendmsg", "zmq_send_const", "zmq_sendiov", "zmq_proxy",
     "zmq_proxy_steerable",
+    # ZeroMQ's calls that look at the socket's queued commands first, which a
+    # pending signal cuts short before anything is done
+    "zmq_connect", "zmq_bind", "zmq_unbind", "zmq_disconnect", "zmq_socket_monitor",
+    "zmq_socket_monitor_versioned",
     # descriptors
     "poll", "__poll_chk", "ppoll", "__ppoll_chk", "select", "pselect", "epoll_wait", "epoll_pwait",
     "read", "__read_chk", "readv", "pread", "pread64", "__pread_chk", "__pread64_chk", "write", "writev",

@@ -511,7 +511,7 @@ void MainWindow::sendCancelRequest()
         zmq::socket_t socket = m_session.makeClientSocket(zmq::socket_type::req);
         socket.set(zmq::sockopt::linger, 0);
         socket.set(zmq::sockopt::rcvtimeo, m_session.timeout(kCancelReplyTimeoutMs));
-        socket.connect(m_session.endpoint(kCancelPort));
+        linkwaits::connect(socket, m_session.endpoint(kCancelPort));
         const std::int32_t code = qToLittleEndian(kCancelCode);
         (void)linkwaits::send(socket, zmq::buffer(&code, sizeof code), zmq::send_flags::dontwait);
         zmq::message_t reply;

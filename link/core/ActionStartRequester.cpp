@@ -66,7 +66,7 @@ void ActionStartRequester::run()
     if (reportLinkRefusal(m_session)) {
         try {
             zmq::socket_t socket = m_session.makeClientSocket(zmq::socket_type::req);
-            socket.connect(m_session.endpoint(kStartRequestPort));
+            linkwaits::connect(socket, m_session.endpoint(kStartRequestPort));
             // Linger 0 drops an undelivered request when the socket closes, so
             // a request that missed its time-out is never delivered later.
             socket.set(zmq::sockopt::linger, 0);

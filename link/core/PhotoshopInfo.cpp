@@ -313,7 +313,7 @@ std::optional<QByteArray> requestPhotoshopInfo(LinkSession& session, PhotoshopIn
         // never waits for an absent plug-in.
         socket.set(zmq::sockopt::linger, 0);
         socket.set(zmq::sockopt::rcvtimeo, session.timeout(kReplyTimeoutMilliseconds));
-        socket.connect(session.endpoint(kInformationPort));
+        linkwaits::connect(socket, session.endpoint(kInformationPort));
         const std::int32_t code = qToLittleEndian(static_cast<std::int32_t>(kind));
         (void)linkwaits::send(socket, zmq::buffer(&code, sizeof code));
         zmq::message_t reply;

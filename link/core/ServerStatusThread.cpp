@@ -82,7 +82,7 @@ void ServerStatusThread::run()
         socket.set(zmq::sockopt::linger, 0);
         socket.set(zmq::sockopt::subscribe, "");
         socket.set(zmq::sockopt::rcvtimeo, m_session.timeout(kStatusReceiveTimeoutMilliseconds));
-        socket.connect(m_session.endpoint(kStatusPort));
+        linkwaits::connect(socket, m_session.endpoint(kStatusPort));
         Clock::time_point lastStatus = Clock::now();
         while (!m_stop.load()) {
             zmq::message_t message;

@@ -201,15 +201,14 @@ void ConnectionWarden::watch(zmq::socket_t& socket, int port)
         std::lock_guard<std::mutex> lock(m_mutex);
         endpoint = "inproc://brindlewick-warden-" + std::to_string(++m_monitorNumber);
     }
-    if (zmq_socket_monitor(socket.handle(), endpoint.c_str(), kMonitoredEvents) != 0)
-        throw zmq::error_t();
+    linkwaits::monitor(socket, endpoint, kMonitoredEvents);
     auto watched = std::make_unique<Watched>();
     watched->port = port;
     watched->monitor = zmq::socket_t(m_context, zmq::socket_type::pair);
     watched->monitor.set(zmq::sockopt::linger, 0);
     // Connected before the socket is bound, so that no connection comes
     // before the warden hears of it.
-    watched->monitor.connect(endpoint);
+    linkwaits::connect(watched->monitor, endpoint);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_counts[port] = Counts{};

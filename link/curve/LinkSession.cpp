@@ -7,6 +7,7 @@
 
 #include "link/curve/ConnectionWarden.h"
 #include "link/curve/LinkPorts.h"
+#include "link/curve/LinkWaits.h"
 #include "link/curve/ZapAuthenticator.h"
 #include "platform/system/DescriptorLimit.h"
 
@@ -183,7 +184,7 @@ zmq::socket_t LinkSession::makeListeningSocket(zmq::socket_type type, int port)
     // What waits in the listen queue counts against the port's accept bound.
     socket.set(zmq::sockopt::backlog, warden->limits().backlog);
     warden->watch(socket, port + m_portOffset);
-    socket.bind(endpoint(port));
+    linkwaits::bind(socket, endpoint(port));
     return socket;
 }
 

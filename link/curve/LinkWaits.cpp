@@ -86,4 +86,31 @@ zmq::send_result_t send(zmq::socket_t& socket, zmq::message_t& message, zmq::sen
     });
 }
 
+namespace {
+
+// Repeats a call of the library that gives 0 or -1 with errno set; throws
+// its failure.
+template<typename Call> void made(Call call)
+{
+    if (waits::repeatWhileInterrupted(call) != 0)
+        throw zmq::error_t();
+}
+
+} // namespace
+
+void connect(zmq::socket_t& socket, const std::string& endpoint)
+{
+    made([&] { return zmq_connect(socket.handle(), endpoint.c_str()); });
+}
+
+void bind(zmq::socket_t& socket, const std::string& endpoint)
+{
+    made([&] { return zmq_bind(socket.handle(), endpoint.c_str()); });
+}
+
+void monitor(zmq::socket_t& socket, const std::string& endpoint, int events)
+{
+    made([&] { return zmq_socket_monitor(socket.handle(), endpoint.c_str(), events); });
+}
+
 } // namespace linkwaits

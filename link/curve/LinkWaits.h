@@ -8,12 +8,18 @@
 // are the binding's: nothing received or sent is an empty result (the
 // time-out passed), any other failure is thrown as zmq::error_t.
 //
+// The library looks at a socket's queued commands at the start of a
+// connect, a bind and a monitor's start too, with a poll that a pending
+// signal ends with EINTR before anything is done; those are made here as
+// well, and repeated.
+//
 // The raw calls are made nowhere else in the programs: a test reads the
 // objects of every library the programs link for them.
 #include <zmq.hpp>
 
 #include <chrono>
 #include <cstddef>
+#include <string>
 
 namespace linkwaits {
 
@@ -26,5 +32,11 @@ zmq::send_result_t send(zmq::socket_t& socket, zmq::const_buffer bytes,
                         zmq::send_flags flags = zmq::send_flags::none);
 zmq::send_result_t send(zmq::socket_t& socket, zmq::message_t& message,
                         zmq::send_flags flags = zmq::send_flags::none);
+
+// socket.connect, socket.bind and zmq_socket_monitor (thrown as
+// zmq::error_t when they fail).
+void connect(zmq::socket_t& socket, const std::string& endpoint);
+void bind(zmq::socket_t& socket, const std::string& endpoint);
+void monitor(zmq::socket_t& socket, const std::string& endpoint, int events);
 
 } // namespace linkwaits

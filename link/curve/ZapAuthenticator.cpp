@@ -36,7 +36,7 @@ ZapAuthenticator::ZapAuthenticator(zmq::context_t& context, std::string allowedP
     m_socket.set(zmq::sockopt::linger, 0);
     // Bound here, before any server socket exists, so that no handshake can
     // come before the handler listens.
-    m_socket.bind(kZapEndpoint);
+    linkwaits::bind(m_socket, kZapEndpoint);
     m_thread = std::thread([this] { serve(); });
 }
 

@@ -87,7 +87,7 @@ void connectEditorService()
         throw std::runtime_error("The plug-in's link is not started.");
     auto socket = std::make_unique<zmq::socket_t>(runnerContext->makeClientSocket(zmq::socket_type::req));
     // A half-made socket closes with its owner when a step raises.
-    socket->connect(runnerContext->endpoint(kCommandServerPort));
+    linkwaits::connect(*socket, runnerContext->endpoint(kCommandServerPort));
     socket->set(zmq::sockopt::linger, runnerContext->timeout(kLingerMilliseconds));
     s_receiveTimeout = runnerContext->timeout(kReceiveTimeoutMilliseconds);
     socket->set(zmq::sockopt::rcvtimeo, s_receiveTimeout);

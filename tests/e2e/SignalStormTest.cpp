@@ -63,7 +63,8 @@ protected:
         const int boxes = editor->lines().filter("box ").size();
         editor->send("play " + action);
         ASSERT_FALSE(editor->waitFor("form-closed", 60000).isEmpty())
-            << editor->lines().join('\n').toStdString() << "\n" << editor->state().toStdString();
+            << editor->lines().join('\n').toStdString() << "\n" << editor->state().toStdString() << "\n"
+            << editorLog().right(3000).toStdString() << "\n" << pshost->errorText().right(3000).toStdString();
         const QStringList newBoxes = editor->lines().filter("box ").mid(boxes);
         EXPECT_EQ(newBoxes, QStringList{"box Action execution finished!"})
             << editor->lines().join('\n').toStdString();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -112,6 +113,49 @@ TEST_F(LinkWaitsTest, ASendOutlastsTheStormAndGoesOutOnceAPeerComes)
         ASSERT_TRUE(linkwaits::receive(pulling, message).has_value());
         EXPECT_EQ(message.to_string(), "s");
     }
+}
+
+// The library starts a connect, a bind and a monitor with a look at the
+// socket's queued commands, which a signal pending at that moment cuts short
+// with EINTR; made through the link's calls, none of them fails so.
+TEST_F(LinkWaitsTest, ConnectsBindsAndMonitorsUnderAStormNeverFail)
+{
+    constexpr int kRounds = 300;
+    const auto madeUnderStorm = [&](bool repeated) {
+        return teststorm::underStorm(
+            [&] {
+                int interrupted = 0;
+                for (int round = 0; round < kRounds; ++round) {
+                    const std::string endpoint = "inproc://made-" + std::to_string(repeated) + "-" + std::to_string(round);
+                    try {
+                        zmq::socket_t bound(context, zmq::socket_type::pair);
+                        zmq::socket_t connected(context, zmq::socket_type::pair);
+                        bound.set(zmq::sockopt::linger, 0);
+                        connected.set(zmq::sockopt::linger, 0);
+                        if (repeated) {
+                            linkwaits::monitor(bound, endpoint + "-monitor", ZMQ_EVENT_ALL);
+                            linkwaits::bind(bound, endpoint);
+                            linkwaits::connect(connected, endpoint);
+                        } else {
+                            if (zmq_socket_monitor(bound.handle(), (endpoint + "-monitor").c_str(), ZMQ_EVENT_ALL) != 0)
+                                throw zmq::error_t();
+                            bound.bind(endpoint);
+                            connected.connect(endpoint);
+                        }
+                    } catch (const zmq::error_t& error) {
+                        interrupted += error.num() == EINTR ? 1 : 0;
+                    }
+                }
+                return interrupted;
+            },
+            [] {}, 1, std::chrono::seconds(60));
+    };
+    const auto raw = madeUnderStorm(false);
+    ASSERT_TRUE(raw.has_value());
+    std::printf("the library's own calls: %d of %d rounds interrupted\n", *raw, kRounds);
+    const auto repeated = madeUnderStorm(true);
+    ASSERT_TRUE(repeated.has_value());
+    EXPECT_EQ(*repeated, 0);
 }
 
 // Under a storm that never lets up, a receive, send or poll with a time-out
