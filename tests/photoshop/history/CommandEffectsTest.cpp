@@ -146,7 +146,11 @@ int inputIndex(const NodeDescription& description, const std::string& key)
 }
 
 // Executes a node of the type once, its run's skip flag clear, and gives
-// what it reported; nothing (with a failure) for an unknown type or key.
+// what it reported once the host ran everything the play requested; nothing
+// (with a failure) for an unknown type or key. Some builders play a chain of
+// asynchronous requests whatever the play mode (Show Layer Exclusively): the
+// host's thread runs its steps after execute returned and reports to the node
+// at the end, so the node must outlive the chain.
 std::vector<OSErr> playNode(const NodePlay& play)
 {
     const NodeDescription* description = pluginCatalogue().find(play.identifier);
@@ -171,6 +175,8 @@ std::vector<OSErr> playNode(const NodePlay& play)
         node.setChecked(at, true);
     }
     node.execute(false);
+    if (!MemHost::current()->waitUntilIdle(60000))
+        ADD_FAILURE() << play.identifier << " left the host busy";
     return node.reports();
 }
 
