@@ -5,6 +5,7 @@
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BuilderGuard.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/PathToAlias.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/core/SuiteAccess.h"
@@ -136,7 +137,7 @@ DescriptorWriter& DescriptorWriter::putAliasOf(const DescriptorKey& key, const s
     if (!resolve(key, id))
         return *this;
     if (checked && path.empty()) {
-        m_status = kErrBWer;
+        m_status = RefusedGet(kErrBWer, PathRefusalWords(path));
         return *this;
     }
     Auto_Handle alias;
@@ -144,7 +145,7 @@ DescriptorWriter& DescriptorWriter::putAliasOf(const DescriptorKey& key, const s
     // writer's error (the checked form's own error for a file input).
     const OSErr made = PathToAlias(path, alias.handle);
     if (made != noErr || !alias.handle) {
-        m_status = made != noErr ? made : (checked ? kErrBWer : kErrParm);
+        m_status = made != noErr ? made : RefusedGet(checked ? kErrBWer : kErrParm, PathRefusalWords(path));
         return *this;
     }
     m_status = GetActionDescriptorSuite()->PutAlias(m_descriptor.get(), id, alias.handle);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/ScopedZString.h"
 #include "photoshop/core/SuiteAccess.h"
 
@@ -25,11 +26,8 @@ struct ZString2Owner
     }
 };
 
-} // namespace
-
-OSErr PathToAlias(const std::string& path, Handle& alias)
+OSErr makeAlias(const std::string& path, Handle& alias)
 {
-    alias = nullptr;
     if (path.compare(0, sizeof kCloudContentPrefix - 1, kCloudContentPrefix) == 0)
         return GetAliasUtilitySuite()->MakeAliasFromCloudPath(path.c_str(), &alias);
     const ZStringSuite2* z2 = GetZStringSuite2();
@@ -43,6 +41,21 @@ OSErr PathToAlias(const std::string& path, Handle& alias)
     if (OSErr e = z2->AsUnicodeCString(zstring.handle, buffer.data(), buffer.size()))
         return e;
     return GetAliasUtilitySuite()->MakeAliasFromWidePath(buffer.data(), &alias);
+}
+
+} // namespace
+
+OSErr PathToAlias(const std::string& path, Handle& alias)
+{
+    alias = nullptr;
+    const OSErr e = makeAlias(path, alias);
+    return e == noErr ? noErr : RefusedGet(e, PathRefusalWords(path));
+}
+
+std::string PathRefusalWords(const std::string& path)
+{
+    return path.empty() ? std::string("no file is named: the path is empty")
+                        : "the path \"" + path + "\" names no file the image editor can take";
 }
 
 void FileHandleToPath(Handle alias, std::string* path)

@@ -9,6 +9,10 @@
 // others go through a ZString to UTF-16. Returns the last suite call's
 // result. Callers keep the handle in an Auto_Handle.
 OSErr PathToAlias(const std::string& path, Handle& alias);
+// Why a path gave no alias, in words: none named (an empty path), or the
+// path itself; PathToAlias keeps them as its failure's reason
+// (FailureReason.h).
+std::string PathRefusalWords(const std::string& path);
 
 // The path (UTF-8) an alias stands for: a cloud-content alias gives its path
 // as a ZString; a file alias writes its full path as UTF-16 into a buffer of

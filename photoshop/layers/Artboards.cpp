@@ -10,6 +10,7 @@
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/DialogChoice.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -122,7 +123,7 @@ OSErr PsEditArtboard(const ArtboardEdit& edit, NodeInterface* node)
 {
     const bool anyEdge = edit.setLeft || edit.setTop || edit.setWidth || edit.setHeight;
     if (!anyEdge && !edit.setBackgroundType && !edit.setColor) {
-        ReportToNode(node, kErrParm);
+        ReportToNode(node, kErrParm, "no artboard option is ticked to set");
         return kErrParm;
     }
     return PlayWritten<BuilderGuard::Whole>(kIdEditArtboardEvent, kDialogSilent, node, [&](DescriptorWriter& w) {

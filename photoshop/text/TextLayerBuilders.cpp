@@ -10,6 +10,7 @@
 #include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/FirstError.h"
 #include "photoshop/core/ListWriter.h"
 #include "photoshop/core/ReferenceWriter.h"
@@ -61,14 +62,14 @@ OSErr FindPhotoshopFont(const std::string& fullName, TextFont& out)
              [&](ReferenceWriter& r) {
                  r.putProperty(kClassProperty, fontListKey).putTarget(kClassApplication);
              })
-        .step([&] { return answer.handle ? noErr : kErrBWer; });
+        .step([&] { return answer.handle ? noErr : RefusedGet(kErrBWer, "the font list could not be read"); });
     if (!reader.ok())
         return reader.status();
     Auto_PIActionDescriptor fonts(false);
     DescriptorClassID fontsClass = 0;
     if (GetActionDescriptorSuite()->GetObject(answer.handle, fontListKey, &fontsClass, &fonts.handle) != noErr ||
         !fonts.handle)
-        return kErrBWer;
+        return RefusedGet(kErrBWer, "the font list could not be read");
     Auto_PIActionList families(false);
     Auto_PIActionList styles(false);
     Auto_PIActionList postScriptNames(false);
@@ -78,7 +79,7 @@ OSErr FindPhotoshopFont(const std::string& fullName, TextFont& out)
     if (takeList(fonts.handle, kIdFontFamilyName, families, familyCount) != noErr ||
         takeList(fonts.handle, kKeyFontStyleName, styles, styleCount) != noErr ||
         takeList(fonts.handle, kIdFontPostScriptName, postScriptNames, postScriptCount) != noErr)
-        return kErrBWer;
+        return RefusedGet(kErrBWer, "the font list could not be read");
     const std::uint32_t count = std::min(familyCount, std::min(styleCount, postScriptCount));
     for (std::uint32_t i = 0; i < count; ++i) {
         TextFont font;
@@ -90,7 +91,7 @@ OSErr FindPhotoshopFont(const std::string& fullName, TextFont& out)
             return noErr;
         }
     }
-    return kErrBWer;
+    return RefusedGet(kErrBWer, "no font \"" + fullName + "\" is installed");
 }
 
 DescriptorEnumID ParagraphAlignment(std::int32_t alignment)

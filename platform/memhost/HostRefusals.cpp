@@ -3,6 +3,9 @@
 #include <cstdint>
 
 #include "platform/memhost/HostDocument.h"
+#include "platform/memhost/HostErrors.h"
+#include "platform/memhost/HostHistoryNames.h"
+#include "platform/memhost/HostSaving.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -107,4 +110,23 @@ std::string notFoundText(MemHost& host, const HostReference& reference, std::siz
             text += " in " + quoted(container.name);
     }
     return text;
+}
+
+std::string unsaidRefusalText(MemHost& host, DescriptorEventID event, const HostDescriptor* descriptor, OSErr error)
+{
+    const std::string command = "\"" + utf16ToUtf8(historyStateName(host, event, descriptor)) + "\"";
+    switch (error) {
+    case kHostErrNoDocument:
+        return {};
+    case kHostErrNoSuchElement:
+        return command + " names something the document does not have";
+    case kHostErrBadParameter:
+        return command + " lacks a setting it needs, or has one it cannot use";
+    case kHostErrUserCancelled:
+        return command + " was cancelled in its dialog";
+    case kHostErrInjected:
+        return command + " met the failure it was told to meet";
+    default:
+        return command + " could not be carried out";
+    }
 }

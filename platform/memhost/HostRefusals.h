@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/memhost/HostValue.h"
+#include "platform/photoshop/OSErr.h"
 
 class MemHost;
 
@@ -13,6 +14,12 @@ class MemHost;
 // element at of reference, which names nothing, in the words of its class
 // and form, with its container where the reference names it by name.
 std::string notFoundText(MemHost& host, const HostReference& reference, std::size_t at);
+
+// The words of a refusal whose handler gave none: the command by the name
+// its history state takes ("Gaussian Blur", "Layer Properties") and what the
+// error says was wrong with it; empty where the error's meaning says it
+// whole (no document open).
+std::string unsaidRefusalText(MemHost& host, DescriptorEventID event, const HostDescriptor* descriptor, OSErr error);
 
 struct HostLayer;
 

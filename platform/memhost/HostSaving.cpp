@@ -72,10 +72,10 @@ OSErr onSave(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
     saved.document = active->name;
     switch (saving.outcome) {
     case HostSaveOutcome::Fail:
-        return saving.failure;
+        return host.failWithoutWords(saving.failure);
     case HostSaveOutcome::FailAfterPartialFile:
         writeFile(*file, hostSavedFileContent(saved).substr(0, 4));
-        return saving.failure;
+        return host.failWithoutWords(saving.failure);
     case HostSaveOutcome::WriteNothing:
         break;
     case HostSaveOutcome::WriteFile:

@@ -513,11 +513,20 @@ OSErr MemHost::refuse(OSErr error, std::string text)
     return error;
 }
 
+OSErr MemHost::failWithoutWords(OSErr error)
+{
+    auto guard = lock();
+    m_refusalText.clear();
+    m_withoutWords = true;
+    return error;
+}
+
 OSErr MemHost::execute(DescriptorEventID event, const HostDescriptor* descriptor, HostDescriptor& result)
 {
     // A play inside another's handler has a reason of its own, and a rest
     // handed on of its own; the outer play's are kept for it.
     std::string outer = std::exchange(m_refusalText, std::string());
+    const bool outerWithoutWords = std::exchange(m_withoutWords, false);
     std::optional<HostDescriptor> outerRest = std::exchange(m_passedOn, std::nullopt);
     OSErr e = noErr;
     try {
@@ -530,6 +539,7 @@ OSErr MemHost::execute(DescriptorEventID event, const HostDescriptor* descriptor
     if (e != noErr && !m_refusalText.empty() && !result.find(kKeyMessage))
         setFailureText(result, m_refusalText);
     m_refusalText = std::move(outer);
+    m_withoutWords = outerWithoutWords;
     m_passedOn = std::move(outerRest);
     return e;
 }
@@ -613,6 +623,11 @@ OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* de
     if (e == noErr)
         for (const HostEventObserver& observer : m_observers)
             observer(*this, event, descriptor);
+    // A handler that refused without saying why is told in general words:
+    // no refusal of the host's model goes back as a bare code (a fault a
+    // test injects, above, stays as it was injected).
+    else if (e != kHostEventPassedOn && m_refusalText.empty() && !m_withoutWords)
+        m_refusalText = unsaidRefusalText(*this, event, descriptor, e);
     return e;
 }
 

@@ -179,6 +179,11 @@ public:
     // text goes back under 'Msge' with the play's result, unless the handler
     // set its own. The last text given before the play ends is the one told.
     OSErr refuse(OSErr error, std::string text);
+    // Fails the play being executed with error and no words at all, as the
+    // image editor fails now and then: a failure a fixture asks for (a save
+    // that fails). Every other refusal without words of its own is told in
+    // general words (unsaidRefusalText, HostRefusals.h).
+    OSErr failWithoutWords(OSErr error);
 
     // Answers a reference as the action-control get does.
     OSErr get(const HostReference& reference, HostDescriptor& result);
@@ -315,6 +320,8 @@ private:
     // Why the play being executed was refused (refuse()); empty while no
     // one said.
     std::string m_refusalText;
+    // The play being executed fails without words (failWithoutWords()).
+    bool m_withoutWords = false;
     // What the row just run handed on with passOn(), until the dispatch
     // takes it.
     std::optional<HostDescriptor> m_passedOn;

@@ -5,6 +5,7 @@
 
 #include "base/catalogue/ParameterDeclaration.h"
 #include "base/catalogue/PullDepth.h"
+#include "photoshop/core/FailureReason.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/MissingAnswers.h"
 #include "plugin/model/NodeValueConversion.h"
@@ -440,6 +441,14 @@ void BaseNodeDataModel::clearRefusal()
         m_seldomUsed->refusedBy.clear();
         m_seldomUsed->refusedReason.clear();
     }
+}
+
+void BaseNodeDataModel::reportExecuted(OSErr result)
+{
+    const std::string kept = TakeRefusedGetReason();
+    if (result != noErr && !kept.empty() && (!m_seldomUsed || m_seldomUsed->failureReason.empty()))
+        reportFailureReason(kept);
+    nodeExecuted(result);
 }
 
 void BaseNodeDataModel::nodeExecuted(OSErr result)

@@ -266,7 +266,10 @@ public:
             m_seldomUsed->failureReason.clear();
     }
     void recomputeOnEveryRead() override { raiseLifetime(m_readLifetime, RecomputeAlways); }
-    void reportExecuted(OSErr result) override { nodeExecuted(result); }
+    // A failure told without words takes why the last get of this thread
+    // was refused, where one was (FailureReason.h); a success or a failure
+    // with words leaves it behind.
+    void reportExecuted(OSErr result) override;
     void reportFailureReason(const std::string& reason) override { seldomUsed().failureReason = reason; }
     // The reason told with the node's last failing result, handed over once
     // (empty when none was told).

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "photoshop/core/FailureReason.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/NonSequenceNodeDataModel.h"
 #include "plugin/model/SequenceMultiOutputNodeDataModel.h"
@@ -69,6 +70,8 @@ ComputeCallback resultCompute(::ComputeCallback compute)
 ExecuteCallback executeDescribed(::ExecuteCallback execute)
 {
     return [execute = std::move(execute)](BaseNodeDataModel& node, bool flag) {
+        // A refusal kept from before this command is none of its own.
+        TakeRefusedGetReason();
         if (execute)
             execute(node, flag);
         else

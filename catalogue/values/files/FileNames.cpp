@@ -4,6 +4,7 @@
 // asks of the editor.
 #include <string>
 
+#include "base/catalogue/FailureReasonSink.h"
 #include "base/catalogue/NodeRows.h"
 #include "catalogue/values/files/FileNodeTypes.h"
 #include "catalogue/values/services/TextUnits.h"
@@ -50,6 +51,9 @@ void Execute_CreatePathNode(CatalogueNode& node, bool)
 {
     const std::u16string path = pathOf(node, Path);
     const bool exists = !path.empty() && fileService().createPath(path);
+    if (!exists)
+        if (auto* sink = dynamic_cast<FailureReasonSink*>(&node))
+            sink->reportFailureReason(path.empty() ? "no path is given" : "the folder could not be made there");
     node.reportExecuted(exists ? noErr : kFolderNotCreated);
 }
 

@@ -201,6 +201,19 @@ std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool fla
     return reports;
 }
 
+std::vector<TellingReport> runPluginCommandTellingWhy(const NodeDescription& description)
+{
+    ensureApplication();
+    ensureParameterTypes();
+    const plugin::NodeModelPtr node = plugin::modelFromDescription(description)->clone();
+    std::vector<TellingReport> reports;
+    node->setExecutedHandler([&reports](plugin::BaseNodeDataModel& executed, OSErr e) {
+        reports.push_back({e, e == noErr ? std::string() : executed.takeFailureReason()});
+    });
+    node->execute(0, false);
+    return reports;
+}
+
 std::vector<OSErr> runSavedInPlugin(const NodeDescription& description, const QJsonObject& saved)
 {
     return runPluginNode(description, saved, {}, {});

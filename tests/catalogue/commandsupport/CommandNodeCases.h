@@ -75,6 +75,14 @@ std::vector<OSErr> runEditorNode(BaseNodeDataModel& node);
 // results it reported.
 std::vector<OSErr> runEditorCommand(BaseNodeDataModel& node, bool flag = false);
 std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool flag = false);
+// One execution of a new plug-in node of the description with its declared
+// defaults: each result it reported, with the words it told of a failure.
+struct TellingReport
+{
+    OSErr result = noErr;
+    std::string reason;
+};
+std::vector<TellingReport> runPluginCommandTellingWhy(const NodeDescription& description);
 // One execution of a new plug-in node of the description loaded from what the
 // editor saved of it (its JSON object), and the results it reported; a save
 // the plug-in refuses to load is a test failure and reports nothing.

@@ -675,9 +675,10 @@ TEST_F(EngineTest, AFailingCommandsLineGivesTheImageEditorsReason)
               Lines{"failed \"Test Play\" (node 2) failed: error -30001 (not available): the layer \"Title\" is locked."});
     EXPECT_EQ(playedCounts(), (std::vector<std::int32_t>{1, 2, 3}));
 
-    host->registerEventHandler(kTestPlayEvent, [](MemHost&, const HostDescriptor* d, HostDescriptor&) {
+    // An image editor that fails without words.
+    host->registerEventHandler(kTestPlayEvent, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         const HostValue* count = d ? d->find(fourCharCode("Cnt ")) : nullptr;
-        return count && count->integer == 2 ? kHostErrNoSuchElement : noErr;
+        return count && count->integer == 2 ? h.failWithoutWords(kHostErrNoSuchElement) : noErr;
     });
     run(path);
     ASSERT_EQ(editor->reports().size(), 2u);
