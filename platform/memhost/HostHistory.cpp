@@ -206,9 +206,10 @@ std::size_t keptBytes(const HostDocument& kept, const HostDocument* beside)
         bytes += timelineBytes(count, *kept.timeline);
     if (kept.animation)
         bytes += animationBytes(*kept.animation);
-    return bytes + kept.layers.bytesApartFrom(beside ? &beside->layers : nullptr, [&](const HostLayer& layer) {
-        return count.layer(layer, beside ? beside->layerById(layer.id) : nullptr);
-    });
+    return bytes + kept.layers.bytesApartFrom(beside ? &beside->layers : nullptr,
+                                              [&](const HostLayer& layer, const HostLayer* besideLayer) {
+                                                  return count.layer(layer, besideLayer);
+                                              });
 }
 
 void restoreDocument(HostDocument& doc, const HostDocument& kept)

@@ -150,7 +150,9 @@ public:
     // chunk pointers, the chunks other lacks and, in those, the items other
     // lacks (looked for in other's chunks at the same place and beside it, so
     // that an item moved one place by an insert or an erase stays shared),
-    // each item's block and what itemBytes(item) says it holds beyond it.
+    // each item's block and what itemBytes(item, beside) says it holds beyond
+    // it, beside being other's item at the same place (null where it has
+    // none), which may share pieces with it.
     template <class ItemBytes>
     std::size_t bytesApartFrom(const SharedList* other, ItemBytes itemBytes) const
     {
@@ -167,9 +169,13 @@ public:
                     for (const std::shared_ptr<T>& item : *other->m_chunks[near])
                         theirs.push_back(item.get());
             std::sort(theirs.begin(), theirs.end());
-            for (const std::shared_ptr<T>& item : mine)
-                if (!std::binary_search(theirs.begin(), theirs.end(), item.get()))
-                    bytes += heldbytes::sharedBlock<T>() + itemBytes(*item);
+            for (std::size_t i = 0; i < mine.size(); ++i) {
+                if (std::binary_search(theirs.begin(), theirs.end(), mine[i].get()))
+                    continue;
+                const std::size_t at = c * kChunk + i;
+                const T* beside = other && at < other->size() ? &(*other)[at] : nullptr;
+                bytes += heldbytes::sharedBlock<T>() + itemBytes(*mine[i], beside);
+            }
         }
         return bytes;
     }

@@ -10,9 +10,9 @@
 // their histories, its play records dropped), counted by the allocations
 // still live; `states` is the number of history states and snapshots kept.
 //
-// BM_BoundedHistory plays, on a document of 2,000 text layers (each with a
-// text of 2,000 characters) whose fixture sets "historyMemoryMB" and keeps
-// up to 1,000 states, rounds of: Set Layer Opacity of every layer, New
+// BM_BoundedHistory plays, on a document of 1,000 text layers (each with a
+// text of 4,000 characters) whose fixture sets "historyMemoryMB" and keeps
+// up to 1,000 states, 100 rounds of: Set Layer Opacity of every layer, New
 // Snapshot, Set Layer Opacity of one layer, New Layer, Delete Layer. It gives
 // what the history counts it holds (`counted_mb`) against its bound
 // (`bound_mb`), and how much the process grew beyond the document
@@ -134,7 +134,7 @@ void BM_BoundedHistory(benchmark::State& state)
     const int megabytes = static_cast<int>(state.range(0));
     const int rounds = static_cast<int>(state.range(1));
     const std::string fixture = livebytes::textLayersDocument(
-        2000, 2000, R"("historyStates": 1000, "historyMemoryMB": )" + std::to_string(megabytes) + ", ");
+        1000, 4000, R"("historyStates": 1000, "historyMemoryMB": )" + std::to_string(megabytes) + ", ");
     double counted = 0;
     double grown = 0;
     double grownArena = 0;
@@ -156,7 +156,7 @@ void BM_BoundedHistory(benchmark::State& state)
             PsSelectAllLayers(&node);
             PsSetLayerOpacity(LayerTarget::current(), 10.0 + round % 80, &node);
             PsMakeSnapshot(false, "", 0, &node);
-            PsSelectLayerByIndex(1 + round % 1999, 0, &node);
+            PsSelectLayerByIndex(1 + round % 999, 0, &node);
             PsSetLayerOpacity(LayerTarget::current(), 20.0 + round % 70, &node);
             PsMakeLayer(false, "Layer", false, 100.0, 0, 0, false, &node);
             PsDeleteLayer(LayerTarget::current(), &node);
@@ -182,7 +182,7 @@ void BM_BoundedHistory(benchmark::State& state)
 }
 BENCHMARK(BM_BoundedHistory)
     ->ArgNames({"bound_mb", "rounds"})
-    ->ArgsProduct({{16, 64}, {300}})
+    ->ArgsProduct({{16, 64}, {100}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

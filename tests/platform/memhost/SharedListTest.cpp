@@ -73,7 +73,7 @@ TEST(SharedList, AnEditHoldsApartOnlyItsChunkAndItem)
     const std::vector<int> all = upTo(static_cast<int>(List::kChunk) * 4);
     const List first(all.begin(), all.end());
     List second = first;
-    const auto counted = [](const int&) { return std::size_t(4000); };
+    const auto counted = [](const int&, const int*) { return std::size_t(4000); };
     const std::size_t pointers = second.bytesApartFrom(&first, counted);
     EXPECT_LT(pointers, 4000u) << "a copy shares every chunk";
     second.edit(List::kChunk + 2) = 7;
