@@ -1,15 +1,16 @@
 // Image > Adjustments with explicit values: one command node per command.
-// The option-object commands read their inputs into a fresh option object
-// (whose clamps apply when the command is built); the others hand their
-// values to the builder as they are. Invert, Desaturate and Equalize play
+// The adjustments that have options take their inputs from the options'
+// table of fields; the option-object commands read them into a fresh option
+// object (whose clamps apply when the command is built), the others hand
+// their values to the builder as they are. Invert, Desaturate and Equalize play
 // their event without a descriptor and without a dialog.
 #include <string>
 #include <vector>
 
 #include "base/catalogue/NodeRows.h"
-#include "catalogue/adjustments/AdjustmentInputs.h"
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
 #include "catalogue/adjustments/CommandRows.h"
+#include "catalogue/commandkit/OptionInputs.h"
 #include "photoshop/adjustments/ImageAdjustments.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/PlayEvents.h"
@@ -19,229 +20,77 @@ inline namespace imageAdjustmentFamily {
 
 namespace {
 
-// Brightness/Contrast
-void addBrightnessContrastInputs(NodeDescription& d)
+// The inputs of an option-object command are its options' fields, in their
+// table's order; Levels has a check box on each.
+const OptionLayout kOptionInputs = {0};
+const OptionLayout kTickedOptionInputs = {0, {}, true};
+
+template<class Options, const OptionLayout& layout = kOptionInputs, AdjustOptionInput adjust = nullptr>
+void addInputsOf(NodeDescription& d)
 {
-    d.addParameter(integerInput(0, "Brightness:", "bright").range(-150, 150));
-    d.addParameter(integerInput(1, "Contrast:", "contrast").range(-100, 100));
-    d.addParameter(booleanInput(2, "Use Legacy", "legacy"));
+    addOptionInputs(d, Options::table(), layout, adjust);
+}
+
+// Reads the inputs into a fresh option object, takes the dialog value, and
+// applies it.
+template<class Options, OSErr (*apply)(Options&, NodeInterface*)> void applyRead(CatalogueNode& node, bool)
+{
+    Options o;
+    readOptionInputs(node, o, kOptionInputs);
+    o.showDialog = node.dialogValue();
+    apply(o, &node);
+}
+
+// Brightness/Contrast goes as given: the brightness reaches 150, and the
+// inputs have keys of their own.
+using BrightnessContrast = BrightnessContrastAdjustmentOptions;
+void brightnessContrastInput(int field, ParameterDeclaration& input)
+{
+    if (field == BrightnessContrast::Brightness) {
+        input.key = "bright";
+        input.intMinimum = -150;
+        input.intMaximum = 150;
+    } else if (field == BrightnessContrast::UseLegacy) {
+        input.caption = "Use Legacy";
+        input.key = "legacy";
+    }
 }
 void Execute_ImageAdjustmentsBrightnessContrastNode(CatalogueNode& node, bool)
 {
-    const std::int32_t brightness = node.inputOr(0, std::int32_t(0));
-    const std::int32_t contrast = node.inputOr(1, std::int32_t(0));
-    const bool legacy = node.inputOr(2, false);
-    PsApplyBrightnessContrast(node.dialogValue(), brightness, contrast, legacy, &node);
+    BrightnessContrast o;
+    readOptionInputs(node, o, kOptionInputs);
+    PsApplyBrightnessContrast(node.dialogValue(), o.integer(o.Brightness), o.integer(o.Contrast),
+                              o.boolean(o.UseLegacy), &node);
 }
 
 // Levels (RGB): ticked inputs only; the plug-in reads every input and takes
 // only the set-flags from the check boxes.
-void addLevelsInputs(NodeDescription& d)
-{
-    const char* groups[][2] = {{"rgb_", "[RGB] "}, {"r_", "[Red] "}, {"g_", "[Green] "}, {"b_", "[Blue] "}};
-    std::int32_t i = 0;
-    for (const auto& g : groups) {
-        const std::string key = g[0];
-        const std::string caption = g[1];
-        d.addParameter(integerInput(i++, caption + "Shadow Input:", key + "sh_in").range(0, 255).checkable());
-        d.addParameter(decimalInput(i++, caption + "Midtone Input:", key + "mid_in")
-                           .byDefault(1.0)
-                           .range(0.01, 9.99)
-                           .step(1.0)
-                           .checkable());
-        d.addParameter(
-            integerInput(i++, caption + "Highlight Input:", key + "high_in").byDefault(255).range(0, 255).checkable());
-        d.addParameter(integerInput(i++, caption + "Shadow Output:", key + "sh_out").range(0, 255).checkable());
-        d.addParameter(integerInput(i++, caption + "Highlight Output:", key + "high_out")
-                           .byDefault(255)
-                           .range(0, 255)
-                           .checkable());
-    }
-}
-template<class T> void readTicked(CatalogueNode& node, int input, T& field, bool& flag)
-{
-    flag = node.isInputChecked(input);
-    if (flag || node.side() == NodeSide::Plugin)
-        node.input(input, field);
-}
 void Execute_ImageAdjustmentsLevelsRGBNode(CatalogueNode& node, bool)
 {
     LevelsAdjustmentOptions o;
-    int i = 0;
-    for (int c = 0; c < LevelsAdjustmentOptions::kChannels; ++c) {
-        readTicked(node, i++, o.channels[c].inputBlack, o.flags[c].inputBlackSet);
-        readTicked(node, i++, o.channels[c].gamma, o.flags[c].gammaSet);
-        readTicked(node, i++, o.channels[c].inputWhite, o.flags[c].inputWhiteSet);
-        readTicked(node, i++, o.channels[c].outputBlack, o.flags[c].outputBlackSet);
-        readTicked(node, i++, o.channels[c].outputWhite, o.flags[c].outputWhiteSet);
-    }
+    readTickedOptionInputs(node, o, kTickedOptionInputs);
     o.showDialog = node.dialogValue();
     PsApplyLevels(o, &node);
 }
 
-// Hue/Saturation
-void addHueSaturationInputs(NodeDescription& d)
-{
-    d.addParameter(integerInput(0, "Hue:", "hue").range(-180, 360));
-    d.addParameter(integerInput(1, "Saturation:", "saturation").range(-100, 100));
-    d.addParameter(integerInput(2, "Lightness:", "lightness").range(-100, 100));
-    d.addParameter(booleanInput(3, "Colorize", "colorize"));
-}
-void Execute_ImageAdjustmentsHueSaturationNode(CatalogueNode& node, bool)
-{
-    HueSaturationAdjustmentOptions o;
-    node.input(0, o.hue);
-    node.input(1, o.saturation);
-    node.input(2, o.lightness);
-    node.input(3, o.colorize);
-    o.showDialog = node.dialogValue();
-    PsApplyHueSaturation(o, &node);
-}
-
-// Color Balance
-void addColorBalanceInputs(NodeDescription& d)
-{
-    const char* ranges[][2] = {{"Shadow", "shadow"}, {"Midtone", "midtone"}, {"Highlight", "highlight"}};
-    const char* terms[][2] = {{"Cyan/Red:", "_red"}, {"Magenta/Green:", "_green"}, {"Yellow/Blue:", "_blue"}};
-    std::int32_t i = 0;
-    for (const auto& range : ranges)
-        for (const auto& term : terms)
-            d.addParameter(integerInput(i++, std::string(range[0]) + " " + term[0], std::string(range[1]) + term[1])
-                               .range(-100, 100));
-    d.addParameter(booleanInput(i, "Preserve Luminosity:", "preserve_lumin"));
-}
-void Execute_ImageAdjustmentsColorBalanceNode(CatalogueNode& node, bool)
-{
-    ColorBalanceAdjustmentOptions o;
-    int i = 0;
-    for (ColorBalanceRange* r : {&o.shadows, &o.midtones, &o.highlights}) {
-        node.input(i++, r->cyanRed);
-        node.input(i++, r->magentaGreen);
-        node.input(i++, r->yellowBlue);
-    }
-    node.input(i, o.preserveLuminosity);
-    o.showDialog = node.dialogValue();
-    PsApplyColorBalance(o, &node);
-}
-
-// Black & White: the weights first, then the tint.
-void addBlackAndWhiteInputs(NodeDescription& d)
-{
-    const char* weights[][2] = {{"Reds:", "reds"},   {"Yellows:", "yellows"}, {"Greens:", "greens"},
-                                {"Cyans:", "cyans"}, {"Blues:", "blues"},     {"Magentas:", "magentas"}};
-    const std::int32_t defaults[] = {40, 60, 40, 60, 20, 80};
-    for (std::int32_t k = 0; k < 6; ++k)
-        d.addParameter(integerInput(k, weights[k][0], weights[k][1]).byDefault(defaults[k]).range(-200, 300));
-    d.addParameter(booleanInput(6, "Tint:", "use_tint"));
-    d.addParameter(colorInput(7, "Color:", "tint_color").byDefault(Color(255, 255, 255)));
-}
-void Execute_ImageAdjustmentsBlackAndWhiteNode(CatalogueNode& node, bool)
-{
-    BlackAndWhiteAdjustmentOptions o;
-    node.input(0, o.reds);
-    node.input(1, o.yellows);
-    node.input(2, o.greens);
-    node.input(3, o.cyans);
-    node.input(4, o.blues);
-    node.input(5, o.magentas);
-    node.input(6, o.useTint);
-    node.input(7, o.tintColor);
-    o.showDialog = node.dialogValue();
-    PsApplyBlackAndWhite(o, &node);
-}
-
-// Photo Filter: density 25 and preserve luminosity on as inputs, 40 and off
-// in the options an unreadable input leaves.
-void addPhotoFilterInputs(NodeDescription& d)
-{
-    d.addParameter(photoFilterInput(0));
-    d.addParameter(colorInput(1, "Color:", "color").byDefault(Color(255, 255, 255)));
-    d.addParameter(integerInput(2, "Density:", "density").byDefault(25).range(1, 100).units(" %"));
-    d.addParameter(booleanInput(3, "Preserve Luminosity:", "preserve_lum").byDefault(true));
-}
-void Execute_ImageAdjustmentsPhotoFilterNode(CatalogueNode& node, bool)
-{
-    PhotoFilterAdjustmentOptions o;
-    node.input(0, o.filterType);
-    node.input(1, o.customColor);
-    node.input(2, o.density);
-    node.input(3, o.preserveLuminosity);
-    o.showDialog = node.dialogValue();
-    PsApplyPhotoFilter(o, &node);
-}
-
-// Channel Mixer (RGB)
-void addChannelMixerInputs(NodeDescription& d)
-{
-    d.addParameter(booleanInput(0, "Monochrome:", "monochrome"));
-    const struct
-    {
-        const char* prefix;
-        const char* caption;
-        std::int32_t defaults[4];
-    } groups[] = {{"gray_", "[Gray] ", {40, 40, 20, 0}},
-                  {"red_", "[Red] ", {100, 0, 0, 0}},
-                  {"green_", "[Green] ", {0, 100, 0, 0}},
-                  {"blue_", "[Blue] ", {0, 0, 100, 0}}};
-    const char* terms[][2] = {{"Red:", "r"}, {"Green:", "g"}, {"Blue:", "b"}, {"Constant:", "const"}};
-    std::int32_t i = 1;
-    for (const auto& g : groups)
-        for (int t = 0; t < 4; ++t)
-            d.addParameter(
-                integerInput(i++, std::string(g.caption) + terms[t][0], std::string(g.prefix) + terms[t][1])
-                    .byDefault(g.defaults[t])
-                    .range(-200, 200));
-}
-void Execute_ImageAdjustmentsChannelMixerRGBNode(CatalogueNode& node, bool)
-{
-    ChannelMixerAdjustmentOptions o;
-    node.input(0, o.monochrome);
-    int i = 1;
-    for (MixerChannel* c : {&o.gray, &o.red, &o.green, &o.blue}) {
-        node.input(i++, c->red);
-        node.input(i++, c->green);
-        node.input(i++, c->blue);
-        node.input(i++, c->constant);
-    }
-    o.showDialog = node.dialogValue();
-    PsApplyChannelMixer(o, &node);
-}
-
-// Posterize, Threshold
-void addPosterizeInputs(NodeDescription& d)
-{
-    d.addParameter(integerInput(0, "Levels:", "levels").byDefault(4).range(2, 255));
-}
+// Posterize, Threshold: the level goes as given. Threshold's input is
+// "Levels:".
 void Execute_ImageAdjustmentsPosterizeNode(CatalogueNode& node, bool)
 {
-    PsApplyPosterize(node.dialogValue(), node.inputOr(0, std::int32_t(4)), &node);
+    PosterizeAdjustmentOptions o;
+    readOptionInputs(node, o, kOptionInputs);
+    PsApplyPosterize(node.dialogValue(), o.integer(o.Levels), &node);
 }
-void addThresholdInputs(NodeDescription& d)
+void thresholdInput(int, ParameterDeclaration& input)
 {
-    d.addParameter(integerInput(0, "Levels:", "levels").byDefault(128).range(1, 255));
+    input.caption = "Levels:";
+    input.key = "levels";
 }
 void Execute_ImageAdjustmentsThresholdNode(CatalogueNode& node, bool)
 {
-    PsApplyThreshold(node.dialogValue(), node.inputOr(0, std::int32_t(128)), &node);
-}
-
-// Gradient Map
-void addGradientMapInputs(NodeDescription& d)
-{
-    d.addParameter(gradientInput(0, "Gradient:", "gradient").byDefault(GradientData::makeDefault()));
-    d.addParameter(booleanInput(1, "Dither:", "dither"));
-    d.addParameter(booleanInput(2, "Reverse:", "reverse"));
-    d.addParameter(listInput(3, "Method:", "method").options({"Perceptual", "Linear", "Classic"}));
-}
-void Execute_ImageAdjustmentsGradientMapNode(CatalogueNode& node, bool)
-{
-    GradientMapAdjustmentOptions o;
-    node.input(0, o.gradient);
-    node.input(1, o.dither);
-    node.input(2, o.reverse);
-    node.input(3, o.interpolationMethod);
-    o.showDialog = node.dialogValue();
-    PsApplyGradientMap(o, &node);
+    ThresholdAdjustmentOptions o;
+    readOptionInputs(node, o, kOptionInputs);
+    PsApplyThreshold(node.dialogValue(), o.integer(o.Level), &node);
 }
 
 // Shadows/Highlights
@@ -350,41 +199,45 @@ void Execute_ImageAdjustmentsEqualizeNode(CatalogueNode& node, bool flag)
 }
 
 const CommandRow kImageAdjustments[] = {
-    {"ImageAdjustmentsBrightnessContrast", "Brightness/Contrast", true, addBrightnessContrastInputs,
+    {"ImageAdjustmentsBrightnessContrast", "Brightness/Contrast", true,
+     addInputsOf<BrightnessContrast, kOptionInputs, brightnessContrastInput>,
      Execute_ImageAdjustmentsBrightnessContrastNode,
      "Performs the <b>Image > Adjustments > Brightness/Contrast</b> menu command.<br>Use <b>Brightness</b>, "
      "<b>Contrast</b>, and <b>Use Legacy</b> to set the options."},
-    {"ImageAdjustmentsLevelsRGB", "Levels (RGB)", true, addLevelsInputs, Execute_ImageAdjustmentsLevelsRGBNode,
+    {"ImageAdjustmentsLevelsRGB", "Levels (RGB)", true, addInputsOf<LevelsAdjustmentOptions, kTickedOptionInputs>,
+     Execute_ImageAdjustmentsLevelsRGBNode,
      "Performs the <b>Image > Adjustments > Levels</b> menu command for RGB channels.<br>Use <b>[RGB] Shadow "
      "Input</b>, <b>[RGB] Midtone Input</b>, and <b>[RGB] Highlight Input</b> to set the options."},
-    {"ImageAdjustmentsHueSaturation", "Hue/Saturation", true, addHueSaturationInputs,
-     Execute_ImageAdjustmentsHueSaturationNode,
+    {"ImageAdjustmentsHueSaturation", "Hue/Saturation", true, addInputsOf<HueSaturationAdjustmentOptions>,
+     applyRead<HueSaturationAdjustmentOptions, PsApplyHueSaturation>,
      "Performs the <b>Image > Adjustments > Hue/Saturation</b> menu command.<br>Use <b>Hue</b>, "
      "<b>Saturation</b>, and <b>Lightness</b> to set the options."},
-    {"ImageAdjustmentsColorBalance", "Color Balance", true, addColorBalanceInputs,
-     Execute_ImageAdjustmentsColorBalanceNode,
+    {"ImageAdjustmentsColorBalance", "Color Balance", true, addInputsOf<ColorBalanceAdjustmentOptions>,
+     applyRead<ColorBalanceAdjustmentOptions, PsApplyColorBalance>,
      "Performs the <b>Image > Adjustments > Color Balance</b> menu command.<br>Use <b>Shadow Cyan/Red</b>, "
      "<b>Shadow Magenta/Green</b>, and <b>Shadow Yellow/Blue</b> to set the options."},
-    {"ImageAdjustmentsBlackAndWhite", "Black & White", true, addBlackAndWhiteInputs,
-     Execute_ImageAdjustmentsBlackAndWhiteNode,
+    {"ImageAdjustmentsBlackAndWhite", "Black & White", true, addInputsOf<BlackAndWhiteAdjustmentOptions>,
+     applyRead<BlackAndWhiteAdjustmentOptions, PsApplyBlackAndWhite>,
      "Performs the <b>Image > Adjustments > Black & White</b> menu command.<br>Use <b>Reds</b>, <b>Yellows</b>, "
      "and <b>Greens</b> to set the options."},
-    {"ImageAdjustmentsPhotoFilter", "Photo Filter", true, addPhotoFilterInputs,
-     Execute_ImageAdjustmentsPhotoFilterNode,
+    {"ImageAdjustmentsPhotoFilter", "Photo Filter", true, addInputsOf<PhotoFilterAdjustmentOptions>,
+     applyRead<PhotoFilterAdjustmentOptions, PsApplyPhotoFilter>,
      "Performs the <b>Image > Adjustments > Photo Filter</b> menu command.<br>Use <b>Filter</b>, <b>Color</b>, "
      "and <b>Density</b> to set the options."},
-    {"ImageAdjustmentsChannelMixerRGB", "Channel Mixer (RGB)", true, addChannelMixerInputs,
-     Execute_ImageAdjustmentsChannelMixerRGBNode,
+    {"ImageAdjustmentsChannelMixerRGB", "Channel Mixer (RGB)", true, addInputsOf<ChannelMixerAdjustmentOptions>,
+     applyRead<ChannelMixerAdjustmentOptions, PsApplyChannelMixer>,
      "Performs the <b>Image > Adjustments > Channel Mixer</b> menu command.<br>Use <b>Monochrome</b>, <b>[Gray] "
      "Red</b>, and <b>[Gray] Green</b> to set the options."},
     {"ImageAdjustmentsInvert", "Invert", false, addNoInputs, Execute_ImageAdjustmentsInvertNode,
      "Performs the <b>Image > Adjustments > Invert</b> menu command."},
-    {"ImageAdjustmentsPosterize", "Posterize", true, addPosterizeInputs, Execute_ImageAdjustmentsPosterizeNode,
+    {"ImageAdjustmentsPosterize", "Posterize", true, addInputsOf<PosterizeAdjustmentOptions>,
+     Execute_ImageAdjustmentsPosterizeNode,
      "Performs the <b>Image > Adjustments > Posterize</b> menu command.<br>Use <b>Levels</b> to set the options."},
-    {"ImageAdjustmentsThreshold", "Threshold", true, addThresholdInputs, Execute_ImageAdjustmentsThresholdNode,
+    {"ImageAdjustmentsThreshold", "Threshold", true,
+     addInputsOf<ThresholdAdjustmentOptions, kOptionInputs, thresholdInput>, Execute_ImageAdjustmentsThresholdNode,
      "Performs the <b>Image > Adjustments > Threshold</b> menu command.<br>Use <b>Levels</b> to set the options."},
-    {"ImageAdjustmentsGradientMap", "Gradient Map", true, addGradientMapInputs,
-     Execute_ImageAdjustmentsGradientMapNode,
+    {"ImageAdjustmentsGradientMap", "Gradient Map", true, addInputsOf<GradientMapAdjustmentOptions>,
+     applyRead<GradientMapAdjustmentOptions, PsApplyGradientMap>,
      "Performs the <b>Image > Adjustments > Gradient Map</b> menu command.<br>Use <b>Gradient</b>, <b>Dither</b>, "
      "and <b>Reverse</b> to set the options."},
     {"ImageAdjustmentsShadowsHighlights", "Shadows/Highlights", true, addShadowsHighlightsInputs,

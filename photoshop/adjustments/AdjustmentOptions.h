@@ -5,18 +5,23 @@
 // the values whose set-flag is on) and the Image > Adjustments builders
 // (ImageAdjustments.h, through writeAdjustment).
 //
-// Each subclass writes its own values through the writer of the command
-// being built, one put per key in the command's key order; the writer keeps
-// the first error, so a write that fails midway leaves the command unplayed.
-// The subclasses are in ToneAdjustmentOptions.h and ColorAdjustmentOptions.h.
+// Each subclass holds its values by index over its table of fields (one
+// record a field: the node input, the descriptor key, the start value;
+// photoshop/core/OptionFields.h), from which the three node families make
+// and read their inputs. It writes its values through the writer of the
+// command being built, one put per key in the command's key order; the
+// writer keeps the first error, so a write that fails midway leaves the
+// command unplayed. The subclasses are in ToneAdjustmentOptions.h and
+// ColorAdjustmentOptions.h.
 #include <cstdint>
 #include <string>
 
 #include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/LayerTarget.h"
+#include "photoshop/core/OptionFields.h"
 
-class BaseAdjustmentOptions
+class BaseAdjustmentOptions : public OptionValues
 {
 public:
     virtual ~BaseAdjustmentOptions() = default;
@@ -39,7 +44,7 @@ public:
     // 'AdjL' using an 'AdjL' object whose 'Type' holds every value.
     OSErr makeAdjustmentLayer(NodeInterface* node);
     // Changes the target adjustment layer: 'setd' with 'T   ' holding the
-    // values whose set-flags are on.
+    // values that are set.
     OSErr applyToLayer(NodeInterface* node);
 
     // Brings every value into its allowed range in place.
@@ -53,17 +58,12 @@ public:
     virtual void writeUpdate(DescriptorWriter&) const {}
 
 protected:
-    BaseAdjustmentOptions() = default;
+    explicit BaseAdjustmentOptions(const OptionTable& fields)
+        : OptionValues(fields)
+    {}
     BaseAdjustmentOptions(const BaseAdjustmentOptions&) = default;
     BaseAdjustmentOptions& operator=(const BaseAdjustmentOptions&) = default;
 };
-
-// Whether a value goes into the object being written: always when every
-// value is written, only with its set-flag on when only the flagged ones are.
-inline bool writesValue(bool flaggedOnly, bool flag)
-{
-    return !flaggedOnly || flag;
-}
 
 // The dialog option of a showDialog value.
 PIDialogPlayOptions adjustmentDialogOption(std::int32_t showDialog);

@@ -2,24 +2,23 @@
 // The option classes of the colour adjustments: Hue/Saturation, Color
 // Balance, Black & White, Photo Filter, Channel Mixer and Gradient Map. Each
 // writes its Image > Adjustments keys, its new-layer 'Type' object and its
-// flagged 'T   ' object.
+// flagged 'T   ' object, from its table of fields numbered by its Field enum.
 #include <cstdint>
 
 #include "base/values/Color.h"
-#include "base/values/GradientData.h"
 #include "photoshop/adjustments/AdjustmentOptions.h"
 
 class HueSaturationAdjustmentOptions : public BaseAdjustmentOptions
 {
 public:
-    std::int32_t hue = 0;        // -180..180, or 0..360 when colorizing
-    std::int32_t saturation = 0; // -100..100, or 0..100 when colorizing
-    std::int32_t lightness = 0;  // -100..100
-    bool colorize = false;
-    bool hueSet = false;
-    bool saturationSet = false;
-    bool lightnessSet = false;
-    bool colorizeSet = false;
+    enum Field { Hue, Saturation, Lightness, Colorize };
+    // The hue's input range covers both ranges the command applies: -180..180,
+    // or 0..360 when colorizing; saturation -100..100, or 0..100 when
+    // colorizing; lightness -100..100.
+    static const OptionTable& table();
+    HueSaturationAdjustmentOptions()
+        : BaseAdjustmentOptions(table())
+    {}
 
     void normalize() override;
     void writeAdjustment(DescriptorWriter& event) const override;
@@ -30,60 +29,20 @@ private:
     void writeAll(DescriptorWriter& w) const;
 };
 
-// One tonal range of Color Balance: cyan-red, magenta-green, yellow-blue.
-struct ColorBalanceRange
-{
-    std::int32_t cyanRed = 0;
-    std::int32_t magentaGreen = 0;
-    std::int32_t yellowBlue = 0;
-};
-
-struct ColorBalanceRangeFlags
-{
-    bool cyanRedSet = false;
-    bool magentaGreenSet = false;
-    bool yellowBlueSet = false;
-
-    bool any() const { return cyanRedSet || magentaGreenSet || yellowBlueSet; }
-};
-
 class ColorBalanceAdjustmentOptions : public BaseAdjustmentOptions
 {
 public:
-    ColorBalanceRange shadows;
-    ColorBalanceRange midtones;
-    ColorBalanceRange highlights;
-    bool preserveLuminosity = false;
-    ColorBalanceRangeFlags shadowsSet;
-    ColorBalanceRangeFlags midtonesSet;
-    ColorBalanceRangeFlags highlightsSet;
-    bool preserveLuminositySet = false;
-
-    void normalize() override;
-    void writeAdjustment(DescriptorWriter& event) const override;
-    void writeCreate(DescriptorWriter& with) const override;
-    void writeUpdate(DescriptorWriter& event) const override;
-};
-
-class BlackAndWhiteAdjustmentOptions : public BaseAdjustmentOptions
-{
-public:
-    std::int32_t reds = 40; // each -200..300
-    std::int32_t yellows = 60;
-    std::int32_t greens = 40;
-    std::int32_t cyans = 60;
-    std::int32_t blues = 20;
-    std::int32_t magentas = 80;
-    bool useTint = false;
-    Color tintColor{255, 255, 255};
-    bool redsSet = false;
-    bool yellowsSet = false;
-    bool greensSet = false;
-    bool cyansSet = false;
-    bool bluesSet = false;
-    bool magentasSet = false;
-    bool useTintSet = false;
-    bool tintColorSet = false;
+    // Each tonal range (shadows, midtones, highlights) has three terms:
+    // cyan-red, magenta-green, yellow-blue, each -100..100; range r's term t
+    // is field(r, t).
+    static constexpr int kRanges = 3;
+    enum Term { CyanRed, MagentaGreen, YellowBlue, kTerms };
+    static constexpr int field(int range, Term t) { return range * kTerms + t; }
+    static constexpr int PreserveLuminosity = kRanges * kTerms;
+    static const OptionTable& table();
+    ColorBalanceAdjustmentOptions()
+        : BaseAdjustmentOptions(table())
+    {}
 
     void normalize() override;
     void writeAdjustment(DescriptorWriter& event) const override;
@@ -91,21 +50,37 @@ public:
     void writeUpdate(DescriptorWriter& event) const override;
 
 private:
-    void writeValues(DescriptorWriter& w, bool flaggedOnly) const;
+    void putRanges(DescriptorWriter& w) const;
+    void putRange(DescriptorWriter& w, int range) const;
+};
+
+class BlackAndWhiteAdjustmentOptions : public BaseAdjustmentOptions
+{
+public:
+    // The weights each -200..300, then the tint.
+    enum Field { Reds, Yellows, Greens, Cyans, Blues, Magentas, UseTint, TintColor };
+    static const OptionTable& table();
+    BlackAndWhiteAdjustmentOptions()
+        : BaseAdjustmentOptions(table())
+    {}
+
+    void normalize() override;
+    void writeAdjustment(DescriptorWriter& event) const override;
+    void writeCreate(DescriptorWriter& with) const override;
+    void writeUpdate(DescriptorWriter& event) const override;
 };
 
 class PhotoFilterAdjustmentOptions : public BaseAdjustmentOptions
 {
 public:
-    // 0 the custom colour, 1..20 the preset filters (any other value: 1).
-    std::int32_t filterType = 1;
-    Color customColor{255, 255, 255};
-    std::int32_t density = 40; // 1..100 percent
-    bool preserveLuminosity = false;
-    bool filterTypeSet = false;
-    bool customColorSet = false;
-    bool densitySet = false;
-    bool preserveLuminositySet = false;
+    // The filter type: 0 the custom colour, 1..20 the preset filters (any
+    // other value: 1); density 1..100 percent. The options start from
+    // density 40 and preserve luminosity off, the inputs from 25 and on.
+    enum Field { FilterType, CustomColor, Density, PreserveLuminosity };
+    static const OptionTable& table();
+    PhotoFilterAdjustmentOptions()
+        : BaseAdjustmentOptions(table())
+    {}
 
     // The colour the filter type stands for.
     Color filterColor() const;
@@ -113,62 +88,44 @@ public:
     void normalize() override;
     void writeAdjustment(DescriptorWriter& event) const override;
     void writeCreate(DescriptorWriter& with) const override;
-    // A custom filter type flagged without a flagged custom colour sends no
-    // colour; the other flagged values go all the same.
+    // A custom filter type set without a set custom colour sends no colour;
+    // the other set values go all the same.
     void writeUpdate(DescriptorWriter& event) const override;
-};
-
-// One output channel of Channel Mixer, in percent of each source.
-struct MixerChannel
-{
-    std::int32_t red = 0;
-    std::int32_t green = 0;
-    std::int32_t blue = 0;
-    std::int32_t constant = 0;
-};
-
-struct MixerChannelFlags
-{
-    bool redSet = false;
-    bool greenSet = false;
-    bool blueSet = false;
-    bool constantSet = false;
-
-    bool any() const { return redSet || greenSet || blueSet || constantSet; }
 };
 
 class ChannelMixerAdjustmentOptions : public BaseAdjustmentOptions
 {
 public:
-    bool monochrome = false;
-    MixerChannel gray{40, 40, 20, 0};
-    MixerChannel red{100, 0, 0, 0};
-    MixerChannel green{0, 100, 0, 0};
-    MixerChannel blue{0, 0, 100, 0};
-    bool monochromeSet = false;
-    MixerChannelFlags graySet;
-    MixerChannelFlags redSet;
-    MixerChannelFlags greenSet;
-    MixerChannelFlags blueSet;
+    // Monochrome, then the gray, red, green and blue outputs, each in percent
+    // of each source (-200..200): output o's term t is field(o, t).
+    enum Output { GrayOutput, RedOutput, GreenOutput, BlueOutput, kOutputs };
+    enum Term { Red, Green, Blue, Constant, kTerms };
+    static constexpr int Monochrome = 0;
+    static constexpr int field(int output, Term t) { return 1 + output * kTerms + t; }
+    static const OptionTable& table();
+    ChannelMixerAdjustmentOptions()
+        : BaseAdjustmentOptions(table())
+    {}
 
     void normalize() override;
     void writeAdjustment(DescriptorWriter& event) const override;
     void writeCreate(DescriptorWriter& with) const override;
     void writeUpdate(DescriptorWriter& event) const override;
+
+private:
+    void putMixers(DescriptorWriter& w) const;
+    void putMixer(DescriptorWriter& w, int output, bool flaggedOnly) const;
 };
 
 class GradientMapAdjustmentOptions : public BaseAdjustmentOptions
 {
 public:
-    GradientData gradient = GradientData::makeDefault();
-    bool dither = false;
-    bool reverse = false;
-    // 0 Perceptual, 1 Linear, 2 Classic (any other: Perceptual).
-    std::int32_t interpolationMethod = 0;
-    bool gradientSet = false;
-    bool ditherSet = false;
-    bool reverseSet = false;
-    bool interpolationMethodSet = false;
+    // The method: 0 Perceptual, 1 Linear, 2 Classic (any other: Perceptual).
+    enum Field { Gradient, Dither, Reverse, InterpolationMethod };
+    static const OptionTable& table();
+    GradientMapAdjustmentOptions()
+        : BaseAdjustmentOptions(table())
+    {}
 
     void writeAdjustment(DescriptorWriter& event) const override;
     void writeCreate(DescriptorWriter& with) const override;

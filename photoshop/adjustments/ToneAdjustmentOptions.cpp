@@ -1,101 +1,158 @@
 #include "photoshop/adjustments/ToneAdjustmentOptions.h"
 
-#include <algorithm>
-#include <utility>
+#include <string>
 
+#include "base/catalogue/InputDeclaration.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/ListWriter.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
 
-// Whether a value goes into the write: every value, or the flagged ones.
-// The two brightness/contrast-like integers of Brightness/Contrast and Vibrance.
-void clampPercentPair(std::int32_t& a, std::int32_t& b)
-{
-    a = std::clamp(a, -100, 100);
-    b = std::clamp(b, -100, 100);
-}
+using Levels = LevelsAdjustmentOptions;
 
-const DescriptorEnumID kLevelsChannelCodes[LevelsAdjustmentOptions::kChannels] = {
-    kEnumCompositeChannel, kEnumRedChannel, kEnumGreenChannel, kEnumBlueChannel};
+const DescriptorEnumID kLevelsChannelCodes[Levels::kChannels] = {kEnumCompositeChannel, kEnumRedChannel,
+                                                                 kEnumGreenChannel, kEnumBlueChannel};
 
 // One 'LvlA' entry of the 'Adjs' list: the channel, then its input range,
 // gamma and output range, each where the flags ask for it.
-void putLevelsEntry(ListWriter& list, DescriptorEnumID channel, const LevelsChannel& c, bool inputs, bool gamma,
-                    bool outputs)
+void putLevelsEntry(ListWriter& list, const Levels& o, int channel, bool inputs, bool gamma, bool outputs)
 {
     list.putObject(kClassLevelsChannel, [&](DescriptorWriter& entry) {
         entry.putReference(kKeyChannel, [&](Auto_PIActionReference& r) {
-            return r.putEnumerated(kClassChannel, kEnumTypeChannel, channel);
+            return r.putEnumerated(kClassChannel, kEnumTypeChannel, kLevelsChannelCodes[channel]);
         });
+        const auto level = [&](Levels::ChannelField f) { return o.integer(Levels::field(channel, f)); };
         if (inputs)
-            putWrittenList(entry, kKeyInput,
-                           [&](ListWriter& range) { range.putInteger(c.inputBlack).putInteger(c.inputWhite); });
+            putWrittenList(entry, kKeyInput, [&](ListWriter& range) {
+                range.putInteger(level(Levels::InputBlack)).putInteger(level(Levels::InputWhite));
+            });
         if (gamma)
-            entry.putFloat(kKeyGamma, c.gamma);
+            entry.putFloat(kKeyGamma, o.decimal(Levels::field(channel, Levels::Gamma)));
         if (outputs)
-            putWrittenList(entry, kKeyOutput,
-                           [&](ListWriter& range) { range.putInteger(c.outputBlack).putInteger(c.outputWhite); });
+            putWrittenList(entry, kKeyOutput, [&](ListWriter& range) {
+                range.putInteger(level(Levels::OutputBlack)).putInteger(level(Levels::OutputWhite));
+            });
     });
 }
 
 } // namespace
 
+const OptionTable& BrightnessContrastAdjustmentOptions::table()
+{
+    static const OptionTable fields = {
+        {integerInput(Brightness, "Brightness:", "brightness").range(-100, 100), kKeyBrightness},
+        {integerInput(Contrast, "Contrast:", "contrast").range(-100, 100), kKeyContrast},
+        {booleanInput(UseLegacy, "Use Legacy:", "use_legacy"), "useLegacy"},
+    };
+    return fields;
+}
+
+// RGB (the composite), Red, Green and Blue, five fields each.
+const OptionTable& LevelsAdjustmentOptions::table()
+{
+    static const OptionTable fields = [] {
+        const char* channels[][2] = {{"rgb_", "[RGB] "}, {"r_", "[Red] "}, {"g_", "[Green] "}, {"b_", "[Blue] "}};
+        OptionTable t;
+        for (int c = 0; c < kChannels; ++c) {
+            const std::string key = channels[c][0];
+            const std::string word = channels[c][1];
+            t.emplace_back(integerInput(field(c, InputBlack), word + "Shadow Input:", key + "sh_in").range(0, 255));
+            t.emplace_back(decimalInput(field(c, Gamma), word + "Midtone Input:", key + "mid_in")
+                            .byDefault(1.0)
+                            .range(0.01, 9.99)
+                            .step(1.0));
+            t.emplace_back(integerInput(field(c, InputWhite), word + "Highlight Input:", key + "high_in")
+                            .byDefault(255)
+                            .range(0, 255));
+            t.emplace_back(integerInput(field(c, OutputBlack), word + "Shadow Output:", key + "sh_out").range(0, 255));
+            t.emplace_back(integerInput(field(c, OutputWhite), word + "Highlight Output:", key + "high_out")
+                            .byDefault(255)
+                            .range(0, 255));
+        }
+        return t;
+    }();
+    return fields;
+}
+
+const OptionTable& ExposureAdjustmentOptions::table()
+{
+    static const OptionTable fields = {
+        {decimalInput(Exposure, "Exposure:", "exposure").range(-20.0, 20.0).step(0.01), kKeyExposure},
+        {decimalInput(Offset, "Offset:", "offset").range(-0.5, 0.5).step(0.01), kKeyOffset},
+        {decimalInput(GammaCorrection, "Gamma Correction:", "gamma").byDefault(1.0).range(0.01, 9.99).step(0.01),
+         "gammaCorrection"},
+    };
+    return fields;
+}
+
+const OptionTable& VibranceAdjustmentOptions::table()
+{
+    static const OptionTable fields = {
+        {integerInput(Vibrance, "Vibrance:", "vibrance").range(-100, 100), "vibrance"},
+        {integerInput(Saturation, "Saturation:", "saturation").range(-100, 100), kKeySaturation},
+    };
+    return fields;
+}
+
+const OptionTable& PosterizeAdjustmentOptions::table()
+{
+    static const OptionTable fields = {
+        {integerInput(Levels, "Levels:", "levels").byDefault(4).range(2, 255), kKeyLevels},
+    };
+    return fields;
+}
+
+const OptionTable& ThresholdAdjustmentOptions::table()
+{
+    static const OptionTable fields = {
+        {integerInput(Level, "Level:", "level").byDefault(128).range(1, 255), kKeyLevel},
+    };
+    return fields;
+}
+
+const OptionTable& InvertAdjustmentOptions::table()
+{
+    static const OptionTable fields;
+    return fields;
+}
+
 void BrightnessContrastAdjustmentOptions::normalize()
 {
-    clampPercentPair(brightness, contrast);
+    clampToRanges();
 }
 
 void BrightnessContrastAdjustmentOptions::writeCreate(DescriptorWriter& with) const
 {
-    with.putObject(kKeyType, kClassBrightnessContrast, [&](DescriptorWriter& w) {
-        w.putBoolean("useLegacy", useLegacy);
-        w.putInteger(kKeyBrightness, brightness);
-        w.putInteger(kKeyContrast, contrast);
-    });
+    with.putObject(kKeyType, kClassBrightnessContrast,
+                   [&](DescriptorWriter& w) { putFields(w, {UseLegacy, Brightness, Contrast}); });
 }
 
 void BrightnessContrastAdjustmentOptions::writeUpdate(DescriptorWriter& event) const
 {
-    event.putObject(kKeyTo, kClassBrightnessContrast, [&](DescriptorWriter& w) {
-        if (brightnessSet)
-            w.putInteger(kKeyBrightness, brightness);
-        if (contrastSet)
-            w.putInteger(kKeyContrast, contrast);
-        if (useLegacySet)
-            w.putBoolean("useLegacy", useLegacy);
-    });
+    event.putObject(kKeyTo, kClassBrightnessContrast, [&](DescriptorWriter& w) { putAll(w, true); });
 }
 
 void LevelsAdjustmentOptions::normalize()
 {
-    for (int i = 0; i < kChannels; ++i) {
-        LevelsChannel& c = channels[i];
-        LevelsChannelFlags& f = flags[i];
-        if (c.inputBlack > c.inputWhite) {
-            std::swap(c.inputBlack, c.inputWhite);
-            std::swap(f.inputBlackSet, f.inputWhiteSet);
-        }
-        if (c.outputBlack > c.outputWhite) {
-            std::swap(c.outputBlack, c.outputWhite);
-            std::swap(f.outputBlackSet, f.outputWhiteSet);
-        }
-        for (std::int32_t* level : {&c.inputBlack, &c.inputWhite, &c.outputBlack, &c.outputWhite})
-            *level = std::clamp(*level, 0, 255);
-        c.gamma = std::clamp(c.gamma, 0.01, 9.99);
+    for (int c = 0; c < kChannels; ++c) {
+        if (integer(field(c, InputBlack)) > integer(field(c, InputWhite)))
+            swapFields(field(c, InputBlack), field(c, InputWhite));
+        if (integer(field(c, OutputBlack)) > integer(field(c, OutputWhite)))
+            swapFields(field(c, OutputBlack), field(c, OutputWhite));
     }
+    clampToRanges();
 }
 
 void LevelsAdjustmentOptions::writeFlagged(DescriptorWriter& w) const
 {
     putCustomPresetKind(w);
     putWrittenList(w, kKeyAdjustments, [&](ListWriter& list) {
-        for (int i = 0; i < kChannels; ++i) {
-            const LevelsChannelFlags& f = flags[i];
-            if (f.any())
-                putLevelsEntry(list, kLevelsChannelCodes[i], channels[i], f.inputBlackSet || f.inputWhiteSet,
-                               f.gammaSet, f.outputBlackSet || f.outputWhiteSet);
+        for (int c = 0; c < kChannels; ++c) {
+            const auto set = [&](ChannelField f) { return isSet(field(c, f)); };
+            if (anySet(field(c, InputBlack), kChannelFields))
+                putLevelsEntry(list, *this, c, set(InputBlack) || set(InputWhite), set(Gamma),
+                               set(OutputBlack) || set(OutputWhite));
         }
     });
 }
@@ -109,8 +166,8 @@ void LevelsAdjustmentOptions::writeCreate(DescriptorWriter& with) const
 {
     with.putObject(kKeyType, kClassLevels, [&](DescriptorWriter& w) {
         putWrittenList(w, kKeyAdjustments, [&](ListWriter& list) {
-            for (int i = 0; i < kChannels; ++i)
-                putLevelsEntry(list, kLevelsChannelCodes[i], channels[i], true, true, true);
+            for (int c = 0; c < kChannels; ++c)
+                putLevelsEntry(list, *this, c, true, true, true);
         });
     });
 }
@@ -122,88 +179,62 @@ void LevelsAdjustmentOptions::writeUpdate(DescriptorWriter& event) const
 
 void ExposureAdjustmentOptions::normalize()
 {
-    exposure = std::clamp(exposure, -20.0, 20.0);
-    offset = std::clamp(offset, -0.5, 0.5);
-    gammaCorrection = std::clamp(gammaCorrection, 0.01, 9.99);
-}
-
-void ExposureAdjustmentOptions::writeValues(DescriptorWriter& w, bool flaggedOnly) const
-{
-    if (writesValue(flaggedOnly, exposureSet))
-        w.putFloat(kKeyExposure, exposure);
-    if (writesValue(flaggedOnly, offsetSet))
-        w.putFloat(kKeyOffset, offset);
-    if (writesValue(flaggedOnly, gammaCorrectionSet))
-        w.putFloat("gammaCorrection", gammaCorrection);
+    clampToRanges();
 }
 
 void ExposureAdjustmentOptions::writeCreate(DescriptorWriter& with) const
 {
-    with.putObject(kKeyType, kClassExposure, [&](DescriptorWriter& w) { writeValues(w, false); });
+    with.putObject(kKeyType, kClassExposure, [&](DescriptorWriter& w) { putAll(w); });
 }
 
 void ExposureAdjustmentOptions::writeUpdate(DescriptorWriter& event) const
 {
-    event.putObject(kKeyTo, kClassExposure, [&](DescriptorWriter& w) { writeValues(w, true); });
+    event.putObject(kKeyTo, kClassExposure, [&](DescriptorWriter& w) { putAll(w, true); });
 }
 
 void VibranceAdjustmentOptions::normalize()
 {
-    clampPercentPair(vibrance, saturation);
-}
-
-void VibranceAdjustmentOptions::writeValues(DescriptorWriter& w, bool flaggedOnly) const
-{
-    if (writesValue(flaggedOnly, vibranceSet))
-        w.putInteger("vibrance", vibrance);
-    if (writesValue(flaggedOnly, saturationSet))
-        w.putInteger(kKeySaturation, saturation);
+    clampToRanges();
 }
 
 void VibranceAdjustmentOptions::writeCreate(DescriptorWriter& with) const
 {
-    with.putObject(kKeyType, "vibrance", [&](DescriptorWriter& w) { writeValues(w, false); });
+    with.putObject(kKeyType, "vibrance", [&](DescriptorWriter& w) { putAll(w); });
 }
 
 void VibranceAdjustmentOptions::writeUpdate(DescriptorWriter& event) const
 {
-    event.putObject(kKeyTo, "vibrance", [&](DescriptorWriter& w) { writeValues(w, true); });
+    event.putObject(kKeyTo, "vibrance", [&](DescriptorWriter& w) { putAll(w, true); });
 }
 
 void PosterizeAdjustmentOptions::normalize()
 {
-    levels = std::clamp(levels, 2, 255);
+    clampToRanges();
 }
 
 void PosterizeAdjustmentOptions::writeCreate(DescriptorWriter& with) const
 {
-    with.putObject(kKeyType, kClassPosterize, [&](DescriptorWriter& w) { w.putInteger(kKeyLevels, levels); });
+    with.putObject(kKeyType, kClassPosterize, [&](DescriptorWriter& w) { putAll(w); });
 }
 
 void PosterizeAdjustmentOptions::writeUpdate(DescriptorWriter& event) const
 {
-    event.putObject(kKeyTo, kClassPosterize, [&](DescriptorWriter& w) {
-        if (levelsSet)
-            w.putInteger(kKeyLevels, levels);
-    });
+    event.putObject(kKeyTo, kClassPosterize, [&](DescriptorWriter& w) { putAll(w, true); });
 }
 
 void ThresholdAdjustmentOptions::normalize()
 {
-    level = std::clamp(level, 1, 255);
+    clampToRanges();
 }
 
 void ThresholdAdjustmentOptions::writeCreate(DescriptorWriter& with) const
 {
-    with.putObject(kKeyType, kClassThreshold, [&](DescriptorWriter& w) { w.putInteger(kKeyLevel, level); });
+    with.putObject(kKeyType, kClassThreshold, [&](DescriptorWriter& w) { putAll(w); });
 }
 
 void ThresholdAdjustmentOptions::writeUpdate(DescriptorWriter& event) const
 {
-    event.putObject(kKeyTo, kClassThreshold, [&](DescriptorWriter& w) {
-        if (levelSet)
-            w.putInteger(kKeyLevel, level);
-    });
+    event.putObject(kKeyTo, kClassThreshold, [&](DescriptorWriter& w) { putAll(w, true); });
 }
 
 void InvertAdjustmentOptions::writeCreate(DescriptorWriter& with) const

@@ -111,20 +111,20 @@ TEST_F(HostTest, NewAdjustmentLayersCarryTheLayerKeysOnlyWhenTheyDifferFromANewL
          kDialogDisplay, usingOnly(brightnessDefaults)},
         {"brightness and contrast are clamped",
          makeWith<BrightnessContrastAdjustmentOptions>([](auto& o) {
-             o.brightness = 150;
-             o.contrast = -150;
-             o.useLegacy = true;
+             o.integer(o.Brightness) = 150;
+             o.integer(o.Contrast) = -150;
+             o.boolean(o.UseLegacy) = true;
          }),
          kDialogDisplay,
          usingOnly("  'Type' Objc 'BrgC'\n    \"useLegacy\" bool true\n    'Brgh' long 100\n    'Cntr' long -100\n")},
         {"levels: every channel in full, black above white swapped, levels and gamma clamped",
          makeWith<LevelsAdjustmentOptions>([](LevelsAdjustmentOptions& o) {
-             o.red().inputBlack = 200;
-             o.red().inputWhite = 50;
-             o.green().gamma = 12;
-             o.blue().gamma = 0;
-             o.blue().outputWhite = 300;
-             o.blue().outputBlack = -4;
+             o.integer(o.field(1, o.InputBlack)) = 200;
+             o.integer(o.field(1, o.InputWhite)) = 50;
+             o.decimal(o.field(2, o.Gamma)) = 12;
+             o.decimal(o.field(3, o.Gamma)) = 0;
+             o.integer(o.field(3, o.OutputWhite)) = 300;
+             o.integer(o.field(3, o.OutputBlack)) = -4;
          }),
          kDialogDisplay,
          usingOnly("  'Type' Objc 'Lvls'\n    'Adjs' VlLs\n" +
@@ -143,50 +143,50 @@ TEST_F(HostTest, NewAdjustmentLayersCarryTheLayerKeysOnlyWhenTheyDifferFromANewL
                                "        'Otpt' VlLs\n          [0] long 0\n          [1] long 255\n")
 )},
         {"exposure clamped", makeWith<ExposureAdjustmentOptions>([](auto& o) {
-             o.exposure = -25;
-             o.offset = 0.7;
-             o.gammaCorrection = 0;
+             o.decimal(o.Exposure) = -25;
+             o.decimal(o.Offset) = 0.7;
+             o.decimal(o.GammaCorrection) = 0;
          }),
          kDialogDisplay,
          usingOnly("  'Type' Objc 'Exps'\n    'Exps' doub -20\n    'Ofst' doub 0.5\n"
                    "    \"gammaCorrection\" doub 0.01\n")},
         {"vibrance", makeWith<VibranceAdjustmentOptions>([](auto& o) {
-             o.vibrance = 120;
-             o.saturation = -20;
+             o.integer(o.Vibrance) = 120;
+             o.integer(o.Saturation) = -20;
          }),
          kDialogDisplay,
          usingOnly("  'Type' Objc \"vibrance\"\n    \"vibrance\" long 100\n    'Strt' long -20\n")},
-        {"posterize levels 1 is 2", makeWith<PosterizeAdjustmentOptions>([](auto& o) { o.levels = 1; }),
+        {"posterize levels 1 is 2", makeWith<PosterizeAdjustmentOptions>([](auto& o) { o.integer(o.Levels) = 1; }),
          kDialogDisplay, usingOnly("  'Type' Objc 'Pstr'\n    'Lvls' long 2\n")},
-        {"threshold 0 is 1", makeWith<ThresholdAdjustmentOptions>([](auto& o) { o.level = 0; }), kDialogDisplay,
+        {"threshold 0 is 1", makeWith<ThresholdAdjustmentOptions>([](auto& o) { o.integer(o.Level) = 0; }), kDialogDisplay,
          usingOnly("  'Type' Objc 'Thrs'\n    'Lvl ' long 1\n")},
-        {"threshold 300 is 255", makeWith<ThresholdAdjustmentOptions>([](auto& o) { o.level = 300; }),
+        {"threshold 300 is 255", makeWith<ThresholdAdjustmentOptions>([](auto& o) { o.integer(o.Level) = 300; }),
          kDialogDisplay, usingOnly("  'Type' Objc 'Thrs'\n    'Lvl ' long 255\n")},
         {"invert is a class value", makeWith<InvertAdjustmentOptions>([](auto&) {}), kDialogDisplay,
          usingOnly("  'Type' type 'Invr'\n")},
         {"hue/saturation without colorize", makeWith<HueSaturationAdjustmentOptions>([](auto& o) {
-             o.hue = 270;
-             o.saturation = -150;
-             o.lightness = 20;
+             o.integer(o.Hue) = 270;
+             o.integer(o.Saturation) = -150;
+             o.integer(o.Lightness) = 20;
          }),
          kDialogDisplay,
          usingOnly("  'Type' Objc 'HStr'\n    \"presetKind\" enum \"presetKindType\" \"presetKindCustom\"\n"
                    "    'Clrz' bool false\n    'Adjs' VlLs\n      [0] Objc 'Hst2'\n        'H   ' long 180\n"
                    "        'Strt' long -100\n        'Lght' long 20\n")},
         {"hue/saturation colorized", makeWith<HueSaturationAdjustmentOptions>([](auto& o) {
-             o.colorize = true;
-             o.hue = -30;
-             o.saturation = 300;
+             o.boolean(o.Colorize) = true;
+             o.integer(o.Hue) = -30;
+             o.integer(o.Saturation) = 300;
          }),
          kDialogDisplay,
          usingOnly("  'Type' Objc 'HStr'\n    \"presetKind\" enum \"presetKindType\" \"presetKindCustom\"\n"
                    "    'Clrz' bool true\n    'Adjs' VlLs\n      [0] Objc 'Hst2'\n        'H   ' long 0\n"
                    "        'Strt' long 100\n        'Lght' long 0\n")},
         {"color balance clamped", makeWith<ColorBalanceAdjustmentOptions>([](auto& o) {
-             o.shadows.cyanRed = 150;
-             o.midtones.magentaGreen = -120;
-             o.highlights.yellowBlue = 30;
-             o.preserveLuminosity = true;
+             o.integer(o.field(0, o.CyanRed)) = 150;
+             o.integer(o.field(1, o.MagentaGreen)) = -120;
+             o.integer(o.field(2, o.YellowBlue)) = 30;
+             o.boolean(o.PreserveLuminosity) = true;
          }),
          kDialogDisplay,
          usingOnly("  'Type' Objc 'ClrB'\n    'ShdL' VlLs\n      [0] long 100\n      [1] long 0\n      [2] long 0\n"
@@ -194,10 +194,10 @@ TEST_F(HostTest, NewAdjustmentLayersCarryTheLayerKeysOnlyWhenTheyDifferFromANewL
                    "    'HghL' VlLs\n      [0] long 0\n      [1] long 0\n      [2] long 30\n"
                    "    'PrsL' bool true\n")},
         {"black & white clamped, no preset kind", makeWith<BlackAndWhiteAdjustmentOptions>([](auto& o) {
-             o.reds = -250;
-             o.magentas = 400;
-             o.useTint = true;
-             o.tintColor = Color(10, 20, 30);
+             o.integer(o.Reds) = -250;
+             o.integer(o.Magentas) = 400;
+             o.boolean(o.UseTint) = true;
+             o.color(o.TintColor) = Color(10, 20, 30);
          }),
          kDialogDisplay,
          usingOnly("  'Type' Objc 'BanW'\n    'Rd  ' long -200\n    'Yllw' long 60\n    'Grn ' long 40\n"
@@ -205,23 +205,23 @@ TEST_F(HostTest, NewAdjustmentLayersCarryTheLayerKeysOnlyWhenTheyDifferFromANewL
                    "    \"tintColor\" Objc 'RGBC'\n      'Rd  ' doub 10\n      'Grn ' doub 20\n      'Bl  ' doub 30\n")},
         {"photo filter type out of range is type 1, density clamped",
          makeWith<PhotoFilterAdjustmentOptions>([](auto& o) {
-             o.filterType = 25;
-             o.density = 0;
+             o.integer(o.FilterType) = 25;
+             o.integer(o.Density) = 0;
          }),
          kDialogDisplay,
          usingOnly("  'Type' Objc \"photoFilter\"\n    'Clr ' Objc 'RGBC'\n      'Rd  ' doub 236\n"
                    "      'Grn ' doub 138\n      'Bl  ' doub 0\n    'Dnst' long 1\n    'PrsL' bool false\n")},
         {"photo filter custom colour", makeWith<PhotoFilterAdjustmentOptions>([](auto& o) {
-             o.filterType = 0;
-             o.customColor = Color(1, 2, 3);
-             o.density = 150;
-             o.preserveLuminosity = true;
+             o.integer(o.FilterType) = 0;
+             o.color(o.CustomColor) = Color(1, 2, 3);
+             o.integer(o.Density) = 150;
+             o.boolean(o.PreserveLuminosity) = true;
          }),
          kDialogDisplay,
          usingOnly("  'Type' Objc \"photoFilter\"\n    'Clr ' Objc 'RGBC'\n      'Rd  ' doub 1\n"
                    "      'Grn ' doub 2\n      'Bl  ' doub 3\n    'Dnst' long 100\n    'PrsL' bool true\n")},
         {"channel mixer in colour: the gray output is held, not sent",
-         makeWith<ChannelMixerAdjustmentOptions>([](auto& o) { o.red.constant = 250; }), kDialogDisplay,
+         makeWith<ChannelMixerAdjustmentOptions>([](auto& o) { o.integer(o.field(o.RedOutput, o.Constant)) = 250; }), kDialogDisplay,
          usingOnly("  'Type' Objc 'ChnM'\n    'Mnch' bool false\n"
                    "    'Rd  ' Objc 'ChMx'\n      'Rd  ' UntF '#Prc' 100\n      'Grn ' UntF '#Prc' 0\n"
                    "      'Bl  ' UntF '#Prc' 0\n      'Cnst' UntF '#Prc' 200\n"
@@ -230,8 +230,8 @@ TEST_F(HostTest, NewAdjustmentLayersCarryTheLayerKeysOnlyWhenTheyDifferFromANewL
                    "    'Bl  ' Objc 'ChMx'\n      'Rd  ' UntF '#Prc' 0\n      'Grn ' UntF '#Prc' 0\n"
                    "      'Bl  ' UntF '#Prc' 100\n      'Cnst' UntF '#Prc' 0\n")},
         {"channel mixer monochrome sends only gray", makeWith<ChannelMixerAdjustmentOptions>([](auto& o) {
-             o.monochrome = true;
-             o.gray.blue = -250;
+             o.boolean(o.Monochrome) = true;
+             o.integer(o.field(o.GrayOutput, o.Blue)) = -250;
          }),
          kDialogDisplay,
          usingOnly("  'Type' Objc 'ChnM'\n    'Mnch' bool true\n"
@@ -239,8 +239,8 @@ TEST_F(HostTest, NewAdjustmentLayersCarryTheLayerKeysOnlyWhenTheyDifferFromANewL
                    "      'Bl  ' UntF '#Prc' -200\n      'Cnst' UntF '#Prc' 0\n")},
         {"gradient map: unknown method is perceptual, the class is 'GdMp'",
          makeWith<GradientMapAdjustmentOptions>([](auto& o) {
-             o.interpolationMethod = 7;
-             o.dither = true;
+             o.integer(o.InterpolationMethod) = 7;
+             o.boolean(o.Dither) = true;
          }),
          kDialogDisplay,
          usingOnly("  'Type' Objc 'GdMp'\n"
@@ -286,32 +286,32 @@ TEST_F(HostTest, AnAdjustmentLayerUpdateWritesOnlyTheFlaggedValues)
         {"by index, silently, in update order", applyWith<BrightnessContrastAdjustmentOptions>([](auto& o) {
              o.showDialog = 0;
              o.target = LayerTarget::byIndex(2);
-             o.useLegacy = true;
-             o.useLegacySet = true;
-             o.brightness = 150;
-             o.brightnessSet = true;
+             o.boolean(o.UseLegacy) = true;
+             o.markSet(o.UseLegacy);
+             o.integer(o.Brightness) = 150;
+             o.markSet(o.Brightness);
          }),
          kDialogSilent, "'null' obj \n  'AdjL' index 2\n'T   ' Objc 'BrgC'\n  'Brgh' long 100\n  \"useLegacy\" bool true\n"},
         {"by identifier", applyWith<PosterizeAdjustmentOptions>([](auto& o) {
              o.showDialog = 0;
              o.target = LayerTarget::byIdentifier(3);
-             o.levelsSet = true;
+             o.markSet(o.Levels);
          }),
          kDialogSilent, "'null' obj \n  'AdjL' identifier 3\n'T   ' Objc 'Pstr'\n  'Lvls' long 4\n"},
         {"a negative identifier and another kind are the current layer",
          applyWith<VibranceAdjustmentOptions>([](auto& o) {
              o.showDialog = 0;
              o.target = {5, 4, 4, "x"};
-             o.saturationSet = true;
+             o.markSet(o.Saturation);
          }),
          kDialogSilent, kCurrentLayer + "'T   ' Objc \"vibrance\"\n  'Strt' long 0\n"},
         {"levels: a swapped black takes its flag along, unflagged channels have no entry",
          applyWith<LevelsAdjustmentOptions>([](LevelsAdjustmentOptions& o) {
              o.showDialog = 0;
-             o.red().inputBlack = 200;
-             o.red().inputWhite = 50;
-             o.flags[1].inputBlackSet = true;
-             o.flags[3].gammaSet = true;
+             o.integer(o.field(1, o.InputBlack)) = 200;
+             o.integer(o.field(1, o.InputWhite)) = 50;
+             o.markSet(o.field(1, o.InputBlack));
+             o.markSet(o.field(3, o.Gamma));
          }),
          kDialogSilent,
          kCurrentLayer + "'T   ' Objc 'Lvls'\n  \"presetKind\" enum \"presetKindType\" \"presetKindCustom\"\n"
@@ -325,30 +325,32 @@ TEST_F(HostTest, AnAdjustmentLayerUpdateWritesOnlyTheFlaggedValues)
                          "  'Adjs' VlLs\n"},
         {"exposure", applyWith<ExposureAdjustmentOptions>([](auto& o) {
              o.showDialog = 0;
-             o.gammaCorrection = 0;
-             o.gammaCorrectionSet = true;
+             o.decimal(o.GammaCorrection) = 0;
+             o.markSet(o.GammaCorrection);
          }),
          kDialogSilent, kCurrentLayer + "'T   ' Objc 'Exps'\n  \"gammaCorrection\" doub 0.01\n"},
         {"hue/saturation: the entry goes also empty, no preset kind",
          applyWith<HueSaturationAdjustmentOptions>([](auto& o) {
              o.showDialog = 0;
-             o.colorize = true;
-             o.colorizeSet = true;
+             o.boolean(o.Colorize) = true;
+             o.markSet(o.Colorize);
          }),
          kDialogSilent,
          kCurrentLayer + "'T   ' Objc 'HStr'\n  'Clrz' bool true\n  'Adjs' VlLs\n    [0] Objc 'Hst2'\n"},
         {"color balance: one flag sends its whole range", applyWith<ColorBalanceAdjustmentOptions>([](auto& o) {
              o.showDialog = 0;
-             o.midtones = {5, 6, 7};
-             o.midtonesSet.magentaGreenSet = true;
+             o.integer(o.field(1, o.CyanRed)) = 5;
+             o.integer(o.field(1, o.MagentaGreen)) = 6;
+             o.integer(o.field(1, o.YellowBlue)) = 7;
+             o.markSet(o.field(1, o.MagentaGreen));
          }),
          kDialogSilent,
          kCurrentLayer + "'T   ' Objc 'ClrB'\n  'MdtL' VlLs\n    [0] long 5\n    [1] long 6\n    [2] long 7\n"},
         {"black & white", applyWith<BlackAndWhiteAdjustmentOptions>([](auto& o) {
              o.showDialog = 0;
-             o.reds = 350;
-             o.redsSet = true;
-             o.tintColorSet = true;
+             o.integer(o.Reds) = 350;
+             o.markSet(o.Reds);
+             o.markSet(o.TintColor);
          }),
          kDialogSilent,
          kCurrentLayer + "'T   ' Objc 'BanW'\n  'Rd  ' long 300\n  \"tintColor\" Objc 'RGBC'\n"
@@ -356,10 +358,10 @@ TEST_F(HostTest, AnAdjustmentLayerUpdateWritesOnlyTheFlaggedValues)
         {"photo filter: a preset type wins over a flagged custom colour",
          applyWith<PhotoFilterAdjustmentOptions>([](auto& o) {
              o.showDialog = 0;
-             o.filterType = 5;
-             o.filterTypeSet = true;
-             o.customColor = Color(1, 2, 3);
-             o.customColorSet = true;
+             o.integer(o.FilterType) = 5;
+             o.markSet(o.FilterType);
+             o.color(o.CustomColor) = Color(1, 2, 3);
+             o.markSet(o.CustomColor);
          }),
          kDialogSilent,
          kCurrentLayer + "'T   ' Objc \"photoFilter\"\n  'Clr ' Objc 'RGBC'\n    'Rd  ' doub 0\n"
@@ -367,9 +369,9 @@ TEST_F(HostTest, AnAdjustmentLayerUpdateWritesOnlyTheFlaggedValues)
         {"photo filter: the custom colour without a flagged type",
          applyWith<PhotoFilterAdjustmentOptions>([](auto& o) {
              o.showDialog = 0;
-             o.filterType = 5;
-             o.customColor = Color(1, 2, 3);
-             o.customColorSet = true;
+             o.integer(o.FilterType) = 5;
+             o.color(o.CustomColor) = Color(1, 2, 3);
+             o.markSet(o.CustomColor);
          }),
          kDialogSilent,
          kCurrentLayer + "'T   ' Objc \"photoFilter\"\n  'Clr ' Objc 'RGBC'\n    'Rd  ' doub 1\n"
@@ -379,29 +381,29 @@ TEST_F(HostTest, AnAdjustmentLayerUpdateWritesOnlyTheFlaggedValues)
         {"photo filter: custom type without a colour keeps density and luminosity",
          applyWith<PhotoFilterAdjustmentOptions>([](auto& o) {
              o.showDialog = 0;
-             o.filterType = 0;
-             o.filterTypeSet = true;
-             o.density = 70;
-             o.densitySet = true;
-             o.preserveLuminositySet = true;
+             o.integer(o.FilterType) = 0;
+             o.markSet(o.FilterType);
+             o.integer(o.Density) = 70;
+             o.markSet(o.Density);
+             o.markSet(o.PreserveLuminosity);
          }),
          kDialogSilent, kCurrentLayer + "'T   ' Objc \"photoFilter\"\n  'Dnst' long 70\n  'PrsL' bool false\n"},
         {"channel mixer: each output with a flag, only its flagged terms, monochrome or not",
          applyWith<ChannelMixerAdjustmentOptions>([](auto& o) {
              o.showDialog = 0;
-             o.monochromeSet = true;
-             o.graySet.constantSet = true;
-             o.blue.green = 250;
-             o.blueSet.greenSet = true;
+             o.markSet(o.Monochrome);
+             o.markSet(o.field(o.GrayOutput, o.Constant));
+             o.integer(o.field(o.BlueOutput, o.Green)) = 250;
+             o.markSet(o.field(o.BlueOutput, o.Green));
          }),
          kDialogSilent,
          kCurrentLayer + "'T   ' Objc 'ChnM'\n  'Mnch' bool false\n  'Gry ' Objc 'ChMx'\n    'Cnst' UntF '#Prc' 0\n"
                          "  'Bl  ' Objc 'ChMx'\n    'Grn ' UntF '#Prc' 200\n"},
         {"gradient map", applyWith<GradientMapAdjustmentOptions>([](auto& o) {
              o.showDialog = 0;
-             o.interpolationMethod = 2;
-             o.interpolationMethodSet = true;
-             o.reverseSet = true;
+             o.integer(o.InterpolationMethod) = 2;
+             o.markSet(o.InterpolationMethod);
+             o.markSet(o.Reverse);
          }),
          kDialogSilent,
          kCurrentLayer + "'T   ' Objc 'GdMp'\n"
@@ -472,14 +474,14 @@ TEST_F(HostTest, TheHostMakesAnAdjustmentLayerAndMergesOnlyTheSetValues)
     LevelsAdjustmentOptions levels;
     levels.showDialog = 0;
     levels.layerName = "L";
-    levels.red().gamma = 2.5;
+    levels.decimal(levels.field(1, levels.Gamma)) = 2.5;
     ASSERT_EQ(levels.makeAdjustmentLayer(&node), noErr);
 
     LevelsAdjustmentOptions update;
     update.showDialog = 0;
     update.target = LayerTarget::byName("L");
-    update.red().outputWhite = 200;
-    update.flags[1].outputWhiteSet = true;
+    update.integer(update.field(1, update.OutputWhite)) = 200;
+    update.markSet(update.field(1, update.OutputWhite));
     ASSERT_EQ(update.applyToLayer(&node), noErr);
     EXPECT_EQ(node.reports(), (std::vector<OSErr>{noErr, noErr}));
 
@@ -498,7 +500,7 @@ TEST_F(HostTest, TheHostMakesAnAdjustmentLayerAndMergesOnlyTheSetValues)
     PosterizeAdjustmentOptions posterize;
     posterize.showDialog = 0;
     posterize.target = LayerTarget::byName("L");
-    posterize.levelsSet = true;
+    posterize.markSet(posterize.Levels);
     posterize.applyToLayer(&refused);
     posterize.target = LayerTarget::byIndex(0);
     posterize.applyToLayer(&refused);

@@ -34,14 +34,14 @@ TEST_F(HostTest, ImageAdjustmentBuildersPlayTheirEventOnTheActiveLayer)
          optionsWith<LevelsAdjustmentOptions>(PsApplyLevels,
                                               [](auto& o) {
                                                   o.showDialog = 0;
-                                                  o.channels[1].inputBlack = 20;
-                                                  o.flags[1].inputBlackSet = true;
+                                                  o.integer(o.field(1, o.InputBlack)) = 20;
+                                                  o.markSet(o.field(1, o.InputBlack));
                                               }),
          kEventLevels, kDialogSilent,
          "\"presetKind\" enum \"presetKindType\" \"presetKindCustom\"\n'Adjs' VlLs\n  [0] Objc 'LvlA'\n    'Chnl' obj \n      'Chnl' enumerated 'Chnl' 'Rd  '\n    'Inpt' VlLs\n      [0] long 20\n      [1] long 255\n"},
         {"hue/saturation", optionsWith<HueSaturationAdjustmentOptions>(PsApplyHueSaturation, [](auto& o) {
              o.showDialog = 0;
-             o.hue = 30;
+             o.integer(o.Hue) = 30;
          }), kEventHueSaturation, kDialogSilent,
          "\"presetKind\" enum \"presetKindType\" \"presetKindCustom\"\n'Clrz' bool false\n'Adjs' VlLs\n  [0] Objc 'Hst2'\n    'H   ' long 30\n    'Strt' long 0\n    'Lght' long 0\n"},
         {"color balance", optionsWith<ColorBalanceAdjustmentOptions>(PsApplyColorBalance, [](auto& o) {
@@ -58,12 +58,12 @@ TEST_F(HostTest, ImageAdjustmentBuildersPlayTheirEventOnTheActiveLayer)
          "'Clr ' Objc 'RGBC'\n  'Rd  ' doub 236\n  'Grn ' doub 138\n  'Bl  ' doub 0\n'Dnst' long 40\n'PrsL' bool false\n"},
         {"channel mixer", optionsWith<ChannelMixerAdjustmentOptions>(PsApplyChannelMixer, [](auto& o) {
              o.showDialog = 0;
-             o.monochrome = true;
+             o.boolean(o.Monochrome) = true;
          }), kEventChannelMixer, kDialogSilent,
          "'Mnch' bool true\n'Gry ' Objc 'ChMx'\n  'Rd  ' UntF '#Prc' 40\n  'Grn ' UntF '#Prc' 40\n  'Bl  ' UntF '#Prc' 20\n  'Cnst' UntF '#Prc' 0\n"},
         {"gradient map", optionsWith<GradientMapAdjustmentOptions>(PsApplyGradientMap, [](auto& o) {
              o.showDialog = 0;
-             o.gradient = GradientData();
+             o.gradient(o.Gradient) = GradientData();
          }), kEventGradientMap, kDialogSilent,
          "\"gradientsInterpolationMethod\" enum \"gradientInterpolationMethodType\" 'Perc'\n'Dthr' bool false\n'Rvrs' bool false\n'Grad' Objc 'Grdn'\n  'Nm  ' TEXT \"Custom\"\n  'Intr' doub 4096\n  'GrdF' enum 'GrdF' 'CstS'\n  'Clrs' VlLs\n  'Trns' VlLs\n"},
         // Presets: the user-defined kind and the file as an alias.

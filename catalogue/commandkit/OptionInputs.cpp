@@ -1,0 +1,46 @@
+#include "catalogue/commandkit/OptionInputs.h"
+
+int OptionLayout::count(const OptionTable& table) const
+{
+    return fields.empty() ? static_cast<int>(table.size()) : static_cast<int>(fields.size());
+}
+
+int OptionLayout::fieldAt(int position) const
+{
+    return fields.empty() ? position : fields[position];
+}
+
+void addOptionInputs(NodeDescription& d, const OptionTable& table, const OptionLayout& layout,
+                     AdjustOptionInput adjust)
+{
+    for (int p = 0; p < layout.count(table); ++p) {
+        const int field = layout.fieldAt(p);
+        ParameterDeclaration input = table[field].input;
+        input.index = layout.first + p;
+        if (layout.checkable) {
+            input.checkable = true;
+            input.checked = false;
+        }
+        if (adjust)
+            adjust(field, input);
+        d.addParameter(input);
+    }
+}
+
+void readOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout)
+{
+    for (int p = 0; p < layout.count(values.fields()); ++p)
+        node.readInput(layout.first + p, values.value(layout.fieldAt(p)));
+}
+
+void readTickedOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout)
+{
+    for (int p = 0; p < layout.count(values.fields()); ++p) {
+        const int input = layout.first + p;
+        const int field = layout.fieldAt(p);
+        const bool ticked = node.isInputChecked(input);
+        values.markSet(field, ticked);
+        if (ticked || node.side() == NodeSide::Plugin)
+            node.readInput(input, values.value(field));
+    }
+}
