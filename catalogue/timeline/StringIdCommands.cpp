@@ -1,6 +1,7 @@
 #include "catalogue/timeline/StringIdCommands.h"
 
 #include "photoshop/core/BuilderGuard.h"
+#include "photoshop/core/MenuCommands.h"
 #include "photoshop/core/PlayEvents.h"
 
 NodeDescription describeStringIdCommand(const StringIdCommand& row)

@@ -1,8 +1,6 @@
 #include "photoshop/core/PlayEvents.h"
 
-#include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BuilderGuard.h"
-#include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/FailureReason.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -65,15 +63,6 @@ OSErr PlayEventByStringID(const char* stringID, NodeInterface* node)
     if (OSErr e = FillGuarded(node, [&] { return StringIDToTypeID(stringID, event); }))
         return e;
     return PlayEventWithoutDescriptor(event, 0, node);
-}
-
-OSErr RunMenuCommandByStringID(const char* stringID, NodeInterface* node)
-{
-    return PlayWritten(kEventSelect, kDialogSilent, node, [&](DescriptorWriter& w) {
-        w.putReference(kKeyNull, [&](Auto_PIActionReference& r) {
-            return r.putEnumerated(kClassMenuItem, kEnumTypeMenuItem, stringID);
-        });
-    });
 }
 
 void OnCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result, void* callerData, std::int32_t,

@@ -21,8 +21,6 @@ OSErr PlayDescriptorEvent(DescriptorEventID event, Auto_PIActionDescriptor& desc
 OSErr PlayEventWithoutDescriptor(DescriptorEventID event, std::int32_t seed, NodeInterface* node);
 // Converts the text id to an event and plays it without descriptor.
 OSErr PlayEventByStringID(const char* stringID, NodeInterface* node);
-// Plays 'slct' of the menu item the text id names.
-OSErr RunMenuCommandByStringID(const char* stringID, NodeInterface* node);
 
 // Completion of single plays: reports the error to the node (caller data) and
 // frees the result.

@@ -4,6 +4,7 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/MenuCommands.h"
 #include "photoshop/core/PathToAlias.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/core/SuiteAccess.h"

@@ -2,6 +2,7 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/ConsecutiveCommandsExecuter.h"
 #include "photoshop/core/DescriptorReaders.h"
+#include "photoshop/core/MenuCommands.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 
