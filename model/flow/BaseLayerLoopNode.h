@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "catalogue/flow/LayerLoopCursor.h"
 #include "model/flow/BaseForLoopNode.h"
-#include "model/flow/core/LayerLoopCursor.h"
 
 // The loops over the layers of the open document: at the first entry they
 // collect a list of layer identifiers once (the subclass says which), then

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "base/catalogue/HelpText.h"
+#include "catalogue/flow/LoopSteps.h"
 #include "model/flow/LoopPorts.h"
 #include "model/flow/ParameterPull.h"
-#include "model/flow/core/LoopSteps.h"
 #include "model/parameters/BooleanNodeParameterSettings.h"
 #include "model/parameters/IntegerNodeParameterSettings.h"
 #include "model/types/NodeDataClasses.h"

@@ -5,7 +5,7 @@
 // (item index, less 1 when the document has a background).
 #include <vector>
 
-#include "model/flow/core/LayerLoopCursor.h"
+#include "catalogue/flow/LayerLoopCursor.h"
 #include "plugin/model/flow/BaseLoopNode.h"
 
 namespace plugin {

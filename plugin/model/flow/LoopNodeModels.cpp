@@ -1,6 +1,6 @@
 #include "plugin/model/flow/LoopNodeModels.h"
 
-#include "model/flow/core/LoopSteps.h"
+#include "catalogue/flow/LoopSteps.h"
 
 #include "plugin/model/NodePortSettingsClasses.h"
 #include "plugin/model/flow/EditorClipboard.h"

@@ -1,4 +1,4 @@
-#include "model/flow/core/LoopSteps.h"
+#include "catalogue/flow/LoopSteps.h"
 
 std::int32_t forLoopStep(std::int32_t first, std::int32_t last)
 {

@@ -1,4 +1,4 @@
-#include "model/flow/core/LayerLoopCursor.h"
+#include "catalogue/flow/LayerLoopCursor.h"
 
 #include "photoshop/core/DescriptorReaders.h"
 #include "platform/photoshop/DescriptorCodes.h"

@@ -1,4 +1,4 @@
-#include "model/flow/core/LoopSteps.h"
+#include "catalogue/flow/LoopSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/flow/core/LayerLoopCursor.h"
+#include "catalogue/flow/LayerLoopCursor.h"
 
 #include "photoshop/core/LayerLists.h"
 #include "tests/photoshop/core/HostTestSupport.h"
