@@ -93,8 +93,8 @@ QJsonObject VariableParamsCountNodeModel::save() const
     QJsonObject object;
     object.insert(QStringLiteral("name"), m_id);
     object.insert(nodeforms::kParametersKey, m_fixedParameters.toJson());
-    object.insert(QStringLiteral("dyn_parameters"), m_operands.toJson());
-    object.insert(QStringLiteral("dyn_count"), operandCount());
+    object.insert(kOperandsKey, m_operands.toJson());
+    object.insert(kOperandCountKey, operandCount());
     return object;
 }
 
