@@ -10,6 +10,7 @@
 
 #include "base/catalogue/NodeRows.h"
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
+#include "catalogue/commandkit/NewLayerInputs.h"
 #include "catalogue/commandkit/OptionInputs.h"
 #include "photoshop/adjustments/ColorAdjustmentOptions.h"
 #include "photoshop/adjustments/ToneAdjustmentOptions.h"
@@ -18,39 +19,12 @@ inline namespace newAdjustmentLayerFamily {
 
 namespace {
 
-enum CommonInput
-{
-    Name,
-    ClipMask,
-    ColorMark,
-    Mode,
-    Opacity,
-    FirstOwnInput,
-};
-
-const std::vector<std::string> kColorMarks = {"None", "Red", "Orange", "Yellow", "Green", "Blue", "Violet", "Gray"};
-const std::vector<std::string> kBlendModes = {
-    "Normal",      "Dissolve",   "Darken",        "Multiply",     "Color Burn", "Linear Burn",
-    "Darker Color", "Lighten",    "Screen",        "Color Dodge",  "Linear Dodge (Add)", "Lighter Color",
-    "Overlay",     "Soft Light", "Hard Light",    "Vivid Light",  "Linear Light", "Pin Light",
-    "Hard Mix",    "Difference", "Exclusion",     "Subtract",     "Divide",     "Hue",
-    "Saturation",  "Color",      "Luminosity"};
-
-void addCommonInputs(NodeDescription& d)
-{
-    d.addParameter(stringInput(Name, "Name:", "name"));
-    d.addParameter(booleanInput(ClipMask, "Create Clipping Mask:", "clip_mask"));
-    d.addParameter(listInput(ColorMark, "Color Mark:", "color_mark").options(kColorMarks).separatorsAt({1}));
-    d.addParameter(listInput(Mode, "Mode:", "mode").options(kBlendModes).separatorsAt({2, 8, 14, 22, 27}));
-    d.addParameter(decimalInput(Opacity, "Opacity:", "opacity").byDefault(100.0).range(0.0, 100.0).step(1.0).units(" %"));
-}
-
 // The adjustment's own inputs follow the common ones, in its table's order.
-const OptionLayout kOwnInputs = {FirstOwnInput};
+const OptionLayout kOwnInputs = {kNewLayerInputs};
 // Black & White's tint comes before its weights.
 using BlackAndWhite = BlackAndWhiteAdjustmentOptions;
 const OptionLayout kBlackAndWhiteInputs = {
-    FirstOwnInput,
+    kNewLayerInputs,
     {BlackAndWhite::UseTint, BlackAndWhite::TintColor, BlackAndWhite::Reds, BlackAndWhite::Yellows,
      BlackAndWhite::Greens, BlackAndWhite::Cyans, BlackAndWhite::Blues, BlackAndWhite::Magentas}};
 
@@ -69,11 +43,11 @@ void unbracketCaption(int, ParameterDeclaration& input)
 template<class Options> void makeLayer(CatalogueNode& node, const OptionLayout& layout)
 {
     Options o;
-    node.input(Name, o.layerName);
-    node.input(ClipMask, o.createClippingMask);
-    node.input(ColorMark, o.colorMark);
-    node.input(Mode, o.blendMode);
-    node.input(Opacity, o.opacity);
+    node.input(NewLayerName, o.layerName);
+    node.input(NewLayerClipMask, o.createClippingMask);
+    node.input(NewLayerColorMark, o.colorMark);
+    node.input(NewLayerMode, o.blendMode);
+    node.input(NewLayerOpacity, o.opacity);
     readOptionInputs(node, o, layout);
     o.showDialog = node.dialogValue();
     o.makeAdjustmentLayer(&node);
@@ -120,7 +94,7 @@ NodeDescription describeNewLayer(const NewLayerRow& row)
 {
     NodeDescription d = describeCommandNode([&row](CatalogueNode& node, bool) { row.make(node, row.layout); },
                                             row.caption, row.identifier, true);
-    addCommonInputs(d);
+    addNewLayerInputs(d);
     addOptionInputs(d, row.fields(), row.layout, row.adjust);
     d.setHelp(row.caption, std::string("Performs the <b>Layer > New Adjustment Layer > ") + row.command +
                                "</b> command.<br>Use <b>Create Clipping Mask</b>, <b>Color Mark</b>, and "

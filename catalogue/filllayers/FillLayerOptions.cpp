@@ -10,15 +10,6 @@ namespace {
 constexpr double kLowest = std::numeric_limits<double>::lowest();
 constexpr double kHighest = std::numeric_limits<double>::max();
 
-enum CreationInput
-{
-    Name,
-    ClipMask,
-    ColorMark,
-    Mode,
-    Opacity,
-};
-
 // Offsets of the gradient and pattern options from their first input.
 enum GradientOption
 {
@@ -67,34 +58,14 @@ DecimalInput offsetInput(std::int32_t index, const char* caption, const char* ke
 
 } // namespace
 
-void addCreationInputs(NodeDescription& d)
-{
-    d.addParameter(stringInput(Name, "Name:", "name"));
-    d.addParameter(booleanInput(ClipMask, "Create Clipping Mask:", "clip_mask"));
-    d.addParameter(listInput(ColorMark, "Color Mark:", "color_mark")
-                       .options({"None", "Red", "Orange", "Yellow", "Green", "Blue", "Violet", "Gray"})
-                       .separatorsAt({1}));
-    d.addParameter(listInput(Mode, "Mode:", "mode")
-                       .options({"Normal",        "Dissolve",     "Darken",      "Multiply",
-                                 "Color Burn",    "Linear Burn",  "Darker Color", "Lighten",
-                                 "Screen",        "Color Dodge",  "Linear Dodge (Add)", "Lighter Color",
-                                 "Overlay",       "Soft Light",   "Hard Light",  "Vivid Light",
-                                 "Linear Light",  "Pin Light",    "Hard Mix",    "Difference",
-                                 "Exclusion",     "Subtract",     "Divide",      "Hue",
-                                 "Saturation",    "Color",        "Luminosity"})
-                       .separatorsAt({2, 8, 14, 22, 27}));
-    d.addParameter(
-        decimalInput(Opacity, "Opacity:", "opacity").byDefault(100.0).range(0.0, 100.0).step(1.0).units(" %"));
-}
-
 FillLayerCreation readCreation(CatalogueNode& node)
 {
     FillLayerCreation layer;
-    layer.name = node.inputOr(Name, std::string());
-    layer.clip = node.inputOr(ClipMask, false);
-    layer.colorLabel = node.inputOr(ColorMark, std::int32_t(0));
-    layer.blendMode = node.inputOr(Mode, std::int32_t(0));
-    layer.opacity = std::clamp(node.inputOr(Opacity, 100.0), 0.0, 100.0);
+    layer.name = node.inputOr(NewLayerName, std::string());
+    layer.clip = node.inputOr(NewLayerClipMask, false);
+    layer.colorLabel = node.inputOr(NewLayerColorMark, std::int32_t(0));
+    layer.blendMode = node.inputOr(NewLayerMode, std::int32_t(0));
+    layer.opacity = std::clamp(node.inputOr(NewLayerOpacity, 100.0), 0.0, 100.0);
     return layer;
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/catalogue/CatalogueNode.h"
 #include "base/catalogue/NodeDescription.h"
+#include "catalogue/commandkit/NewLayerInputs.h"
 #include "photoshop/filllayers/FillLayerBuilders.h"
 
 // Reads input index into value when the input is ticked, and says so in
@@ -18,10 +19,9 @@ template<class T> void readIfTicked(CatalogueNode& node, std::int32_t index, T& 
         node.input(index, value);
 }
 
-// The New nodes' inputs 0 to 4: name, clipping mask, colour mark, mode,
-// opacity.
-constexpr std::int32_t kCreationInputs = 5;
-void addCreationInputs(NodeDescription& d);
+// The New nodes' inputs 0 to 4 (catalogue/commandkit/NewLayerInputs.h):
+// name, clipping mask, colour mark, mode, opacity.
+constexpr std::int32_t kCreationInputs = kNewLayerInputs;
 // Inputs 0 to 4 read, the opacity clamped to 0..100.
 FillLayerCreation readCreation(CatalogueNode& node);
 

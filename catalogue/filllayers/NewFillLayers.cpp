@@ -52,7 +52,7 @@ NodeDescription Instantiate_CreateSolidColorFillLayerNode()
 {
     NodeDescription d = describeCommandNode(Execute_CreateSolidColorFillLayerNode, "New Solid Color Fill Layer",
                                             "NewSolidColorFillLayer", true);
-    addCreationInputs(d);
+    addNewLayerInputs(d);
     addColorInput(d, kCreationInputs);
     d.setHelp(d.caption, creationHelp("Solid Color"));
     return d;
@@ -62,7 +62,7 @@ NodeDescription Instantiate_CreateGradientFillLayerNode()
 {
     NodeDescription d = describeCommandNode(Execute_CreateGradientFillLayerNode, "New Gradient Fill Layer",
                                             "NewGradientFillLayer", true);
-    addCreationInputs(d);
+    addNewLayerInputs(d);
     addGradientInputs(d, kCreationInputs, false);
     d.setHelp(d.caption, creationHelp("Gradient"));
     return d;
@@ -72,7 +72,7 @@ NodeDescription Instantiate_CreatePatternFillLayerNode()
 {
     NodeDescription d = describeCommandNode(Execute_CreatePatternFillLayerNode, "New Pattern Fill Layer",
                                             "NewPatternFillLayer", true);
-    addCreationInputs(d);
+    addNewLayerInputs(d);
     addPatternInputs(d, kCreationInputs, false);
     d.setHelp(d.caption, creationHelp("Pattern"));
     return d;
