@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <memory>
@@ -60,13 +61,32 @@ protected:
     void playToFinish(const QString& action, const char* when)
     {
         SCOPED_TRACE(when);
-        const int boxes = editor->lines().filter("box ").size();
+        const Ends ends = endsSoFar();
         editor->send("play " + action);
-        ASSERT_FALSE(editor->waitFor("form-closed", 60000).isEmpty())
+        expectEnd(ends, "box Action execution finished!");
+    }
+
+    // The runs' ends told so far: their boxes and closed progress forms,
+    // which come in either order.
+    struct Ends
+    {
+        int boxes;
+        int closedForms;
+    };
+    Ends endsSoFar() const { return {linesStartingWith("box "), linesStartingWith("form-closed")}; }
+    int linesStartingWith(const QString& prefix) const
+    {
+        return int(std::count_if(editor->lines().cbegin(), editor->lines().cend(),
+                                 [&](const QString& line) { return line.startsWith(prefix); }));
+    }
+    // Waits for the next run's end after the given ones and expects its box.
+    void expectEnd(const Ends& before, const QString& box)
+    {
+        ASSERT_TRUE(editor->waitForCount("form-closed", before.closedForms + 1, 60000) &&
+                    editor->waitForCount("box ", before.boxes + 1, 10000))
             << editor->lines().join('\n').toStdString() << "\n" << editor->state().toStdString() << "\n"
             << editorLog().right(3000).toStdString() << "\n" << pshost->errorText().right(3000).toStdString();
-        const QStringList newBoxes = editor->lines().filter("box ").mid(boxes);
-        EXPECT_EQ(newBoxes, QStringList{"box Action execution finished!"})
+        EXPECT_EQ(editor->lines().filter("box ").mid(before.boxes), QStringList{box})
             << editor->lines().join('\n').toStdString();
     }
 
@@ -91,6 +111,8 @@ TEST_F(SignalStormTest, NoThreadOfEitherProgramEndsAndEveryPlayAndAnswerStillCom
 
     const QString action = writeLoopAction(user.path("stormed.bwf"), "Stormed", 1, 3);
     import(action);
+    const QString longAction = writeLoopAction(user.path("long.bwf"), "Long", 1, 1000000);
+    import(longAction);
     ASSERT_FALSE(HasFatalFailure());
     // Once, so that every thread a play makes at its first has been made.
     playToFinish(action, "before the storm");
@@ -104,7 +126,8 @@ TEST_F(SignalStormTest, NoThreadOfEitherProgramEndsAndEveryPlayAndAnswerStillCom
         ProcessSignalStorm hostStorm(hostPid, kSignal);
         // Plays while the storm goes on, until every thread that was there
         // before it has had its share; the first answer from Photoshop's
-        // lists (the fonts, not asked for before) comes inside the storm too.
+        // lists (the fonts, not asked for before) and a cancel come inside
+        // the storm too.
         QElapsedTimer storming;
         storming.start();
         int plays = 0;
@@ -116,6 +139,15 @@ TEST_F(SignalStormTest, NoThreadOfEitherProgramEndsAndEveryPlayAndAnswerStillCom
             if (++plays == 2) {
                 editor->send(QStringLiteral("font Tahoma Regular"));
                 EXPECT_EQ(editor->waitFor("font ", 20000), QStringLiteral("font listed Tahoma Regular"));
+            } else if (plays == 3) {
+                const Ends ends = endsSoFar();
+                const int nodes = linesStartingWith("node ");
+                editor->send("play " + longAction);
+                ASSERT_TRUE(editor->waitForCount("node ", nodes + 1, 30000))
+                    << editor->lines().join('\n').toStdString() << "\n" << editorLog().right(3000).toStdString()
+                    << "\n" << pshost->errorText().right(3000).toStdString();
+                editor->send("cancel");
+                expectEnd(ends, "box Action execution canceled.");
             }
         }
         EXPECT_GE(editorStorm.leastSentTo(editorWaiting), kSignalsPerThread);
