@@ -4,7 +4,7 @@
 // plug-in's node model both implement it, so one callback source serves both.
 #include <cstdint>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 class NodeInterface
 {

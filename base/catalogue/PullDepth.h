@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 constexpr int kMaxPullDepth = 2000;
 // What stays free below the deepest pull: room for the deepest node's own

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 // The layer index the loops report for a host item index (1-based, the
 // background layer included): item index - 1 in a document with a

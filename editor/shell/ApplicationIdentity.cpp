@@ -1,6 +1,6 @@
 #include "editor/shell/ApplicationIdentity.h"
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 #include <QCoreApplication>
 #include <QDir>

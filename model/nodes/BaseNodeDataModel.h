@@ -24,12 +24,12 @@
 #include "base/catalogue/PullDepth.h"
 #include "canvas/NodeDelegateModel.h"
 // The parameters, settings and output settings the operations hand out.
-#include "model/parameters/BaseNodeParameter.h"
+#include "base/values/OSErr.h"
 #include "model/nodes/PortNameTable.h"
 #include "model/nodes/ValueTypeSet.h"
+#include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/types/BaseOutPortSettings.h"
-#include "platform/photoshop/OSErr.h"
 
 class BaseSceneContext;
 class BinaryStreamReader;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 // 'Nm  ' of the action at actionIndex inside the set at setIndex, both as the
 // image editor counts them (from 1) and sent unchanged; a negative index

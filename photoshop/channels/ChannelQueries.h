@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 // 'NmbO' of the current document; an answer without it leaves out as it was.
 OSErr PsGetChannelsCount(std::int32_t& out);

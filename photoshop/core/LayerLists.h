@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 // Layer type filter: 0 layers and groups (also any value other than 1 and 2),
 // 1 ordinary layers only, 2 groups only.

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "base/values/OSErr.h"
 #include "platform/photoshop/DescriptorCodes.h"
-#include "platform/photoshop/OSErr.h"
 
 class Auto_PIActionReference;
 

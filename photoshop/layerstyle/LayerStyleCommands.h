@@ -5,7 +5,7 @@
 // shown or hidden, and effects scaled. Each plays one event with the values
 // as given (nothing is clamped) and reports the outcome to the node once.
 #include "base/catalogue/NodeInterface.h"
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 // 'CpFX' without descriptor.
 OSErr PsCopyLayerStyle(NodeInterface* node);

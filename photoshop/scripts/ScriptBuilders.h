@@ -13,7 +13,7 @@
 #include <string>
 
 #include "base/catalogue/NodeInterface.h"
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 // "AdobeScriptAutomation Scripts" with the source (UTF-8) as 'jsTx'; an empty
 // text is played too.

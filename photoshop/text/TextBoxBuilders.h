@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "base/catalogue/NodeInterface.h"
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 // The nine values, in the order they travel.
 enum class TextBoxValue

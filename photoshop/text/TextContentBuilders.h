@@ -8,8 +8,8 @@
 
 #include "base/catalogue/NodeInterface.h"
 #include "base/values/Color.h"
+#include "base/values/OSErr.h"
 #include "photoshop/core/LayerTarget.h"
-#include "platform/photoshop/OSErr.h"
 
 // 'T   ' an object of class 'TxLr' whose 'Txt ' is text, also when it is
 // empty.

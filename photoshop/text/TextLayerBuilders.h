@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/catalogue/NodeInterface.h"
+#include "base/values/OSErr.h"
 #include "photoshop/core/LayerTarget.h"
-#include "platform/photoshop/OSErr.h"
 
 class Auto_PIActionReference;
 class Color;

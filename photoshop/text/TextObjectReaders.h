@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "base/values/OSErr.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/DescriptorKey.h"
 #include "photoshop/core/LayerTarget.h"
-#include "platform/photoshop/OSErr.h"
 
 // The text object of the layer target names ('Txt ' of class 'Lyr '; a
 // negative index or identifier the current layer): a failed read is

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "base/catalogue/NodeInterface.h"
+#include "base/values/OSErr.h"
 #include "photoshop/core/LayerTarget.h"
-#include "platform/photoshop/OSErr.h"
 
 // 'setd' of the text layer the target names with one "paragraphStyleRange"
 // over the 1-based characters from..to ('From' from - 1, 'T   ' to + 1):

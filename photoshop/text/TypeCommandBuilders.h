@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "base/catalogue/NodeInterface.h"
+#include "base/values/OSErr.h"
 #include "photoshop/core/LayerTarget.h"
-#include "platform/photoshop/OSErr.h"
 
 // 'setd' of the 'AntA' property of the text layer the target names: 'Annt'
 // 'Anno' for 0 and any code outside 1..6, "antiAliasSharp" 1, 'AnCr' 2,

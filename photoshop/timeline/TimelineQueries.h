@@ -12,7 +12,7 @@
 // at once; an exception gives kErrBWer.
 #include <cstdint>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 // A timecode comes as frame (within the second), seconds, minutes, hours.
 OSErr PsGetTimelineCurrentTime(std::int32_t& frame, std::int32_t& seconds, std::int32_t& minutes,

@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 class MemHost;
 struct HostDescriptor;

@@ -2,7 +2,7 @@
 // What every MemHost knows from the start: documents, layers and the
 // background layer as reference elements, and the events that select,
 // delete, hide, show, set and make them and read properties ('getd').
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 class MemHost;
 struct ReferenceElement;

@@ -4,7 +4,7 @@
 // Each code is one row of BW_HOST_ERRORS, which declares it and lists it in
 // kHostErrors: every code the host answers with, so that what tells a code
 // to a user can be checked against all of them.
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 // (name, code), each with what it is answered for.
 #define BW_HOST_ERRORS(X)                                                                                \

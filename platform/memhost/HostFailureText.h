@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "base/values/OSErr.h"
 #include "platform/memhost/HostValue.h"
-#include "platform/photoshop/OSErr.h"
 
 void setFailureText(HostDescriptor& result, const std::string& text);
 

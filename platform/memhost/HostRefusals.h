@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "base/values/OSErr.h"
 #include "platform/memhost/HostValue.h"
-#include "platform/photoshop/OSErr.h"
 
 class MemHost;
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 struct HostScripting
 {

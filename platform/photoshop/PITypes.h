@@ -4,7 +4,7 @@
 // options and the type codes that describe a descriptor value.
 #include <cstdint>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 // Every key, class, type, enumeration value, unit and event travels as a
 // 32-bit id: either a four-character code (first character in the most

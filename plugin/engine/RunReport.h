@@ -4,7 +4,7 @@
 // known one) and the line of a node whose result was not 0.
 #include <string>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 namespace plugin {
 

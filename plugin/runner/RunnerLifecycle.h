@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 // Makes the context (1 I/O thread, 1023 sockets, the link keys), sets
 // runnerRunning and starts the status publisher, the command receiver, the

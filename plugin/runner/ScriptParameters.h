@@ -3,7 +3,7 @@
 // text, and 'File', the action file as an alias.
 #include <string>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 #include "platform/photoshop/PITypes.h"
 
 // Reads 'prmS' as UTF-8 into out. A host error is returned unchanged with out

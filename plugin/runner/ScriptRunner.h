@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 #include "platform/photoshop/PITypes.h"
 
 // The results of a run, as the runner's "Do It" answers them: a run that

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "base/values/OSErr.h"
 #include "files/actions/ActionFileTables.h"
 #include "model/context/BaseSceneContext.h"
 #include "model/customnodes/CustomNodeInfo.h"
-#include "platform/photoshop/OSErr.h"
 
 class BaseNodeDataModel;
 class ParameterData;

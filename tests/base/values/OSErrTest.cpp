@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/photoshop/OSErr.h"
+#include "base/values/OSErr.h"
 
 TEST(OSErr, SystemCodesKeepTheirLowSixteenBits)
 {
