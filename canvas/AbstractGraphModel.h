@@ -268,6 +268,10 @@ signals:
     void commentUpdated(QtNodes::CommentId commentId);
     void connectionWaypointsChanged(QtNodes::ConnectionId connectionId);
     void modelFullyUpdated();
+    // A clear has emptied the nodes and connections; the waypoints and
+    // comments that go with them are reported next, then modelFullyUpdated.
+    // A scene drops all its items here at once.
+    void graphEmptied();
     void connectionCreated(QtNodes::ConnectionId connectionId);
     void connectionDeleted(QtNodes::ConnectionId connectionId);
     void connectionUpdated(QtNodes::ConnectionId oldConnectionId, QtNodes::ConnectionId newConnectionId);

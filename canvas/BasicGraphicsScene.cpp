@@ -7,6 +7,7 @@
 
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 #include <QtWidgets/QGraphicsView>
+#include <QtCore/QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,9 @@ BasicGraphicsScene::BasicGraphicsScene(AbstractGraphModel& model, QObject* paren
     // (prepareGeometryChange) before making it.
     setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(&m_model, &AbstractGraphModel::modelFullyUpdated, this, &BasicGraphicsScene::onModelFullyUpdated);
+    // The items go before the waypoints' and comments' reports: each report
+    // would otherwise remove a waypoint handle or a comment item on its own.
+    connect(&m_model, &AbstractGraphModel::graphEmptied, this, &BasicGraphicsScene::dropAllItems);
     connect(&m_model, &AbstractGraphModel::connectionDeleted, this, &BasicGraphicsScene::onConnectionDeleted);
     connect(&m_model, &AbstractGraphModel::connectionCreated, this, &BasicGraphicsScene::onConnectionCreated);
     connect(&m_model, &AbstractGraphModel::connectionUpdated, this, &BasicGraphicsScene::onConnectionUpdated);
@@ -347,12 +351,79 @@ void BasicGraphicsScene::repaintNodePorts(NodeId nodeId)
 
 // --- reactions to the model ----------------------------------------------------
 
-void BasicGraphicsScene::onModelFullyUpdated()
+bool BasicGraphicsScene::ownsItem(const QGraphicsItem* item) const
+{
+    switch (item->type()) {
+    case NodeItemType:
+        return nodeGraphicsObject(static_cast<const NodeGraphicsObject*>(item)->nodeId()) == item;
+    case ConnectionItemType:
+        return connectionGraphicsObject(static_cast<const ConnectionGraphicsObject*>(item)->connectionId()) ==
+               item;
+    case CommentItemType:
+        return commentGraphicsObject(static_cast<const CommentGraphicsObject*>(item)->commentId()) == item;
+    default:
+        return false;
+    }
+}
+
+void BasicGraphicsScene::dropAllItems()
 {
     clearConstructionItems();
+    // A comment's open preview is a top-level item the comment owns: such a
+    // comment goes first, on its own.
+    for (auto it = m_commentItems.begin(); it != m_commentItems.end();)
+        it = it->second->preview() ? m_commentItems.erase(it) : std::next(it);
+    // Qt's clear() empties the scene's index and then deletes the top-level
+    // items from the front of its list, so each leaves Qt's lists at once; an
+    // item deleted on its own is looked for in those lists from their start,
+    // which for 100,000 nodes took seconds. clear() deletes every top-level
+    // item: the node, connection and comment items are handed to it, and the
+    // few others (the previews a dragged node shows) step out of the scene
+    // until it is done, out of the grid too, as one that dies with its owner
+    // meanwhile cannot forget itself there; those come back that live on.
+    struct Other
+    {
+        QGraphicsItem* item;
+        // Set for a QGraphicsObject, and cleared once it is deleted.
+        QPointer<QGraphicsObject> object;
+        bool isObject;
+        bool filed;
+    };
+    std::vector<Other> others;
+    for (QGraphicsItem* item : items())
+        if (!item->parentItem() && !ownsItem(item))
+            others.push_back({item, item->toGraphicsObject(), item->toGraphicsObject() != nullptr,
+                              m_itemGrid.contains(item)});
+    for (const Other& other : others) {
+        m_itemGrid.remove(other.item);
+        removeItem(other.item);
+    }
+    // The tables are emptied before any item goes: an item's teardown that
+    // looks another up finds none, as once its table was cleared.
+    for (auto& entry : m_connectionItems)
+        (void)entry.second.release();
     m_connectionItems.clear();
+    for (auto& entry : m_nodeItems)
+        (void)entry.second.release();
     m_nodeItems.clear();
+    for (auto& entry : m_commentItems)
+        (void)entry.second.release();
     m_commentItems.clear();
+    clear();
+    // Of the items that are no QObject only a comment's preview is owned by
+    // one of the items gone, and those comments went first.
+    for (const Other& other : others) {
+        if (other.isObject && other.object.isNull())
+            continue;
+        addItem(other.item);
+        if (other.filed)
+            fileItem(other.item);
+    }
+}
+
+void BasicGraphicsScene::onModelFullyUpdated()
+{
+    dropAllItems();
     populateFromModel();
     emit modelFullReset();
 }

@@ -178,6 +178,11 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // Whether the item is one of the scene's node, connection or comment items.
+    bool ownsItem(const QGraphicsItem* item) const;
+    // Deletes every node, connection and comment item and what they own;
+    // the scene's other items stay in it.
+    void dropAllItems();
     void populateFromModel();
     void createNodeItem(NodeId nodeId);
     void createConnectionItem(ConnectionId connectionId);

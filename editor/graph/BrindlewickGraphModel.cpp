@@ -495,6 +495,7 @@ void BrindlewickGraphModel::resetTables()
 void BrindlewickGraphModel::clear()
 {
     resetTables();
+    emit graphEmptied();
     clearConnectionWaypoints();
     clearComments();
     emit modelFullyUpdated();

@@ -130,7 +130,8 @@ public:
     // Deletes the nodes with their connections, then those of the given
     // connections still left; nothing at all for an empty node set.
     void deleteNodes(const NodeIdSet& nodes, const ConnectionIdSet& connections);
-    // Empties the graph; one modelFullyUpdated, no per-item signals.
+    // Empties the graph: graphEmptied once the nodes and connections are gone,
+    // the waypoints and comments reported removed, then one modelFullyUpdated.
     void clear();
 
     // The kind a node was made as, from its model.

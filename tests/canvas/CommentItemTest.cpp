@@ -1,9 +1,13 @@
 #include "tests/canvas/CommentFixture.h"
 
 #include "canvas/CommentPreviewItem.h"
+#include "canvas/ConnectionGraphicsObject.h"
+#include "canvas/NodeGraphicsObject.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtCore/QPointer>
+#include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
 namespace commentItemTest {
@@ -341,6 +345,41 @@ TEST_F(CommentCanvas, HoverArmsThePreviewWithTheStyleDelay)
     driver->move(QPointF(50, 50)); // leaves the comment
     EXPECT_EQ(item(id)->preview(), nullptr);
     EXPECT_FALSE(item(id)->previewTimer().isActive());
+}
+
+// A reset drops every node, connection and comment item at once, with what
+// they own (a waypoint handle, a comment's open preview); an item the scene
+// did not make stays in it, and the grid files only what is there.
+TEST_F(CommentCanvas, AResetDropsAnOpenPreviewWithItsCommentAndKeepsAnItemTheSceneDidNotMake)
+{
+    const NodeId a = model.addNodeAt("Source", QPointF(400, 0));
+    const NodeId b = model.addNodeAt("Sink", QPointF(700, 120));
+    const ConnectionId c{a, 0, b, 0};
+    const CommentId id = addComment(QRectF(100, 100, 160, 80), LongTitle);
+    model.addConnection(c);
+    model.setConnectionWaypoints(c, {QPointF(550, 300)});
+    driver->move(QPointF(130, 110));
+    item(id)->showPreview();
+    QPointer<CommentGraphicsObject> comment = item(id);
+    ASSERT_NE(comment->preview(), nullptr);
+    auto mark = std::make_unique<QGraphicsRectItem>(0, 0, 10, 10);
+    scene->addItem(mark.get());
+
+    emit model.modelFullyUpdated();
+    EXPECT_TRUE(comment.isNull());
+    EXPECT_EQ(mark->scene(), scene.get());
+    ASSERT_NE(item(id), nullptr);
+    EXPECT_EQ(item(id)->preview(), nullptr);
+    ASSERT_NE(scene->connectionGraphicsObject(c), nullptr);
+    EXPECT_EQ(scene->connectionGraphicsObject(c)->waypointHandles().size(), 1);
+    // Two nodes, a connection and a comment are filed; the scene holds them
+    // with their parts, and the mark.
+    EXPECT_EQ(scene->itemGrid().size(), 4u);
+    for (QGraphicsItem* shown : scene->items()) {
+        const QGraphicsItem* top = shown->topLevelItem();
+        EXPECT_TRUE(top == mark.get() || top == scene->nodeGraphicsObject(a) || top == scene->nodeGraphicsObject(b) ||
+                    top == scene->connectionGraphicsObject(c) || top == item(id));
+    }
 }
 
 TEST_F(CommentCanvas, PreviewAppearsAfterTheDelay)
