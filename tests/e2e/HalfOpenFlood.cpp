@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -52,9 +54,30 @@ void drop(Connection& connection)
     connection.made = false;
 }
 
+// Takes the machine's one flood turn: an exclusive lock on a file that every
+// flood of this build locks, given back when its descriptor closes. A flood
+// that waited too long goes ahead without it rather than fail its test.
+int takeFloodTurn()
+{
+    const std::string path = std::string(BW_BINARY_DIR) + "/e2e-flood.lock";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return fd;
+}
+
 } // namespace
 
 HalfOpenFlood::HalfOpenFlood(const std::vector<int>& ports, int perPort, int reopenPerSecond)
+    : m_turn(takeFloodTurn())
 {
     for (int port : ports)
         m_counts[port];
@@ -71,6 +94,10 @@ void HalfOpenFlood::stop()
     m_stop = true;
     if (m_thread.joinable())
         m_thread.join();
+    if (m_turn >= 0) {
+        ::close(m_turn);
+        m_turn = -1;
+    }
 }
 
 int HalfOpenFlood::made(int port) const

@@ -5,6 +5,12 @@
 // a number of them open on each port, opening the ones the server drops again
 // at a steady pace, on a thread of its own until it goes.
 //
+// Floods of several test programs at once would share the machine's
+// processors with each other as well as with the programs they flood (on a
+// two-processor machine, two floods starve both pairs of programs), so a
+// flood first waits its turn: one flood at a time on this machine, each
+// waiting at most a minute and a half for the one before it to stop.
+//
 // And what such a flood costs a program: its processor time and its limit of
 // open descriptors, read from /proc.
 #include <atomic>
@@ -38,6 +44,7 @@ private:
     };
     void run(std::vector<int> ports, int perPort, int reopenPerSecond);
 
+    int m_turn = -1;
     std::map<int, Counts> m_counts;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
