@@ -4,7 +4,10 @@
 // the thread is in is cut short with EINTR, as a signal that lands on a
 // thread of the programs cuts theirs (the handler of a library for SIGCHLD,
 // the editor's own for SIGTERM). The handler the signal had before comes
-// back after.
+// back after, unless it was the default one: a signal of the storm may still
+// be pending on its target after the storm's thread ended, and the default
+// action of SIGUSR1 would end the whole test program when it lands, so the
+// handler that does nothing stays.
 #include <pthread.h>
 #include <signal.h>
 
@@ -47,7 +50,7 @@ public:
     ~SignalStorm()
     {
         stop();
-        if (m_installed)
+        if (m_installed && m_before.sa_handler != SIG_DFL)
             sigaction(m_signal, &m_before, nullptr);
     }
     SignalStorm(const SignalStorm&) = delete;
