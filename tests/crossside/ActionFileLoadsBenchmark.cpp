@@ -714,10 +714,10 @@ int main(int argc, char** argv)
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (!argument.startsWith(writeOption))
             continue;
-        const QString spec = argument.mid(writeOption.size());
-        const qsizetype colon = spec.indexOf(QLatin1Char(':'));
-        const int count = spec.left(colon).toInt();
-        const QString path = spec.mid(colon + 1);
+        const QString countAndPath = argument.mid(writeOption.size());
+        const qsizetype colon = countAndPath.indexOf(QLatin1Char(':'));
+        const int count = countAndPath.left(colon).toInt();
+        const QString path = countAndPath.mid(colon + 1);
         if (colon < 0 || count <= 0 || path.isEmpty())
             return 2;
         const auto& made = action(count);
