@@ -4,6 +4,7 @@
 // action files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,10 @@ protected:
         basicSuite = nullptr;
         pluginRef = nullptr;
         playAsynchronously = false;
+        // The folder holds the test's action files, some of them many
+        // megabytes: a test leaves none of them behind.
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
 
     // What the run answers "Do It" with.
