@@ -427,8 +427,18 @@ protected:
         editor->send("play " + action);
         EXPECT_EQ(editor->waitFor("box ", 30000), "box Action execution finished!")
             << editor->lines().join('\n').toStdString();
+        // The editor kept the flood from piling up: its warden dropped what
+        // went past the bound (and logged it), or, when the flood reached it
+        // slower than the link's handshake time-out closes silent
+        // connections, the port never went past the bound and the time-out
+        // alone dropped them.
         const QString bound = QString::number(ConnectionWarden::Limits::forDescriptors(hardLimit, 1).bound);
-        EXPECT_TRUE(editorLog().contains("holds more than " + bound + " connections that have not completed"))
+        int editorDropped = 0;
+        for (const int port : LinkSession::listeningPorts(LinkSide::Editor))
+            editorDropped += flood.dropped(port + user.portOffset());
+        EXPECT_TRUE(editorLog().contains("holds more than " + bound + " connections that have not completed") ||
+                    editorDropped > 0)
+            << editorDropped << " flood connections dropped by the editor\n"
             << editorLog().toStdString();
         EXPECT_TRUE(editor->quit());
         EXPECT_EQ(pshost->process().state(), QProcess::Running) << pshost->errorText().toStdString();
