@@ -33,14 +33,44 @@ void readOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLay
         node.readInput(layout.first + p, values.value(layout.fieldAt(p)));
 }
 
-void readTickedOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout)
+namespace {
+// Each input's check box sets its field's flag; a ticked input is read, and
+// an unticked one where readUnticked says.
+void readTickedInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout, bool readUnticked)
 {
     for (int p = 0; p < layout.count(values.fields()); ++p) {
         const int input = layout.first + p;
         const int field = layout.fieldAt(p);
         const bool ticked = node.isInputChecked(input);
         values.markSet(field, ticked);
-        if (ticked || node.side() == NodeSide::Plugin)
+        if (ticked || readUnticked)
             node.readInput(input, values.value(field));
     }
+}
+} // namespace
+
+void readTickedOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout)
+{
+    readTickedInputs(node, values, layout, node.side() == NodeSide::Plugin);
+}
+
+void readOnlyTickedOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout)
+{
+    readTickedInputs(node, values, layout, false);
+}
+
+std::vector<OutputDeclaration> optionOutputs(const OptionTable& table)
+{
+    std::vector<OutputDeclaration> outputs;
+    for (const OptionField& f : table) {
+        if (!f.outputKey.empty()) {
+            outputs.push_back({f.input.valueType(), f.outputKey, f.outputCaption});
+            continue;
+        }
+        std::string caption = f.input.caption;
+        if (!caption.empty() && caption.back() == ':')
+            caption.pop_back();
+        outputs.push_back({f.input.valueType(), f.input.key, caption});
+    }
+    return outputs;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A command's table of option fields (photoshop/core/OptionFields.h) as a
 // node's inputs: the declarations it adds and the reads that fill the
-// options, both from one layout, so that no family numbers a field by hand.
+// options, both from one layout, so that no family numbers a field by hand;
+// and as a getter's outputs, one a field.
 //
 //     const OptionLayout kLayout = {FirstOwnInput};
 //     addOptionInputs(d, VibranceAdjustmentOptions::table(), kLayout);
@@ -14,6 +15,7 @@
 
 #include "base/catalogue/CatalogueNode.h"
 #include "base/catalogue/NodeDescription.h"
+#include "catalogue/commandkit/QueriedOutputs.h"
 #include "photoshop/core/OptionFields.h"
 
 // Where a node's inputs hold a table's fields: from input first on, one field
@@ -53,3 +55,27 @@ void readOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLay
 // plug-in reads the value of every input and takes only the flags from the
 // check boxes.
 void readTickedOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout);
+
+// A ticked input sets its field and is read; an unticked one is read in
+// neither program, also when it is linked: its field keeps its value.
+void readOnlyTickedOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout);
+
+// The outputs a getter reads the table's fields into, one a field in table
+// order: each of its input's value type, under the record's output key and
+// caption (by default the input's key and its caption without the closing
+// colon).
+std::vector<OutputDeclaration> optionOutputs(const OptionTable& table);
+
+// Declares the queried outputs of Options' table; each pull reads its field
+// into Options of its own (at their start values) with read(node, field,
+// options) and gives that field's value when the read answered.
+template<class Options, class Read> void addOptionOutputs(NodeDescription& d, Read read)
+{
+    addQueriedOutputs(d, optionOutputs(Options::table()), [read](CatalogueNode& node, int field, NodeValue& value) {
+        Options values;
+        const OSErr result = read(node, field, values);
+        if (result == noErr)
+            value = values.value(field);
+        return result;
+    });
+}

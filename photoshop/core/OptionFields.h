@@ -23,6 +23,7 @@
 // still by index.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,11 +42,24 @@ struct OptionField
         , start(std::move(startValue))
     {}
 
+    // The getter output the field is read into where the getter names it
+    // otherwise than its input: its key and caption.
+    OptionField& output(std::string key, std::string caption)
+    {
+        outputKey = std::move(key);
+        outputCaption = std::move(caption);
+        return *this;
+    }
+
     ParameterDeclaration input;
     // Where a flat put writes the field; 0 for one written by hand.
     DescriptorKey key;
     // The value the options start from; none: the input's default.
     NodeValue start;
+    // The getter output's key and caption; empty: the input's key, and its
+    // caption without the closing colon.
+    std::string outputKey;
+    std::string outputCaption;
 };
 
 using OptionTable = std::vector<OptionField>;
@@ -73,8 +87,11 @@ public:
     const Color& color(int field) const { return std::get<Color>(m_values[field]); }
     GradientData& gradient(int field) { return std::get<GradientData>(m_values[field]); }
     const GradientData& gradient(int field) const { return std::get<GradientData>(m_values[field]); }
+    std::string& text(int field) { return std::get<std::string>(m_values[field]); }
+    const std::string& text(int field) const { return std::get<std::string>(m_values[field]); }
     // The value itself, as a node read fills it.
     NodeValue& value(int field) { return m_values[field]; }
+    const NodeValue& value(int field) const { return m_values[field]; }
 
     bool isSet(int field) const { return m_set[field]; }
     void markSet(int field, bool set = true) { m_set[field] = set; }

@@ -10,6 +10,7 @@
 
 #include "base/catalogue/NodeRows.h"
 #include "base/catalogue/PullDepth.h"
+#include "catalogue/commandkit/OptionInputs.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
@@ -242,6 +243,100 @@ TEST(CommandKitGetters, ARefusedInputOfAQueryGoesOnToItsReader)
         EXPECT_EQ(refused.source(), "\"Get Layer ID By Name\" (node 3)");
         EXPECT_EQ(refused.error(), -30001);
     }
+}
+
+namespace {
+
+// Two option fields, the second starting elsewhere than its input's default
+// and read by its getter under a name of its own.
+enum ProbeField
+{
+    Count,
+    Gap,
+};
+const OptionTable& probeFields()
+{
+    static const OptionTable fields = {
+        {integerInput(Count, "Count:", "count").byDefault(3)},
+        OptionField(decimalInput(Gap, "Gap:", "gap"), DescriptorTypeID(0), 1.5).output("gap_width", "Gap Width"),
+    };
+    return fields;
+}
+
+class ProbeOptions : public OptionValues
+{
+public:
+    static const OptionTable& table() { return probeFields(); }
+    ProbeOptions()
+        : OptionValues(table())
+    {}
+};
+
+} // namespace
+
+// Only a ticked option input is read, in both programs: an unticked one keeps
+// its field's value and its flag clear, and its link is never pulled.
+TEST(CommandKitOptions, AnUntickedInputIsReadInNeitherProgramAlsoWhenLinked)
+{
+    const OptionLayout layout = {1, {}, true};
+    for (NodeSide side : {NodeSide::Editor, NodeSide::Plugin}) {
+        SCOPED_TRACE(side == NodeSide::Editor ? "editor" : "plug-in");
+        NodeDescription d = describePureNode([](CatalogueNode&, int) {}, "Probe", "Probe");
+        d.addParameter(integerInput(0, "Layer:", "layer"));
+        addOptionInputs(d, probeFields(), layout);
+        ASSERT_EQ(d.parameters.size(), 3u);
+        EXPECT_TRUE(d.parameters[2].checkable);
+        EXPECT_FALSE(d.parameters[2].checked);
+        int reads = 0;
+        NeutralNodeDouble source(describeTestSourceNode(NodeValue(9.0), &reads));
+        NeutralNodeDouble node(d);
+        node.setSide(side);
+        node.setConstant(1, std::int32_t(8));
+        node.linkInput(2, source, 0);
+        for (bool gapTicked : {false, true}) {
+            SCOPED_TRACE(gapTicked ? "gap ticked" : "gap unticked");
+            node.setChecked(1, true);
+            node.setChecked(2, gapTicked);
+            OptionValues values(probeFields());
+            readOnlyTickedOptionInputs(node, values, layout);
+            EXPECT_TRUE(values.isSet(Count));
+            EXPECT_EQ(values.integer(Count), 8);
+            EXPECT_EQ(values.isSet(Gap), gapTicked);
+            EXPECT_DOUBLE_EQ(values.decimal(Gap), gapTicked ? 9.0 : 1.5);
+            EXPECT_EQ(reads, gapTicked ? 1 : 0);
+        }
+    }
+}
+
+// A getter's outputs come from the table: one a field in table order, of the
+// input's value type, named as the input (caption without its colon) or as
+// the record says; each pull reads its own field into fresh options, and a
+// failed read refuses the value.
+TEST(CommandKitOptions, EachFieldIsAQueriedOutputOfItsInputsType)
+{
+    std::vector<int> asked;
+    NodeDescription d = describeQueryNode("Probe", "Probe");
+    addOptionOutputs<ProbeOptions>(d, [&asked](CatalogueNode&, int field, ProbeOptions& values) -> OSErr {
+        asked.push_back(field);
+        if (field == Gap)
+            return kErrBWer;
+        values.integer(Count) += 4;
+        return noErr;
+    });
+    ASSERT_EQ(d.outputs.size(), 2u);
+    EXPECT_EQ(d.outputs[0].type, NeutralValueType::Integer);
+    EXPECT_EQ(d.outputs[0].key, "count");
+    EXPECT_EQ(d.outputs[0].caption, "Count");
+    EXPECT_EQ(d.outputs[1].type, NeutralValueType::Decimal);
+    EXPECT_EQ(d.outputs[1].key, "gap_width");
+    EXPECT_EQ(d.outputs[1].caption, "Gap Width");
+    NeutralNodeDouble node(d);
+    EXPECT_EQ(node.output(0), NodeValue(std::int32_t(7)));
+    EXPECT_EQ(node.output(0), NodeValue(std::int32_t(7)));
+    EXPECT_EQ(node.refusal(), noErr);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(node.output(1)));
+    EXPECT_EQ(node.refusal(), kErrBWer);
+    EXPECT_EQ(asked, (std::vector<int>{Count, Count, Gap}));
 }
 
 // The failures a statement records, each message with its traces.
