@@ -63,14 +63,18 @@ std::vector<OutputDeclaration> optionOutputs(const OptionTable& table)
 {
     std::vector<OutputDeclaration> outputs;
     for (const OptionField& f : table) {
+        // A field that starts from a value of its own type holds that type
+        // (a preset's name behind a list of presets).
+        const NeutralValueType type =
+            std::holds_alternative<std::monostate>(f.start) ? f.input.valueType() : valueTypeOf(f.start);
         if (!f.outputKey.empty()) {
-            outputs.push_back({f.input.valueType(), f.outputKey, f.outputCaption});
+            outputs.push_back({type, f.outputKey, f.outputCaption});
             continue;
         }
         std::string caption = f.input.caption;
         if (!caption.empty() && caption.back() == ':')
             caption.pop_back();
-        outputs.push_back({f.input.valueType(), f.input.key, caption});
+        outputs.push_back({type, f.input.key, caption});
     }
     return outputs;
 }

@@ -61,7 +61,8 @@ void readTickedOptionInputs(CatalogueNode& node, OptionValues& values, const Opt
 void readOnlyTickedOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout);
 
 // The outputs a getter reads the table's fields into, one a field in table
-// order: each of its input's value type, under the record's output key and
+// order: each of its field's value type (its start value's, else its
+// input's), under the record's output key and
 // caption (by default the input's key and its caption without the closing
 // colon).
 std::vector<OutputDeclaration> optionOutputs(const OptionTable& table);

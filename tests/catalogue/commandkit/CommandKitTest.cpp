@@ -339,6 +339,25 @@ TEST(CommandKitOptions, EachFieldIsAQueriedOutputOfItsInputsType)
     EXPECT_EQ(asked, (std::vector<int>{Count, Count, Gap}));
 }
 
+// A field that starts from a value of another type than its input's holds
+// that type, and so does its output: a preset's name behind the list of the
+// presets gives a String.
+TEST(CommandKitOptions, AFieldStartingFromAnotherTypeIsAnOutputOfThatType)
+{
+    const OptionTable table = {
+        {listInput(0, "Contour:", "contour").options({"Linear", "Cone"}), DescriptorTypeID(0), std::string()},
+        {listInput(1, "Style:", "style").options({"Linear", "Radial"}), DescriptorTypeID(0), std::int32_t(0)},
+        {listInput(2, "Technique:", "technique")},
+    };
+    const std::vector<OutputDeclaration> outputs = optionOutputs(table);
+    ASSERT_EQ(outputs.size(), 3u);
+    EXPECT_EQ(outputs[0].type, NeutralValueType::String);
+    EXPECT_EQ(outputs[1].type, NeutralValueType::Integer);
+    EXPECT_EQ(outputs[2].type, NeutralValueType::Integer);
+    EXPECT_EQ(outputs[0].key, "contour");
+    EXPECT_EQ(outputs[0].caption, "Contour");
+}
+
 // The failures a statement records, each message with its traces.
 template<class Statement> std::vector<std::string> failuresOf(Statement statement)
 {
