@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/commandkit/Getters.h"
+#include "catalogue/commandkit/OptionInputs.h"
 #include "catalogue/text/TextNodeTypes.h"
 #include "photoshop/text/TextBoxBuilders.h"
 #include "photoshop/text/TextContentBuilders.h"
@@ -27,53 +28,14 @@ NodeDescription describeGetText(const TargetForm& form)
     return d;
 }
 
-NodeValue boxValue(const TextBoxOptions& values, TextBoxValue which)
-{
-    switch (which) {
-    case TextBoxValue::X:
-        return values.x;
-    case TextBoxValue::Y:
-        return values.y;
-    case TextBoxValue::Width:
-        return values.width;
-    case TextBoxValue::Height:
-        return values.height;
-    case TextBoxValue::Indents:
-        return values.indents;
-    case TextBoxValue::Columns:
-        return values.columns;
-    case TextBoxValue::ColumnGutter:
-        return values.columnGutter;
-    case TextBoxValue::Rows:
-        return values.rows;
-    case TextBoxValue::RowGutter:
-        return values.rowGutter;
-    }
-    return values.x;
-}
-
 NodeDescription Instantiate_GetTextLayerOptionsByIDNode()
 {
     NodeDescription d = describeQueryNode("Get Text Layer Options By ID", "GetTextLayerOptionsByID");
     d.addParameter(targetInput(Target::LayerById, 0, "Options"));
-    addQueriedOutputs(d,
-                      {{NeutralValueType::Decimal, "x", "X"},
-                       {NeutralValueType::Decimal, "y", "Y"},
-                       {NeutralValueType::Decimal, "w", "Width"},
-                       {NeutralValueType::Decimal, "h", "Height"},
-                       {NeutralValueType::Integer, "indents", "Indents"},
-                       {NeutralValueType::Integer, "columns", "Columns"},
-                       {NeutralValueType::Integer, "col_space", "Columns Space"},
-                       {NeutralValueType::Integer, "rows", "Rows"},
-                       {NeutralValueType::Integer, "row_space", "Rows Space"}},
-                      [](CatalogueNode& node, int output, NodeValue& value) {
-                          const auto which = static_cast<TextBoxValue>(output);
-                          TextBoxOptions values;
-                          const OSErr result = PsGetTextLayerOptions(node.inputOr(0, std::int32_t(-1)), which, values);
-                          if (result == noErr)
-                              value = boxValue(values, which);
-                          return result;
-                      });
+    // Each output is named as its option input of the setter, without the colon.
+    addOptionOutputs<TextBoxOptions>(d, [](CatalogueNode& node, int field, TextBoxOptions& values) {
+        return PsGetTextLayerOptions(node.inputOr(0, std::int32_t(-1)), field, values);
+    });
     d.setHelp("Get Text Layer Options By ID", "Returns information for the text layer specified by <b>Layer "
                                               "ID</b>.<br>Each value is returned through a separate output.");
     return d;

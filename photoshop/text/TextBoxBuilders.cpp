@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/catalogue/InputDeclaration.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReader.h"
@@ -14,26 +15,23 @@
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-bool ticked(const TextBoxTicks& ticks, TextBoxValue value)
-{
-    return ticks[static_cast<std::size_t>(value)];
-}
+using Box = TextBoxOptions;
 
-bool anyTicked(const TextBoxTicks& ticks, std::initializer_list<TextBoxValue> values)
+constexpr double kHighest = std::numeric_limits<double>::max();
+constexpr double kLowest = std::numeric_limits<double>::lowest();
+constexpr std::int32_t kIntHighest = std::numeric_limits<std::int32_t>::max();
+
+bool anySet(const TextBoxOptions& values, std::initializer_list<int> fields)
 {
-    for (TextBoxValue value : values)
-        if (ticked(ticks, value))
+    for (int field : fields)
+        if (values.isSet(field))
             return true;
     return false;
 }
 
-const std::initializer_list<TextBoxValue> kShapeValues = {
-    TextBoxValue::Width,   TextBoxValue::Height, TextBoxValue::Indents,  TextBoxValue::Columns,
-    TextBoxValue::ColumnGutter, TextBoxValue::Rows, TextBoxValue::RowGutter};
-
-// The shape's bounds with the ticked edges moved: false when the shape has
-// no bounds of class 'Rctn' (point text), which then stay as they are.
-OSErr movedBounds(const Auto_PIActionDescriptor& shape, const TextBoxOptions& values, const TextBoxTicks& ticks,
+// The shape's bounds with the set edges moved: false when the shape has no
+// bounds of class 'Rctn' (point text), which then stay as they are.
+OSErr movedBounds(const Auto_PIActionDescriptor& shape, const TextBoxOptions& values,
                   const DocumentMeasure& measure, Auto_PIActionDescriptor& bounds, bool& moved)
 {
     moved = false;
@@ -43,15 +41,15 @@ OSErr movedBounds(const Auto_PIActionDescriptor& shape, const TextBoxOptions& va
     if (!shape.hasKey(boundsKey) || ObjectOf(shape, kIdBounds, kClassRectangle, bounds) != noErr)
         return noErr;
     DescriptorWriter w(bounds);
-    if (ticked(ticks, TextBoxValue::Width)) {
+    if (values.isSet(Box::Width)) {
         double left = 0.0;
         FloatOf(bounds, kKeyLeft, left);
-        w.putFloat(kKeyRight, left + measure.pixelsToPoints(values.width));
+        w.putFloat(kKeyRight, left + measure.pixelsToPoints(values.decimal(Box::Width)));
     }
-    if (ticked(ticks, TextBoxValue::Height)) {
+    if (values.isSet(Box::Height)) {
         double top = 0.0;
         FloatOf(bounds, kKeyTop, top);
-        w.putFloat(kKeyBottom, top + measure.pixelsToPoints(values.height));
+        w.putFloat(kKeyBottom, top + measure.pixelsToPoints(values.decimal(Box::Height)));
     }
     moved = w.status() == noErr;
     return w.status();
@@ -74,72 +72,104 @@ std::int32_t truncatedPixels(double points, const DocumentMeasure& measure)
 }
 } // namespace
 
-OSErr PsSetTextLayerOptions(std::int32_t identifier, const TextBoxOptions& values, const TextBoxTicks& ticks,
-                            NodeInterface* node)
+const OptionTable& TextBoxOptions::table()
 {
-    if (!anyTicked(ticks, {TextBoxValue::X, TextBoxValue::Y}) && !anyTicked(ticks, kShapeValues)) {
+    static const OptionTable fields = {
+        {decimalInput(X, "X:", "x").range(kLowest, kHighest).step(1.0).units(" px")},
+        {decimalInput(Y, "Y:", "y").range(kLowest, kHighest).step(1.0).units(" px")},
+        {decimalInput(Width, "Width:", "w").byDefault(1.0).range(1.0, kHighest).step(1.0).units(" px")},
+        {decimalInput(Height, "Height:", "h").byDefault(1.0).range(1.0, kHighest).step(1.0).units(" px")},
+        {integerInput(Indents, "Indents:", "indents")
+             .range(0, kIntHighest)
+             .units(" px")
+             .tooltip("Indent all edges of the text rectangle. Works only when the width and height are not Auto.")},
+        {integerInput(Columns, "Columns:", "columns")
+             .byDefault(1)
+             .range(1, kIntHighest)
+             .tooltip("The number of columns of text. Works only when the width and height are not Auto.")},
+        {integerInput(ColumnGutter, "Columns Space:", "col_space")
+             .range(0, kIntHighest)
+             .units(" px")
+             .tooltip("Indent between columns.")},
+        {integerInput(Rows, "Rows:", "rows")
+             .byDefault(1)
+             .range(1, kIntHighest)
+             .tooltip("The number of rows of text. Works only when the width and height are not Auto.")},
+        {integerInput(RowGutter, "Rows Space:", "row_space")
+             .range(0, kIntHighest)
+             .units(" px")
+             .tooltip("Indent between rows.")},
+    };
+    return fields;
+}
+
+OSErr PsSetTextLayerOptions(std::int32_t identifier, const TextBoxOptions& values, NodeInterface* node)
+{
+    const bool shapeSet = values.anySet(Box::Width, Box::RowGutter - Box::Width + 1);
+    const bool pointSet = values.anySet(Box::X, 2);
+    if (!shapeSet && !pointSet) {
         ReportToNode(node, noErr);
         return noErr;
     }
-    const bool shapeTicked = anyTicked(ticks, kShapeValues);
-    const bool pointTicked = anyTicked(ticks, {TextBoxValue::X, TextBoxValue::Y});
-    // Counts are not converted: with only columns and rows ticked nothing of
-    // the document is read.
-    const bool converts = pointTicked || anyTicked(ticks, {TextBoxValue::Width, TextBoxValue::Height,
-                                                           TextBoxValue::Indents, TextBoxValue::ColumnGutter,
-                                                           TextBoxValue::RowGutter});
+    // Counts are not converted: with only columns and rows set nothing of the
+    // document is read.
+    const bool converts =
+        pointSet || anySet(values, {Box::Width, Box::Height, Box::Indents, Box::ColumnGutter, Box::RowGutter});
     return PlayWritten<BuilderGuard::Whole>(kEventSet, kDialogSilent, node, [&](DescriptorWriter& w) {
         Auto_PIActionDescriptor object(false);
         Auto_PIActionDescriptor shape(false);
         Auto_PIActionDescriptor point(false);
         DocumentMeasure measure;
         w.step([&] { return ReadTextObject(LayerTarget::byIdentifier(identifier), object); });
-        if (shapeTicked)
+        if (shapeSet)
             w.step([&] { return FirstListObject(object, kIdTextShape, kIdTextShape, shape); });
-        if (pointTicked)
+        if (pointSet)
             w.step([&] { return ObjectOf(object, kKeyTextClickPoint, kClassPoint, point); });
         w.putReference(kKeyNull, [&](Auto_PIActionReference& r) {
             return PutTextLayerReference(1, -1, identifier, {}, r);
         });
         if (converts)
             w.step([&] {
-                return ReadDocumentMeasure(measure, ticked(ticks, TextBoxValue::X), ticked(ticks, TextBoxValue::Y));
+                return ReadDocumentMeasure(measure, values.isSet(Box::X), values.isSet(Box::Y));
             });
-        if (shapeTicked) {
+        if (shapeSet) {
             w.step([&] {
                 DescriptorWriter s(shape);
-                if (ticked(ticks, TextBoxValue::Columns))
-                    s.putInteger(kIdColumnCount, values.columns);
-                if (ticked(ticks, TextBoxValue::ColumnGutter))
-                    s.putUnitFloat(kIdColumnGutter, kUnitTypePoints, measure.pixelsToPoints(values.columnGutter));
-                if (ticked(ticks, TextBoxValue::Rows))
-                    s.putInteger(kIdRowCount, values.rows);
-                if (ticked(ticks, TextBoxValue::RowGutter))
-                    s.putUnitFloat(kIdRowGutter, kUnitTypePoints, measure.pixelsToPoints(values.rowGutter));
-                if (ticked(ticks, TextBoxValue::Indents))
-                    s.putUnitFloat(kKeySpacing, kUnitTypePoints, measure.pixelsToPoints(values.indents));
-                if (anyTicked(ticks, {TextBoxValue::Width, TextBoxValue::Height})) {
+                const auto points = [&](int field) { return measure.pixelsToPoints(values.integer(field)); };
+                if (values.isSet(Box::Columns))
+                    s.putInteger(kIdColumnCount, values.integer(Box::Columns));
+                if (values.isSet(Box::ColumnGutter))
+                    s.putUnitFloat(kIdColumnGutter, kUnitTypePoints, points(Box::ColumnGutter));
+                if (values.isSet(Box::Rows))
+                    s.putInteger(kIdRowCount, values.integer(Box::Rows));
+                if (values.isSet(Box::RowGutter))
+                    s.putUnitFloat(kIdRowGutter, kUnitTypePoints, points(Box::RowGutter));
+                if (values.isSet(Box::Indents))
+                    s.putUnitFloat(kKeySpacing, kUnitTypePoints, points(Box::Indents));
+                if (anySet(values, {Box::Width, Box::Height})) {
                     Auto_PIActionDescriptor bounds(false);
                     bool moved = false;
-                    s.step([&] { return movedBounds(shape, values, ticks, measure, bounds, moved); });
+                    s.step([&] { return movedBounds(shape, values, measure, bounds, moved); });
                     if (moved)
                         s.putObject(kIdBounds, kClassRectangle, bounds);
                 }
                 return s.status();
             });
         }
-        if (pointTicked) {
+        if (pointSet) {
             w.step([&] {
                 DescriptorWriter p(point);
-                if (ticked(ticks, TextBoxValue::X))
-                    p.putUnitFloat(kKeyHorizontal, kUnitPercent, values.x / measure.widthPixels() * 100.0);
-                if (ticked(ticks, TextBoxValue::Y))
-                    p.putUnitFloat(kKeyVertical, kUnitPercent, values.y / measure.heightPixels() * 100.0);
+                if (values.isSet(Box::X))
+                    p.putUnitFloat(kKeyHorizontal, kUnitPercent,
+                                   values.decimal(Box::X) / measure.widthPixels() * 100.0);
+                if (values.isSet(Box::Y))
+                    p.putUnitFloat(kKeyVertical, kUnitPercent,
+                                   values.decimal(Box::Y) / measure.heightPixels() * 100.0);
                 return p.status();
             });
         }
         w.putObject(kKeyTo, kClassTextLayer, [&](DescriptorWriter& text) {
-            if (shapeTicked) {
+            if (shapeSet) {
                 Auto_PIActionList shapes;
                 text.step([&] {
                     return DescriptorKey(kIdTextShape).with([&](DescriptorClassID shapeClass) {
@@ -148,13 +178,13 @@ OSErr PsSetTextLayerOptions(std::int32_t identifier, const TextBoxOptions& value
                 });
                 text.putList(kIdTextShape, shapes);
             }
-            if (pointTicked)
+            if (pointSet)
                 text.putObject(kKeyTextClickPoint, kClassPoint, point);
         });
     });
 }
 
-OSErr PsGetTextLayerOptions(std::int32_t identifier, TextBoxValue which, TextBoxOptions& out)
+OSErr PsGetTextLayerOptions(std::int32_t identifier, int which, TextBoxOptions& out)
 {
     Auto_PIActionDescriptor object(false);
     DocumentMeasure measure;
@@ -162,15 +192,15 @@ OSErr PsGetTextLayerOptions(std::int32_t identifier, TextBoxValue which, TextBox
     DescriptorReader reader(object);
     if (!reader.step([&] { return ReadTextObject(LayerTarget::byIdentifier(identifier), object); }).ok())
         return reader.status();
-    if (which == TextBoxValue::X || which == TextBoxValue::Y) {
-        const bool x = which == TextBoxValue::X;
+    if (which == Box::X || which == Box::Y) {
+        const bool x = which == Box::X;
         Auto_PIActionDescriptor point(false);
         reader.getObjectOf(kKeyTextClickPoint, kClassPoint, point)
             .in(point)
             .getUnitFloat(x ? kKeyHorizontal : kKeyVertical, value, kUnitPercent)
             .step([&] { return ReadDocumentMeasure(measure, x, !x); });
         if (reader.ok())
-            (x ? out.x : out.y) = value / 100.0 * (x ? measure.widthPixels() : measure.heightPixels());
+            out.decimal(which) = value / 100.0 * (x ? measure.widthPixels() : measure.heightPixels());
         return reader.status();
     }
     Auto_PIActionDescriptor shape(false);
@@ -178,13 +208,10 @@ OSErr PsGetTextLayerOptions(std::int32_t identifier, TextBoxValue which, TextBox
              .in(shape)
              .ok())
         return reader.status();
-    if (which == TextBoxValue::Columns || which == TextBoxValue::Rows)
-        return reader
-            .getInteger(which == TextBoxValue::Columns ? kIdColumnCount : kIdRowCount,
-                        which == TextBoxValue::Columns ? out.columns : out.rows)
-            .status();
-    if (which == TextBoxValue::Width || which == TextBoxValue::Height) {
-        const bool width = which == TextBoxValue::Width;
+    if (which == Box::Columns || which == Box::Rows)
+        return reader.getInteger(which == Box::Columns ? kIdColumnCount : kIdRowCount, out.integer(which)).status();
+    if (which == Box::Width || which == Box::Height) {
+        const bool width = which == Box::Width;
         Auto_PIActionDescriptor bounds(false);
         double start = 0.0;
         reader.getObjectOf(kIdBounds, kClassRectangle, bounds)
@@ -194,19 +221,16 @@ OSErr PsGetTextLayerOptions(std::int32_t identifier, TextBoxValue which, TextBox
         if (reader.ok())
             FloatOf(bounds, width ? kKeyLeft : kKeyTop, start);
         if (reader.getFloat(width ? kKeyRight : kKeyBottom, value).ok())
-            (width ? out.width : out.height) = (value - start) * measure.resolution / 72.0;
+            out.decimal(which) = (value - start) * measure.resolution / 72.0;
         return reader.status();
     }
-    const DescriptorKey key = which == TextBoxValue::Indents        ? DescriptorKey(kKeySpacing)
-                              : which == TextBoxValue::ColumnGutter ? DescriptorKey(kIdColumnGutter)
-                                                                    : DescriptorKey(kIdRowGutter);
+    const DescriptorKey key = which == Box::Indents        ? DescriptorKey(kKeySpacing)
+                              : which == Box::ColumnGutter ? DescriptorKey(kIdColumnGutter)
+                                                           : DescriptorKey(kIdRowGutter);
     if (!reader.getUnitFloat(key, value, kUnitTypePoints)
              .step([&] { return ReadDocumentMeasure(measure, false, false); })
              .ok())
         return reader.status();
-    std::int32_t& place = which == TextBoxValue::Indents        ? out.indents
-                          : which == TextBoxValue::ColumnGutter ? out.columnGutter
-                                                                : out.rowGutter;
-    place = truncatedPixels(value, measure);
+    out.integer(which) = truncatedPixels(value, measure);
     return noErr;
 }

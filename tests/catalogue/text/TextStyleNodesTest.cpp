@@ -220,9 +220,13 @@ TEST(TextStyleNodes, SetThenGetRoundTripsThroughTheHost)
                                         nullptr),
               noErr);
     ASSERT_EQ(PsSetTextLayerParagraphOptions(title, 7, 9, 2, 1.0, 2.0, 3.0, 4.0, 5.0, false, nullptr), noErr);
-    TextBoxTicks all;
-    all.fill(true);
-    ASSERT_EQ(PsSetTextLayerOptions(2, {120.0, 60.0, 250.0, 125.0, 42, 3, 17, 2, 9}, all, nullptr), noErr);
+    TextBoxOptions box;
+    const NodeValue boxValues[] = {120.0, 60.0, 250.0, 125.0, 42, 3, 17, 2, 9};
+    for (int field = 0; field < box.fieldCount(); ++field) {
+        box.value(field) = boxValues[field];
+        box.markSet(field);
+    }
+    ASSERT_EQ(PsSetTextLayerOptions(2, box, nullptr), noErr);
     session.host().clearPlays();
     expectQueryNodeCases(
         textNodeTypes(),

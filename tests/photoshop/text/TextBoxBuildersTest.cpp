@@ -31,20 +31,37 @@ protected:
         ASSERT_TRUE(loadHostFixture(*host, document(resolution, widthPoints), error)) << error;
     }
 
-    TextBoxOptions get(std::int32_t id, TextBoxValue which, OSErr expected = noErr)
+    TextBoxOptions get(std::int32_t id, int which, OSErr expected = noErr)
     {
         TextBoxOptions values;
         EXPECT_EQ(PsGetTextLayerOptions(id, which, values), expected);
         return values;
     }
+    double decimalOf(std::int32_t id, int which) { return get(id, which).decimal(which); }
+    std::int32_t integerOf(std::int32_t id, int which) { return get(id, which).integer(which); }
 };
 
-TextBoxTicks tick(std::initializer_list<TextBoxValue> values)
+using Box = TextBoxOptions;
+
+// The nine values in their travel order.
+TextBoxOptions box(std::initializer_list<NodeValue> values)
 {
-    TextBoxTicks ticks{};
-    for (TextBoxValue value : values)
-        ticks[static_cast<std::size_t>(value)] = true;
-    return ticks;
+    TextBoxOptions options;
+    int field = 0;
+    for (const NodeValue& value : values) {
+        EXPECT_EQ(valueTypeOf(value), valueTypeOf(options.value(field))) << field;
+        options.value(field++) = value;
+    }
+    EXPECT_EQ(field, options.fieldCount());
+    return options;
+}
+
+// The values with only the given fields set.
+TextBoxOptions tick(TextBoxOptions values, std::initializer_list<int> fields)
+{
+    for (int field : fields)
+        values.markSet(field);
+    return values;
 }
 
 std::string shape(const std::string& type, const std::string& columns, const std::string& gutter,
@@ -69,7 +86,7 @@ const std::string kBoxLayer = "'null' obj \n  'TxLr' identifier 2\n'T   ' Objc '
 TEST_F(TextBoxTest, TickedValuesAreSentInTheTextObjectsUnits)
 {
     load(72);
-    const TextBoxOptions values{50.0, 25.0, 200.0, 30.0, 4, 3, 6, 2, 8};
+    const TextBoxOptions values = box({50.0, 25.0, 200.0, 30.0, 4, 3, 6, 2, 8});
     const std::string onlyColumns = kBoxLayer + shape("box", "3", "10.5", "10", bounds("94", "41"));
     const std::string widthAndGutter = kBoxLayer + shape("box", "2", "6", "10", bounds("150", "41"));
     const std::string pointAndHeight =
@@ -79,26 +96,25 @@ TEST_F(TextBoxTest, TickedValuesAreSentInTheTextObjectsUnits)
                                   shape("point", "1", "0", "4", "");
     const BuilderCase cases[] = {
         // Only the count: the layer's shape comes back with it, bounds as read.
-        {"only columns", [&](NodeInterface* n) { return PsSetTextLayerOptions(2, values, tick({TextBoxValue::Columns}), n); },
+        {"only columns", [&](NodeInterface* n) { return PsSetTextLayerOptions(2, tick(values, {Box::Columns}), n); },
          kEventSet, kDialogSilent, onlyColumns.c_str()},
         // 'Rght' is 'Left' + the width in points.
         {"width and column gutter",
          [&](NodeInterface* n) {
-             return PsSetTextLayerOptions(2, values, tick({TextBoxValue::Width, TextBoxValue::ColumnGutter}), n);
+             return PsSetTextLayerOptions(2, tick(values, {Box::Width, Box::ColumnGutter}), n);
          },
          kEventSet, kDialogSilent, widthAndGutter.c_str()},
         // X 50 of 100 pixels is 50 %; y keeps its 10 % unless ticked.
         {"point and height",
          [&](NodeInterface* n) {
-             return PsSetTextLayerOptions(2, values, tick({TextBoxValue::X, TextBoxValue::Y, TextBoxValue::Height}),
-                                          n);
+             return PsSetTextLayerOptions(2, tick(values, {Box::X, Box::Y, Box::Height}), n);
          },
          kEventSet, kDialogSilent, pointAndHeight.c_str()},
         // The current layer's point text has no bounds: the width changes
         // nothing there, the indents are still sent.
         {"width on point text",
          [&](NodeInterface* n) {
-             return PsSetTextLayerOptions(-1, values, tick({TextBoxValue::Width, TextBoxValue::Indents}), n);
+             return PsSetTextLayerOptions(-1, tick(values, {Box::Width, Box::Indents}), n);
          },
          kEventSet, kDialogSilent, pointText.c_str()},
     };
@@ -113,17 +129,17 @@ TEST_F(TextBoxTest, PixelsBecomePointsAtTheDocumentsResolution)
 {
     // 144 ppi: 300 pixels are 150 points, and back.
     load(144, 360);
-    ASSERT_EQ(PsSetTextLayerOptions(2, {0, 0, 300.0, 1, 0, 1, 0, 1, 0}, tick({TextBoxValue::Width}), nullptr), noErr);
-    EXPECT_DOUBLE_EQ(get(2, TextBoxValue::Width).width, 300.0);
+    ASSERT_EQ(PsSetTextLayerOptions(2, tick(box({0.0, 0.0, 300.0, 1.0, 0, 1, 0, 1, 0}), {Box::Width}), nullptr), noErr);
+    EXPECT_DOUBLE_EQ(decimalOf(2, Box::Width), 300.0);
     // The click point: 50 % of 360 points at 144 ppi is 360 pixels.
-    EXPECT_DOUBLE_EQ(get(2, TextBoxValue::X).x, 360.0);
-    EXPECT_DOUBLE_EQ(get(3, TextBoxValue::Y).y, 50.0);
+    EXPECT_DOUBLE_EQ(decimalOf(2, Box::X), 360.0);
+    EXPECT_DOUBLE_EQ(decimalOf(3, Box::Y), 50.0);
     // 'Spcn' 10 points at 144 ppi is 20 pixels; a gutter of 10.5 points 21.
-    EXPECT_EQ(get(2, TextBoxValue::Indents).indents, 20);
-    EXPECT_EQ(get(2, TextBoxValue::ColumnGutter).columnGutter, 21);
-    EXPECT_EQ(get(2, TextBoxValue::Columns).columns, 2);
-    EXPECT_EQ(get(2, TextBoxValue::Rows).rows, 1);
-    EXPECT_DOUBLE_EQ(get(2, TextBoxValue::Height).height, 72.0);
+    EXPECT_EQ(integerOf(2, Box::Indents), 20);
+    EXPECT_EQ(integerOf(2, Box::ColumnGutter), 21);
+    EXPECT_EQ(integerOf(2, Box::Columns), 2);
+    EXPECT_EQ(integerOf(2, Box::Rows), 1);
+    EXPECT_DOUBLE_EQ(decimalOf(2, Box::Height), 72.0);
 }
 
 // At 300 ppi every pixel length set comes back as set, although the lengths
@@ -132,22 +148,22 @@ TEST_F(TextBoxTest, PixelsBecomePointsAtTheDocumentsResolution)
 TEST_F(TextBoxTest, ValuesSetAt300PpiReadBackAsTheyWereSet)
 {
     load(300);
-    const TextBoxOptions values{123.0, 45.0, 417.0, 208.0, 42, 4, 43, 3, 41};
-    TextBoxTicks all;
-    all.fill(true);
-    ASSERT_EQ(PsSetTextLayerOptions(2, values, all, nullptr), noErr);
-    EXPECT_NEAR(get(2, TextBoxValue::X).x, 123.0, 1e-9);
-    EXPECT_NEAR(get(2, TextBoxValue::Y).y, 45.0, 1e-9);
-    EXPECT_NEAR(get(2, TextBoxValue::Width).width, 417.0, 1e-9);
-    EXPECT_NEAR(get(2, TextBoxValue::Height).height, 208.0, 1e-9);
-    EXPECT_EQ(get(2, TextBoxValue::Indents).indents, 42);
-    EXPECT_EQ(get(2, TextBoxValue::Columns).columns, 4);
-    EXPECT_EQ(get(2, TextBoxValue::ColumnGutter).columnGutter, 43);
-    EXPECT_EQ(get(2, TextBoxValue::Rows).rows, 3);
-    EXPECT_EQ(get(2, TextBoxValue::RowGutter).rowGutter, 41);
+    TextBoxOptions values = box({123.0, 45.0, 417.0, 208.0, 42, 4, 43, 3, 41});
+    for (int field = 0; field < values.fieldCount(); ++field)
+        values.markSet(field);
+    ASSERT_EQ(PsSetTextLayerOptions(2, values, nullptr), noErr);
+    EXPECT_NEAR(decimalOf(2, Box::X), 123.0, 1e-9);
+    EXPECT_NEAR(decimalOf(2, Box::Y), 45.0, 1e-9);
+    EXPECT_NEAR(decimalOf(2, Box::Width), 417.0, 1e-9);
+    EXPECT_NEAR(decimalOf(2, Box::Height), 208.0, 1e-9);
+    EXPECT_EQ(integerOf(2, Box::Indents), 42);
+    EXPECT_EQ(integerOf(2, Box::Columns), 4);
+    EXPECT_EQ(integerOf(2, Box::ColumnGutter), 43);
+    EXPECT_EQ(integerOf(2, Box::Rows), 3);
+    EXPECT_EQ(integerOf(2, Box::RowGutter), 41);
     // 'Spcn' 10 points at 300 ppi is 41.67 pixels: 41.
     load(300);
-    EXPECT_EQ(get(2, TextBoxValue::Indents).indents, 41);
+    EXPECT_EQ(integerOf(2, Box::Indents), 41);
 }
 
 TEST_F(TextBoxTest, NothingTickedReportsSuccessAndPlaysNothing)
@@ -155,7 +171,7 @@ TEST_F(TextBoxTest, NothingTickedReportsSuccessAndPlaysNothing)
     load(72);
     host->clearPlays();
     RecordingNode node;
-    EXPECT_EQ(PsSetTextLayerOptions(4, TextBoxOptions(), TextBoxTicks{}, &node), noErr);
+    EXPECT_EQ(PsSetTextLayerOptions(4, TextBoxOptions(), &node), noErr);
     EXPECT_EQ(node.reports(), std::vector<OSErr>{noErr});
     EXPECT_TRUE(host->plays().empty());
 }
@@ -165,10 +181,10 @@ TEST_F(TextBoxTest, NothingTickedReportsSuccessAndPlaysNothing)
 TEST_F(TextBoxTest, FailuresPlayNothing)
 {
     load(72);
-    const auto expectFails = [&](std::int32_t id, const TextBoxTicks& ticks, bool exact, OSErr code) {
+    const auto expectFails = [&](std::int32_t id, std::initializer_list<int> ticked, bool exact, OSErr code) {
         host->clearPlays();
         RecordingNode node;
-        const OSErr result = PsSetTextLayerOptions(id, {10, 10, 10, 10, 1, 1, 1, 1, 1}, ticks, &node);
+        const OSErr result = PsSetTextLayerOptions(id, tick(box({10.0, 10.0, 10.0, 10.0, 1, 1, 1, 1, 1}), ticked), &node);
         EXPECT_NE(result, noErr);
         if (exact) {
             EXPECT_EQ(result, code);
@@ -177,28 +193,28 @@ TEST_F(TextBoxTest, FailuresPlayNothing)
         EXPECT_TRUE(host->plays().empty());
     };
     // A layer that is no text layer, or none at all: the read's error.
-    expectFails(4, tick({TextBoxValue::Columns}), false, noErr);
-    expectFails(40, tick({TextBoxValue::X}), false, noErr);
+    expectFails(4, {Box::Columns}, false, noErr);
+    expectFails(40, {Box::X}, false, noErr);
     TextBoxOptions kept;
-    kept.x = 9.0;
-    EXPECT_NE(PsGetTextLayerOptions(4, TextBoxValue::X, kept), noErr);
-    EXPECT_DOUBLE_EQ(kept.x, 9.0);
+    kept.decimal(Box::X) = 9.0;
+    EXPECT_NE(PsGetTextLayerOptions(4, Box::X, kept), noErr);
+    EXPECT_DOUBLE_EQ(kept.decimal(Box::X), 9.0);
     // A document that cannot be measured: pixels sent as points would put the
     // text elsewhere, so nothing is sent.
     host->documents().active()->resolution = 0.0;
-    expectFails(2, tick({TextBoxValue::Width}), true, kErrBWer);
-    expectFails(2, tick({TextBoxValue::X}), true, kErrBWer);
+    expectFails(2, {Box::Width}, true, kErrBWer);
+    expectFails(2, {Box::X}, true, kErrBWer);
     // Counts need no measure.
     host->clearPlays();
-    EXPECT_EQ(PsSetTextLayerOptions(2, {0, 0, 1, 1, 0, 5, 0, 1, 0}, tick({TextBoxValue::Columns}), nullptr), noErr);
+    EXPECT_EQ(PsSetTextLayerOptions(2, tick(box({0.0, 0.0, 1.0, 1.0, 0, 5, 0, 1, 0}), {Box::Columns}), nullptr), noErr);
     EXPECT_EQ(host->plays().size(), 1u);
-    EXPECT_EQ(get(2, TextBoxValue::Columns).columns, 5);
+    EXPECT_EQ(integerOf(2, Box::Columns), 5);
     TextBoxOptions unchanged;
-    unchanged.width = -3.0;
-    EXPECT_EQ(PsGetTextLayerOptions(2, TextBoxValue::Width, unchanged), kErrBWer);
-    EXPECT_DOUBLE_EQ(unchanged.width, -3.0);
+    unchanged.decimal(Box::Width) = -3.0;
+    EXPECT_EQ(PsGetTextLayerOptions(2, Box::Width, unchanged), kErrBWer);
+    EXPECT_DOUBLE_EQ(unchanged.decimal(Box::Width), -3.0);
     // Point text has no bounds to read.
     host->documents().active()->resolution = 72.0;
-    EXPECT_NE(PsGetTextLayerOptions(3, TextBoxValue::Width, unchanged), noErr);
-    EXPECT_DOUBLE_EQ(unchanged.width, -3.0);
+    EXPECT_NE(PsGetTextLayerOptions(3, Box::Width, unchanged), noErr);
+    EXPECT_DOUBLE_EQ(unchanged.decimal(Box::Width), -3.0);
 }
