@@ -51,6 +51,8 @@ void OptionValues::putField(DescriptorWriter& w, int field, bool flaggedOnly) co
         w.putBoolean(key, *b);
     else if (auto* c = std::get_if<Color>(&v))
         w.putRgbColor(key, *c);
+    else if (auto* s = std::get_if<std::string>(&v))
+        w.putString(key, *s);
 }
 
 void OptionValues::putFields(DescriptorWriter& w, std::initializer_list<int> fields, bool flaggedOnly) const

@@ -104,8 +104,8 @@ public:
     void clampToRanges();
 
     // Puts field under its record's key by its value type (Integer, Decimal,
-    // Boolean, an RGB colour), when every value is written or the field is
-    // set.
+    // Boolean, an RGB colour, a String as text), when every value is written
+    // or the field is set.
     void putField(DescriptorWriter& w, int field, bool flaggedOnly = false) const;
     void putFields(DescriptorWriter& w, std::initializer_list<int> fields, bool flaggedOnly = false) const;
     // Every field, in table order.
