@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "base/catalogue/InputDeclaration.h"
+
 #include "photoshop/save/SaveKeys.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -36,39 +38,85 @@ void writeOptions(DescriptorWriter& w, const std::string& presetFile, const Save
         w.putString("pdfPresetFilename", presetFile);
     if (!options)
         return;
+    using Options = SavePDFOptions;
     const SavePDFOptions& o = *options;
-    if (o.standardSet && o.standard >= 1 && o.standard <= static_cast<std::int32_t>(std::size(kStandards)))
-        w.putEnumerated("pdfxStandard", "pdfxStandard", kStandards[o.standard - 1]);
-    if (o.compatibilitySet) {
-        const bool listed = o.compatibility >= 0 && o.compatibility < static_cast<std::int32_t>(std::size(kCompatibilities));
-        if (const char* level = kCompatibilities[listed ? o.compatibility : 0])
+    constexpr bool kSetOnly = true;
+    const std::int32_t standard = o.integer(Options::Standard);
+    if (o.isSet(Options::Standard) && standard >= 1 &&
+        standard <= static_cast<std::int32_t>(std::size(kStandards)))
+        w.putEnumerated("pdfxStandard", "pdfxStandard", kStandards[standard - 1]);
+    if (o.isSet(Options::Compatibility)) {
+        const std::int32_t compatibility = o.integer(Options::Compatibility);
+        const bool listed =
+            compatibility >= 0 && compatibility < static_cast<std::int32_t>(std::size(kCompatibilities));
+        if (const char* level = kCompatibilities[listed ? compatibility : 0])
             w.putEnumerated("pdfCompatibilityLevel", "pdfCompatibilityLevel", level);
     }
-    if (o.descriptionSet)
-        w.putString("description", o.description);
-    if (o.preserveEditingSet)
-        w.putBoolean("pdfPreserveEditing", o.preserveEditing);
-    if (o.embedThumbnailsSet)
-        w.putBoolean("pdfEmbedThumbnails", o.embedThumbnails);
-    if (o.optimizeForWebSet)
-        w.putBoolean("pdfOptimizeForWeb", o.optimizeForWeb);
-    if (o.downsampleSet && o.downsample != kBicubic)
-        w.putEnumerated("pdfDownSample", "pdfDownSample", downsampleMethod(o.downsample));
-    if (o.downsampleToSet)
-        w.putUnitFloat("pdfDownsampleResolution", kUnitDensity, o.downsampleTo);
-    if (o.downsampleLimitSet)
-        w.putUnitFloat("pdfThresholdResolution", kUnitDensity, o.downsampleLimit);
-    if (o.compressionSet)
-        w.putInteger("pdfCompressionType", pdfCompressionType(o.compression));
-    if (o.tileSizeSet)
-        w.putInteger("pdfTileSize", o.tileSize);
-    if (o.convert16To8Set)
-        w.putBoolean("pdfConvert16To8", o.convert16To8);
-    if (o.includeProfileSet)
-        w.putBoolean("pdfIncludeProfile", o.includeProfile);
+    o.putFields(
+        w,
+        {Options::Description, Options::PreserveEditing, Options::EmbedThumbnails, Options::OptimizeForWeb},
+        kSetOnly);
+    if (o.isSet(Options::Downsample) && o.integer(Options::Downsample) != kBicubic)
+        w.putEnumerated("pdfDownSample", "pdfDownSample", downsampleMethod(o.integer(Options::Downsample)));
+    if (o.isSet(Options::DownsampleTo))
+        w.putUnitFloat("pdfDownsampleResolution", kUnitDensity, o.decimal(Options::DownsampleTo));
+    if (o.isSet(Options::DownsampleLimit))
+        w.putUnitFloat("pdfThresholdResolution", kUnitDensity, o.decimal(Options::DownsampleLimit));
+    if (o.isSet(Options::Compression))
+        w.putInteger("pdfCompressionType", pdfCompressionType(o.integer(Options::Compression)));
+    o.putFields(w, {Options::TileSize, Options::Convert16To8, Options::IncludeProfile}, kSetOnly);
 }
 
 } // namespace
+
+// The standard, compatibility, downsampling, resolutions and compression
+// have no key: their puts above map them.
+const OptionTable& SavePDFOptions::table()
+{
+    static const OptionTable fields = {
+        {listInput(Standard, "Standard:", "standard")
+             .options(
+                 {"None", "PDF/X-1a:2001", "PDF/X-1a:2003", "PDF/X-3:2002", "PDF/X-3:2003", "PDF/X-4:2010"})
+             .byDefault(0)},
+        {listInput(Compatibility, "Compatibility:", "compat")
+             .options({"Acrobat 4 (PDF 1.3)", "Acrobat 5 (PDF 1.4)", "Acrobat 6 (PDF 1.5)",
+                       "Acrobat 7 (PDF 1.6)", "Acrobat 8 (PDF 1.7)", "Acrobat 9/10 (PDF 1.7+)"})
+             .byDefault(0)},
+        {stringInput(Description, "Description:", "desc"), "description"},
+        {booleanInput(PreserveEditing, "Preserve Photoshop Editing", "preserve").byDefault(true),
+         "pdfPreserveEditing"},
+        {booleanInput(EmbedThumbnails, "Embed Page Thumbnails", "embed").byDefault(false),
+         "pdfEmbedThumbnails"},
+        {booleanInput(OptimizeForWeb, "Optimize for Fast Web Preview", "optimize").byDefault(true),
+         "pdfOptimizeForWeb"},
+        {listInput(Downsample, "Downsample:", "downsample")
+             .options({"Do Not Downsample", "Average Downsampling To", "Subsampling To",
+                       "Bicubic Downsampling To"})
+             .byDefault(0)},
+        {decimalInput(DownsampleTo, "Downsample To:", "downsample_to")
+             .byDefault(300.0)
+             .range(1.0, 30000.0)
+             .step(1.0)
+             .units("pixels/inch")},
+        {decimalInput(DownsampleLimit, "Downsample Limit:", "downsample_limit")
+             .byDefault(450.0)
+             .range(1.0, 30000.0)
+             .step(1.0)
+             .units("pixels/inch")},
+        {listInput(Compression, "Compression:", "compression")
+             .options({"None", "ZIP", "JPEG (Minimum)", "JPEG (Low)", "JPEG (Medium)", "JPEG (High)",
+                       "JPEG (Maximum)", "JPEG2000 (Minimum)", "JPEG2000 (Low)", "JPEG2000 (Medium)",
+                       "JPEG2000 (High)", "JPEG2000 (Maximum)", "JPEG2000 (Lossless)"})
+             .separatorsAt({1, 3, 9})
+             .byDefault(0)},
+        {integerInput(TileSize, "Tile Size:", "tile_size").byDefault(128).range(128, 2048), "pdfTileSize"},
+        {booleanInput(Convert16To8, "Convert 16 Bit/Cannel to 8 Bit/Channel", "convert8to16").byDefault(true),
+         "pdfConvert16To8"},
+        {booleanInput(IncludeProfile, "Include Destination Profile", "includeProfile").byDefault(false),
+         "pdfIncludeProfile"},
+    };
+    return fields;
+}
 
 std::int32_t pdfCompressionType(std::int32_t compression)
 {

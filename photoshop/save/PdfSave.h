@@ -4,39 +4,40 @@
 #include <cstdint>
 #include <string>
 
+#include "photoshop/core/OptionFields.h"
 #include "photoshop/save/GuardedSave.h"
 
-// Each option has a value and a flag; an option whose flag is clear is not
-// written, and the image editor keeps the preset's value or its own.
-struct SavePDFOptions
+// The options of the Save To PDF node, by index over their table of fields.
+// An option whose flag is clear is not written, and the image editor keeps
+// the preset's value or its own.
+//
+// Standard: 0 None, 1..5 the PDF/X standards; Compatibility: 0 Acrobat 4 ..
+// 5 Acrobat 9/10; Downsample: 0 none, 1 average, 2 subsample, 3 bicubic;
+// DownsampleTo and DownsampleLimit in pixels per inch; Compression: the
+// node's list (None, ZIP, five JPEG, six JPEG2000).
+class SavePDFOptions : public OptionValues
 {
-    std::int32_t standard = 0;      // 0 None, 1..5 the PDF/X standards
-    std::int32_t compatibility = 0; // 0 Acrobat 4 .. 5 Acrobat 9/10
-    std::string description;
-    bool preserveEditing = false;
-    bool embedThumbnails = false;
-    bool optimizeForWeb = false;
-    std::int32_t downsample = 0;  // 0 none, 1 average, 2 subsample, 3 bicubic
-    double downsampleTo = 0;      // pixels per inch
-    double downsampleLimit = 0;   // pixels per inch
-    std::int32_t compression = 0; // the node's list: None, ZIP, five JPEG, six JPEG2000
-    std::int32_t tileSize = 0;
-    bool convert16To8 = false;
-    bool includeProfile = false;
-
-    bool standardSet = false;
-    bool compatibilitySet = false;
-    bool descriptionSet = false;
-    bool preserveEditingSet = false;
-    bool embedThumbnailsSet = false;
-    bool optimizeForWebSet = false;
-    bool downsampleSet = false;
-    bool downsampleToSet = false;
-    bool downsampleLimitSet = false;
-    bool compressionSet = false;
-    bool tileSizeSet = false;
-    bool convert16To8Set = false;
-    bool includeProfileSet = false;
+public:
+    enum Field
+    {
+        Standard,
+        Compatibility,
+        Description,
+        PreserveEditing,
+        EmbedThumbnails,
+        OptimizeForWeb,
+        Downsample,
+        DownsampleTo,
+        DownsampleLimit,
+        Compression,
+        TileSize,
+        Convert16To8,
+        IncludeProfile,
+    };
+    static const OptionTable& table();
+    SavePDFOptions()
+        : OptionValues(table())
+    {}
 };
 
 // The "pdfCompressionType" number of an item of the node's compression list

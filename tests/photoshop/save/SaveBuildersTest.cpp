@@ -148,41 +148,41 @@ TEST_F(SaveBuilders, PdfSendsThePresetAndOnlyTheOptionsSet)
 {
     const std::string tail = kIn + kLower + "'Lyrs' bool false\n" + kStage;
     SavePDFOptions none;
+    using Options = SavePDFOptions;
     SavePDFOptions all;
-    all.standard = 5;
-    all.compatibility = 4;
-    all.description = "For print";
-    all.preserveEditing = false;
-    all.embedThumbnails = true;
-    all.optimizeForWeb = true;
-    all.downsample = 2;
-    all.downsampleTo = 150;
-    all.downsampleLimit = 225.5;
-    all.compression = 5;
-    all.tileSize = 512;
-    all.convert16To8 = true;
-    all.includeProfile = false;
-    for (bool* set : {&all.standardSet, &all.compatibilitySet, &all.descriptionSet, &all.preserveEditingSet,
-                      &all.embedThumbnailsSet, &all.optimizeForWebSet, &all.downsampleSet, &all.downsampleToSet,
-                      &all.downsampleLimitSet, &all.compressionSet, &all.tileSizeSet, &all.convert16To8Set,
-                      &all.includeProfileSet})
-        *set = true;
+    all.integer(Options::Standard) = 5;
+    all.integer(Options::Compatibility) = 4;
+    all.text(Options::Description) = "For print";
+    all.boolean(Options::PreserveEditing) = false;
+    all.boolean(Options::EmbedThumbnails) = true;
+    all.boolean(Options::OptimizeForWeb) = true;
+    all.integer(Options::Downsample) = 2;
+    all.decimal(Options::DownsampleTo) = 150;
+    all.decimal(Options::DownsampleLimit) = 225.5;
+    all.integer(Options::Compression) = 5;
+    all.integer(Options::TileSize) = 512;
+    all.boolean(Options::Convert16To8) = true;
+    all.boolean(Options::IncludeProfile) = false;
+    for (int field = 0; field < all.fieldCount(); ++field)
+        all.markSet(field);
     // Values whose item writes no key, with their flags set.
     SavePDFOptions silent;
-    silent.standard = 0;
-    silent.compatibility = 1;
-    silent.downsample = 3;
-    silent.downsampleTo = 300;
-    silent.standardSet = silent.compatibilitySet = silent.downsampleSet = silent.downsampleToSet = true;
+    silent.integer(Options::Standard) = 0;
+    silent.integer(Options::Compatibility) = 1;
+    silent.integer(Options::Downsample) = 3;
+    silent.decimal(Options::DownsampleTo) = 300;
+    for (int field : {Options::Standard, Options::Compatibility, Options::Downsample, Options::DownsampleTo})
+        silent.markSet(field);
     // Values outside the lists, and the values of every flag ignored.
     SavePDFOptions outside = all;
-    outside.standard = 6;
-    outside.compatibility = 9;
-    outside.downsample = -1;
-    outside.compression = 13;
-    outside.descriptionSet = outside.preserveEditingSet = outside.embedThumbnailsSet = outside.optimizeForWebSet =
-        outside.downsampleToSet = outside.downsampleLimitSet = outside.tileSizeSet = outside.convert16To8Set =
-            outside.includeProfileSet = false;
+    outside.integer(Options::Standard) = 6;
+    outside.integer(Options::Compatibility) = 9;
+    outside.integer(Options::Downsample) = -1;
+    outside.integer(Options::Compression) = 13;
+    for (int field : {Options::Description, Options::PreserveEditing, Options::EmbedThumbnails,
+                      Options::OptimizeForWeb, Options::DownsampleTo, Options::DownsampleLimit,
+                      Options::TileSize, Options::Convert16To8, Options::IncludeProfile})
+        outside.markSet(field, false);
     expectSaves({
         {"no option and no preset: an empty object, still 'Lyrs' false",
          [&](NodeInterface* n) { return SaveToPDF(false, kFile, false, true, "", &none, n, noName); }, kDialogSilent,
