@@ -67,14 +67,13 @@ std::vector<OutputDeclaration> optionOutputs(const OptionTable& table)
         // (a preset's name behind a list of presets).
         const NeutralValueType type =
             std::holds_alternative<std::monostate>(f.start) ? f.input.valueType() : valueTypeOf(f.start);
-        if (!f.outputKey.empty()) {
-            outputs.push_back({type, f.outputKey, f.outputCaption});
-            continue;
+        std::string caption = f.outputCaption;
+        if (caption.empty()) {
+            caption = f.input.caption;
+            if (!caption.empty() && caption.back() == ':')
+                caption.pop_back();
         }
-        std::string caption = f.input.caption;
-        if (!caption.empty() && caption.back() == ':')
-            caption.pop_back();
-        outputs.push_back({type, f.input.key, caption});
+        outputs.push_back({type, f.outputKey.empty() ? f.input.key : f.outputKey, caption});
     }
     return outputs;
 }

@@ -62,9 +62,8 @@ void readOnlyTickedOptionInputs(CatalogueNode& node, OptionValues& values, const
 
 // The outputs a getter reads the table's fields into, one a field in table
 // order: each of its field's value type (its start value's, else its
-// input's), under the record's output key and
-// caption (by default the input's key and its caption without the closing
-// colon).
+// input's), under the record's output key and caption (each by default the
+// input's: its key, and its caption without the closing colon).
 std::vector<OutputDeclaration> optionOutputs(const OptionTable& table);
 
 // Declares the queried outputs of Options' table; each pull reads its field

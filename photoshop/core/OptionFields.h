@@ -43,8 +43,9 @@ struct OptionField
     {}
 
     // The getter output the field is read into where the getter names it
-    // otherwise than its input: its key and caption.
-    OptionField& output(std::string key, std::string caption)
+    // otherwise than its input: its key, and its caption where that differs
+    // too.
+    OptionField& output(std::string key, std::string caption = {})
     {
         outputKey = std::move(key);
         outputCaption = std::move(caption);
@@ -56,8 +57,8 @@ struct OptionField
     DescriptorKey key;
     // The value the options start from; none: the input's default.
     NodeValue start;
-    // The getter output's key and caption; empty: the input's key, and its
-    // caption without the closing colon.
+    // The getter output's key and caption; each empty: the input's key, and
+    // its caption without the closing colon.
     std::string outputKey;
     std::string outputCaption;
 };

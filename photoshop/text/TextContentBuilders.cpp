@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "base/catalogue/InputDeclaration.h"
 #include "base/catalogue/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
@@ -72,25 +74,63 @@ OSErr PsGetTextLayerText(const LayerTarget& target, std::string& text)
     return object.getString(kKeyText, text);
 }
 
-OSErr PsSetTextLayerFontOptions(const LayerTarget& target, std::int32_t from, std::int32_t to,
-                                const std::string& fontName, std::int32_t size, double leading,
-                                double horizontalScale, double verticalScale, double baselineShift,
-                                const Color& color, NodeInterface* node)
+const OptionTable& TextFontOptions::table()
 {
+    static const OptionTable fields = {
+        OptionField(fontListInput(FontName, "Font:", "font")).output("font_name", "Font Name"),
+        OptionField(integerInput(Size, "Size:", "size")
+                        .byDefault(12)
+                        .range(1, std::numeric_limits<std::int32_t>::max())
+                        .units(" pt"))
+            .output("font_size", "Font Size"),
+        {decimalInput(Leading, "Leading:", "leading")
+             .range(0.0, std::numeric_limits<double>::max())
+             .step(1.0)
+             .units(" pt")
+             .specialValueText("(Auto)")},
+        OptionField(integerInput(VerticalScale, "Vertical Scale:", "v_scale")
+                        .byDefault(100)
+                        .range(0, 1000)
+                        .units(" %"))
+            .output("vert_scale"),
+        OptionField(integerInput(HorizontalScale, "Horizontal Scale:", "h_scale")
+                        .byDefault(100)
+                        .range(0, 1000)
+                        .units(" %"))
+            .output("horiz_scale"),
+        OptionField(decimalInput(BaselineShift, "Baseline Shift:", "baseline_shift")
+                        .range(-1296.0, 1296.0)
+                        .step(1.0)
+                        .units(" pt"))
+            .output("base_shift"),
+        {colorInput(TextColor, "Color:", "color").byDefault(Color(0, 0, 0))},
+    };
+    return fields;
+}
+
+OSErr PsSetTextLayerFontOptions(const LayerTarget& target, std::int32_t from, std::int32_t to,
+                                const TextFontOptions& font, NodeInterface* node)
+{
+    using Font = TextFontOptions;
     return PlayWritten<BuilderGuard::Whole>(kEventSet, kDialogSilent, node, [&](DescriptorWriter& w) {
         putTextLayerTarget(w, target);
         // An empty or unknown font name keeps the characters' font.
-        TextFont font;
-        const bool fontFound = !fontName.empty() && FindPhotoshopFont(fontName, font) == noErr;
+        const std::string& fontName = font.text(Font::FontName);
+        TextFont found;
+        const bool fontFound = !fontName.empty() && FindPhotoshopFont(fontName, found) == noErr;
+        const std::int32_t size = font.integer(Font::Size);
+        const double leading = font.decimal(Font::Leading);
+        const double horizontalScale = font.integer(Font::HorizontalScale);
+        const double verticalScale = font.integer(Font::VerticalScale);
         w.putObject(kKeyTo, kClassTextLayer, [&](DescriptorWriter& layer) {
             putWrittenList(layer, kKeyTextStyleRange, [&](ListWriter& ranges) {
                 ranges.putObject(kClassTextStyleRange, [&](DescriptorWriter& range) {
                     range.putInteger(kKeyFrom, int32::subtractHeld(from, 1)).putInteger(kKeyTo, to);
                     range.putObject(kKeyTextStyle, kClassTextStyle, [&](DescriptorWriter& style) {
                         if (fontFound)
-                            style.putString(kIdFontPostScriptName, font.postScriptName)
-                                .putString(kKeyFontName, font.family)
-                                .putString(kKeyFontStyleName, font.style);
+                            style.putString(kIdFontPostScriptName, found.postScriptName)
+                                .putString(kKeyFontName, found.family)
+                                .putString(kKeyFontStyleName, found.style);
                         style.putUnitFloat(kKeySize, kUnitTypePoints, size)
                             .putUnitFloat("impliedFontSize", kUnitTypePoints, size);
                         if (leading <= 0.0)
@@ -100,8 +140,8 @@ OSErr PsSetTextLayerFontOptions(const LayerTarget& target, std::int32_t from, st
                         style.putFloat(kKeyHorizontalScale, std::clamp(horizontalScale, 0.0, 1000.0))
                             .putFloat(kKeyVerticalScale, std::clamp(verticalScale, 0.0, 1000.0))
                             .putUnitFloat(kKeyBaselineShift, kUnitTypePoints,
-                                          std::clamp(baselineShift, -1296.0, 1296.0))
-                            .putRgbColor(kKeyColor, color);
+                                          std::clamp(font.decimal(Font::BaselineShift), -1296.0, 1296.0))
+                            .putRgbColor(kKeyColor, font.color(Font::TextColor));
                     });
                 });
             });
@@ -109,15 +149,11 @@ OSErr PsSetTextLayerFontOptions(const LayerTarget& target, std::int32_t from, st
     });
 }
 
-TextFontValue textFontValueOf(int output)
+OSErr PsGetTextLayerFontOptions(const LayerTarget& target, std::int32_t position, int which,
+                                TextFontOptions& out)
 {
-    return output >= 1 && output <= 6 ? static_cast<TextFontValue>(output) : TextFontValue::FontName;
-}
-
-OSErr PsGetTextLayerFontOptions(const LayerTarget& target, std::int32_t position, TextFontValue which,
-                                TextFontValues& out)
-{
-    const TextFontValues fallback;
+    using Font = TextFontOptions;
+    const TextFontOptions fallback;
     Auto_PIActionDescriptor object(false);
     if (OSErr e = ReadTextObjectOfKind(target, object))
         return e;
@@ -131,40 +167,41 @@ OSErr PsGetTextLayerFontOptions(const LayerTarget& target, std::int32_t position
         return kErrBWer;
     double value = 0.0;
     switch (which) {
-    case TextFontValue::FontName: {
+    case Font::FontName: {
         std::string family;
         std::string styleName;
-        out.fontName = style.getString(kKeyFontName, family) == noErr &&
-                               style.getString(kKeyFontStyleName, styleName) == noErr
-                           ? family + " " + styleName
-                           : fallback.fontName;
+        out.text(which) = style.getString(kKeyFontName, family) == noErr &&
+                                  style.getString(kKeyFontStyleName, styleName) == noErr
+                              ? family + " " + styleName
+                              : fallback.text(which);
         return noErr;
     }
-    case TextFontValue::Size:
-        out.size = UnitFloatOf(style, kKeySize, value) == noErr ? truncated(value) : fallback.size;
+    case Font::Size:
+        out.integer(which) =
+            UnitFloatOf(style, kKeySize, value) == noErr ? truncated(value) : fallback.integer(which);
         return noErr;
-    case TextFontValue::Leading: {
+    case Font::Leading: {
         bool automatic = false;
         if ((BooleanOf(style, kIdAutoLeading, automatic) == noErr && automatic) ||
             UnitFloatOf(style, kKeyLeading, value) != noErr)
-            value = fallback.leading;
-        out.leading = value;
+            value = fallback.decimal(which);
+        out.decimal(which) = value;
         return noErr;
     }
-    case TextFontValue::VerticalScale:
-        out.verticalScale =
-            FloatOf(style, kKeyVerticalScale, value) == noErr ? truncated(value) : fallback.verticalScale;
+    case Font::VerticalScale:
+        out.integer(which) =
+            FloatOf(style, kKeyVerticalScale, value) == noErr ? truncated(value) : fallback.integer(which);
         return noErr;
-    case TextFontValue::HorizontalScale:
-        out.horizontalScale =
-            FloatOf(style, kKeyHorizontalScale, value) == noErr ? truncated(value) : fallback.horizontalScale;
+    case Font::HorizontalScale:
+        out.integer(which) =
+            FloatOf(style, kKeyHorizontalScale, value) == noErr ? truncated(value) : fallback.integer(which);
         return noErr;
-    case TextFontValue::BaselineShift:
-        out.baselineShift =
-            UnitFloatOf(style, kKeyBaselineShift, value) == noErr ? value : fallback.baselineShift;
+    case Font::BaselineShift:
+        out.decimal(which) =
+            UnitFloatOf(style, kKeyBaselineShift, value) == noErr ? value : fallback.decimal(which);
         return noErr;
-    case TextFontValue::Color:
-        return styleColor(style, out.color);
+    case Font::TextColor:
+        return styleColor(style, out.color(which));
     }
     return noErr;
 }

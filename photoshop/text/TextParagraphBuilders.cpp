@@ -1,5 +1,8 @@
 #include "photoshop/text/TextParagraphBuilders.h"
 
+#include <string>
+
+#include "base/catalogue/InputDeclaration.h"
 #include "base/catalogue/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
@@ -9,7 +12,10 @@
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-// The five lengths: the key written and read, and its implied twin.
+using Paragraph = TextParagraphOptions;
+
+// The five lengths from StartIndent on: the key written and read, and its
+// implied twin.
 struct ParagraphLength
 {
     const char* key;
@@ -20,14 +26,32 @@ constexpr ParagraphLength kLengths[] = {
     {kIdFirstLineIndent, "impliedFirstLineIndent"}, {kIdSpaceBefore, "impliedSpaceBefore"},
     {kIdSpaceAfter, "impliedSpaceAfter"},
 };
+constexpr int kLengthCount = 5;
+
+ParameterDeclaration lengthInput(std::int32_t index, const std::string& caption, const std::string& key)
+{
+    return decimalInput(index, caption, key).range(-1296.0, 1296.0).step(1.0).units(" pt");
+}
 } // namespace
 
-OSErr PsSetTextLayerParagraphOptions(const LayerTarget& target, std::int32_t from, std::int32_t to,
-                                     std::int32_t alignment, double startIndent, double endIndent,
-                                     double firstLineIndent, double spaceBefore, double spaceAfter, bool hyphenate,
-                                     NodeInterface* node)
+const OptionTable& TextParagraphOptions::table()
 {
-    const double lengths[] = {startIndent, endIndent, firstLineIndent, spaceBefore, spaceAfter};
+    static const OptionTable fields = {
+        OptionField(listInput(Alignment, "Alignment:", "alignment").options({"Left", "Center", "Right"}))
+            .output("align"),
+        OptionField(lengthInput(StartIndent, "Left Indent:", "left_indent")).output("left_ind"),
+        OptionField(lengthInput(EndIndent, "Right Indent:", "right_indent")).output("right_ind"),
+        OptionField(lengthInput(FirstLineIndent, "First Line Indent:", "first_indent")).output("first_ind"),
+        {lengthInput(SpaceBefore, "Space Before:", "space_before")},
+        {lengthInput(SpaceAfter, "Space After:", "space_after")},
+        {booleanInput(Hyphenate, "Hyphenate:", "hyphenate").byDefault(true)},
+    };
+    return fields;
+}
+
+OSErr PsSetTextLayerParagraphOptions(const LayerTarget& target, std::int32_t from, std::int32_t to,
+                                     const TextParagraphOptions& paragraph, NodeInterface* node)
+{
     return PlayWritten<BuilderGuard::Whole>(kEventSet, kDialogSilent, node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, [&](Auto_PIActionReference& r) {
             return PutTextLayerReference(target.kind, target.index, target.identifier, target.name, r);
@@ -37,11 +61,14 @@ OSErr PsSetTextLayerParagraphOptions(const LayerTarget& target, std::int32_t fro
                 ranges.putObject(kIdParagraphStyleRange, [&](DescriptorWriter& range) {
                     range.putInteger(kKeyFrom, int32::subtractHeld(from, 1)).putInteger(kKeyTo, int32::addHeld(to, 1));
                     range.putObject(kIdParagraphStyle, kIdParagraphStyle, [&](DescriptorWriter& style) {
-                        style.putEnumerated(kKeyAlign, kEnumTypeParagraphAlignment, ParagraphAlignment(alignment));
-                        for (int i = 0; i < 5; ++i)
-                            style.putUnitFloat(kLengths[i].key, kUnitTypePoints, lengths[i])
-                                .putUnitFloat(kLengths[i].implied, kUnitTypePoints, lengths[i]);
-                        style.putBoolean(kIdHyphenate, hyphenate);
+                        style.putEnumerated(kKeyAlign, kEnumTypeParagraphAlignment,
+                                            ParagraphAlignment(paragraph.integer(Paragraph::Alignment)));
+                        for (int i = 0; i < kLengthCount; ++i) {
+                            const double length = paragraph.decimal(Paragraph::StartIndent + i);
+                            style.putUnitFloat(kLengths[i].key, kUnitTypePoints, length)
+                                .putUnitFloat(kLengths[i].implied, kUnitTypePoints, length);
+                        }
+                        style.putBoolean(kIdHyphenate, paragraph.boolean(Paragraph::Hyphenate));
                     });
                 });
             });
@@ -49,15 +76,10 @@ OSErr PsSetTextLayerParagraphOptions(const LayerTarget& target, std::int32_t fro
     });
 }
 
-TextParagraphValue textParagraphValueOf(int output)
+OSErr PsGetTextLayerParagraphOptions(const LayerTarget& target, std::int32_t position, int which,
+                                     TextParagraphOptions& out)
 {
-    return output >= 1 && output <= 6 ? static_cast<TextParagraphValue>(output) : TextParagraphValue::Alignment;
-}
-
-OSErr PsGetTextLayerParagraphOptions(const LayerTarget& target, std::int32_t position, TextParagraphValue which,
-                                     TextParagraphValues& out)
-{
-    const TextParagraphValues fallback;
+    const TextParagraphOptions fallback;
     Auto_PIActionDescriptor object(false);
     if (OSErr e = ReadTextObjectOfKind(target, object))
         return e;
@@ -69,22 +91,21 @@ OSErr PsGetTextLayerParagraphOptions(const LayerTarget& target, std::int32_t pos
     // holds: there is no style to answer.
     if (!found)
         return kErrBWer;
-    if (which == TextParagraphValue::Alignment) {
+    if (which == Paragraph::Alignment) {
         DescriptorEnumID value = 0;
-        out.alignment = EnumeratedOf(style, kKeyAlign, value) != noErr ? fallback.alignment
-                        : value == kEnumCenter                         ? 1
-                        : value == kEnumRight                          ? 2
-                                                                       : 0;
+        out.integer(which) = EnumeratedOf(style, kKeyAlign, value) != noErr ? fallback.integer(which)
+                             : value == kEnumCenter                         ? 1
+                             : value == kEnumRight                          ? 2
+                                                                            : 0;
         return noErr;
     }
-    if (which == TextParagraphValue::Hyphenate) {
-        bool value = fallback.hyphenate;
-        out.hyphenate = BooleanOf(style, kIdHyphenate, value) == noErr ? value : fallback.hyphenate;
+    if (which == Paragraph::Hyphenate) {
+        bool value = fallback.boolean(which);
+        out.boolean(which) = BooleanOf(style, kIdHyphenate, value) == noErr ? value : fallback.boolean(which);
         return noErr;
     }
-    double* places[] = {&out.startIndent, &out.endIndent, &out.firstLineIndent, &out.spaceBefore, &out.spaceAfter};
-    const int at = static_cast<int>(which) - 1;
     double value = 0.0;
-    *places[at] = UnitFloatOf(style, kLengths[at].key, value) == noErr ? value : 0.0;
+    out.decimal(which) =
+        UnitFloatOf(style, kLengths[which - Paragraph::StartIndent].key, value) == noErr ? value : 0.0;
     return noErr;
 }

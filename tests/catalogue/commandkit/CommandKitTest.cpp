@@ -247,18 +247,22 @@ TEST(CommandKitGetters, ARefusedInputOfAQueryGoesOnToItsReader)
 
 namespace {
 
-// Two option fields, the second starting elsewhere than its input's default
-// and read by its getter under a name of its own.
+// Three option fields, the second starting elsewhere than its input's
+// default and read by its getter under a name of its own, the third under a
+// key of its own.
 enum ProbeField
 {
     Count,
     Gap,
+    Step,
 };
 const OptionTable& probeFields()
 {
     static const OptionTable fields = {
         {integerInput(Count, "Count:", "count").byDefault(3)},
-        OptionField(decimalInput(Gap, "Gap:", "gap"), DescriptorTypeID(0), 1.5).output("gap_width", "Gap Width"),
+        OptionField(decimalInput(Gap, "Gap:", "gap"), DescriptorTypeID(0), 1.5)
+            .output("gap_width", "Gap Width"),
+        OptionField(booleanInput(Step, "Step:", "step")).output("stepped"),
     };
     return fields;
 }
@@ -284,7 +288,7 @@ TEST(CommandKitOptions, AnUntickedInputIsReadInNeitherProgramAlsoWhenLinked)
         NodeDescription d = describePureNode([](CatalogueNode&, int) {}, "Probe", "Probe");
         d.addParameter(integerInput(0, "Layer:", "layer"));
         addOptionInputs(d, probeFields(), layout);
-        ASSERT_EQ(d.parameters.size(), 3u);
+        ASSERT_EQ(d.parameters.size(), 4u);
         EXPECT_TRUE(d.parameters[2].checkable);
         EXPECT_FALSE(d.parameters[2].checked);
         int reads = 0;
@@ -323,13 +327,16 @@ TEST(CommandKitOptions, EachFieldIsAQueriedOutputOfItsInputsType)
         values.integer(Count) += 4;
         return noErr;
     });
-    ASSERT_EQ(d.outputs.size(), 2u);
+    ASSERT_EQ(d.outputs.size(), 3u);
     EXPECT_EQ(d.outputs[0].type, NeutralValueType::Integer);
     EXPECT_EQ(d.outputs[0].key, "count");
     EXPECT_EQ(d.outputs[0].caption, "Count");
     EXPECT_EQ(d.outputs[1].type, NeutralValueType::Decimal);
     EXPECT_EQ(d.outputs[1].key, "gap_width");
     EXPECT_EQ(d.outputs[1].caption, "Gap Width");
+    EXPECT_EQ(d.outputs[2].type, NeutralValueType::Boolean);
+    EXPECT_EQ(d.outputs[2].key, "stepped");
+    EXPECT_EQ(d.outputs[2].caption, "Step");
     NeutralNodeDouble node(d);
     EXPECT_EQ(node.output(0), NodeValue(std::int32_t(7)));
     EXPECT_EQ(node.output(0), NodeValue(std::int32_t(7)));

@@ -12,6 +12,7 @@
 #include "platform/memhost/HostFixture.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
+#include "tests/photoshop/text/TextStyleOptions.h"
 
 namespace textStyleNodesTest {
 
@@ -216,10 +217,12 @@ TEST(TextStyleNodes, SetThenGetRoundTripsThroughTheHost)
     std::string error;
     ASSERT_TRUE(loadHostFixture(session.host(), kHost, error)) << error;
     const LayerTarget title = LayerTarget::byIdentifier(2);
-    ASSERT_EQ(PsSetTextLayerFontOptions(title, 7, 9, "Arial Bold", 33, 40.0, 150.0, 75.0, -4.0, Color(1, 2, 3),
-                                        nullptr),
+    ASSERT_EQ(PsSetTextLayerFontOptions(
+                  title, 7, 9, fontOf("Arial Bold", 33, 40.0, 150, 75, -4.0, Color(1, 2, 3)), nullptr),
               noErr);
-    ASSERT_EQ(PsSetTextLayerParagraphOptions(title, 7, 9, 2, 1.0, 2.0, 3.0, 4.0, 5.0, false, nullptr), noErr);
+    ASSERT_EQ(
+        PsSetTextLayerParagraphOptions(title, 7, 9, paragraphOf(2, 1.0, 2.0, 3.0, 4.0, 5.0, false), nullptr),
+        noErr);
     TextBoxOptions box;
     const NodeValue boxValues[] = {120.0, 60.0, 250.0, 125.0, 42, 3, 17, 2, 9};
     for (int field = 0; field < box.fieldCount(); ++field) {

@@ -10,10 +10,14 @@
 #include "photoshop/text/TextParagraphBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/text/TextStyleOptions.h"
 
 namespace textStyleBuildersTest {
 
 namespace {
+
+using Font = TextFontOptions;
+using Paragraph = TextParagraphOptions;
 
 // "Title" (index 1, ID 2, current): "Hello world", Arial Bold 20 pt red over
 // characters 1..5 and Tahoma 10 pt over 6..11, centred paragraphs over 1..5
@@ -48,22 +52,21 @@ protected:
         ASSERT_TRUE(loadHostFixture(*host, kLayers, error)) << error;
     }
 
-    TextFontValues font(const LayerTarget& target, std::int32_t position, TextFontValue which,
-                        OSErr expected = noErr)
+    TextFontOptions font(const LayerTarget& target, std::int32_t position, int which, OSErr expected = noErr)
     {
-        TextFontValues values;
-        values.color = Color();
+        TextFontOptions values;
+        values.color(Font::TextColor) = Color();
         EXPECT_EQ(PsGetTextLayerFontOptions(target, position, which, values), expected);
         return values;
     }
 
-    TextParagraphValues paragraph(const LayerTarget& target, std::int32_t position, TextParagraphValue which,
-                                  OSErr expected = noErr)
+    TextParagraphOptions paragraph(const LayerTarget& target, std::int32_t position, int which,
+                                   OSErr expected = noErr)
     {
-        TextParagraphValues values;
-        values.alignment = -7;
-        values.startIndent = -7.0;
-        values.hyphenate = false;
+        TextParagraphOptions values;
+        values.integer(Paragraph::Alignment) = -7;
+        values.decimal(Paragraph::StartIndent) = -7.0;
+        values.boolean(Paragraph::Hyphenate) = false;
         EXPECT_EQ(PsGetTextLayerParagraphOptions(target, position, which, values), expected);
         return values;
     }
@@ -136,21 +139,23 @@ TEST_F(TextStyleTest, FontOptionsPlayOneLimitedStyleRange)
         // The nodes' defaults: no font keys for the empty name, automatic leading.
         {"defaults",
          [&](NodeInterface* n) {
-             return PsSetTextLayerFontOptions(current, 1, 1, "", 12, 0.0, 100.0, 100.0, 0.0, Color(0, 0, 0), n);
+             return PsSetTextLayerFontOptions(current, 1, 1,
+                                              fontOf("", 12, 0.0, 100, 100, 0.0, Color(0, 0, 0)), n);
          },
          kEventSet, kDialogSilent, descriptor1.c_str()},
         // Characters 1..3; every limit at its top.
         {"limits above",
          [&](NodeInterface* n) {
-             return PsSetTextLayerFontOptions(current, 1, 3, "Arial Bold", 30, 6000.0, 2000.0, 1500.0, 2000.0,
-                                              Color(1, 2, 3), n);
+             return PsSetTextLayerFontOptions(
+                 current, 1, 3, fontOf("Arial Bold", 30, 6000.0, 2000, 1500, 2000.0, Color(1, 2, 3)), n);
          },
          kEventSet, kDialogSilent, descriptor2.c_str()},
         // An unknown font keeps the characters' font; every limit at its bottom.
         {"limits below, unknown font",
          [&](NodeInterface* n) {
-             return PsSetTextLayerFontOptions(LayerTarget::byName("Title"), 2, 5, "Arial Italic", 9, 0.001, -5.0,
-                                              -20.0, -2000.0, Color(0, 0, 0), n);
+             return PsSetTextLayerFontOptions(
+                 LayerTarget::byName("Title"), 2, 5,
+                 fontOf("Arial Italic", 9, 0.001, -5, -20, -2000.0, Color(0, 0, 0)), n);
          },
          kEventSet, kDialogSilent, descriptor3.c_str()},
     };
@@ -161,58 +166,58 @@ TEST_F(TextStyleTest, FontOptionsPlayOneLimitedStyleRange)
 TEST_F(TextStyleTest, FontReaderReadsEachValueOfTheRangeHoldingThePosition)
 {
     const LayerTarget title = LayerTarget::byName("Title");
-    EXPECT_EQ(font(title, 1, TextFontValue::FontName).fontName, "Arial Bold");
-    EXPECT_EQ(font(title, 5, TextFontValue::FontName).fontName, "Arial Bold");
-    EXPECT_EQ(font(title, 6, TextFontValue::FontName).fontName, "Tahoma Regular");
-    EXPECT_EQ(font(LayerTarget::byIndex(1), 11, TextFontValue::FontName).fontName, "Tahoma Regular");
+    EXPECT_EQ(font(title, 1, Font::FontName).text(Font::FontName), "Arial Bold");
+    EXPECT_EQ(font(title, 5, Font::FontName).text(Font::FontName), "Arial Bold");
+    EXPECT_EQ(font(title, 6, Font::FontName).text(Font::FontName), "Tahoma Regular");
+    EXPECT_EQ(font(LayerTarget::byIndex(1), 11, Font::FontName).text(Font::FontName), "Tahoma Regular");
     // Truncated toward zero.
-    EXPECT_EQ(font(title, 3, TextFontValue::Size).size, 20);
-    EXPECT_EQ(font(title, 3, TextFontValue::HorizontalScale).horizontalScale, 99);
-    EXPECT_EQ(font(title, 3, TextFontValue::VerticalScale).verticalScale, 120);
-    EXPECT_DOUBLE_EQ(font(title, 3, TextFontValue::BaselineShift).baselineShift, -2.5);
-    EXPECT_EQ(font(title, 3, TextFontValue::Color).color, Color(255, 128, 0));
+    EXPECT_EQ(font(title, 3, Font::Size).integer(Font::Size), 20);
+    EXPECT_EQ(font(title, 3, Font::HorizontalScale).integer(Font::HorizontalScale), 99);
+    EXPECT_EQ(font(title, 3, Font::VerticalScale).integer(Font::VerticalScale), 120);
+    EXPECT_DOUBLE_EQ(font(title, 3, Font::BaselineShift).decimal(Font::BaselineShift), -2.5);
+    EXPECT_EQ(font(title, 3, Font::TextColor).color(Font::TextColor), Color(255, 128, 0));
     // A leading with automatic leading off is read; with it on it is 0.
-    EXPECT_DOUBLE_EQ(font(title, 2, TextFontValue::Leading).leading, 18.0);
-    EXPECT_DOUBLE_EQ(font(title, 8, TextFontValue::Leading).leading, 0.0);
+    EXPECT_DOUBLE_EQ(font(title, 2, Font::Leading).decimal(Font::Leading), 18.0);
+    EXPECT_DOUBLE_EQ(font(title, 8, Font::Leading).decimal(Font::Leading), 0.0);
     // Values the style lacks give the defaults.
-    EXPECT_EQ(font(title, 7, TextFontValue::HorizontalScale).horizontalScale, 100);
-    EXPECT_EQ(font(title, 7, TextFontValue::Color).color, Color(0, 0, 0));
+    EXPECT_EQ(font(title, 7, Font::HorizontalScale).integer(Font::HorizontalScale), 100);
+    EXPECT_EQ(font(title, 7, Font::TextColor).color(Font::TextColor), Color(0, 0, 0));
     // A position no range holds (before or past the text) has no style to
     // answer: an error, the values left as they were.
     for (std::int32_t position : {0, -3, 13}) {
         SCOPED_TRACE(position);
-        for (const TextFontValue which : {TextFontValue::FontName, TextFontValue::Size, TextFontValue::Leading,
-                                          TextFontValue::VerticalScale, TextFontValue::Color}) {
-            TextFontValues values;
-            values.size = -1;
+        for (const int which :
+             {Font::FontName, Font::Size, Font::Leading, Font::VerticalScale, Font::TextColor}) {
+            TextFontOptions values;
+            values.integer(Font::Size) = -1;
             EXPECT_EQ(PsGetTextLayerFontOptions(title, position, which, values), kErrBWer);
-            EXPECT_EQ(values.size, -1);
+            EXPECT_EQ(values.integer(Font::Size), -1);
         }
     }
     // A CMYK colour is read as CMYK; a grey one is no colour the reader
     // gives: an error, so the node shows black rather than no colour at all.
     const LayerTarget shades = LayerTarget::byName("Shades");
-    EXPECT_EQ(font(shades, 1, TextFontValue::Color).color, Color(CmykColor{10, 20, 30, 40, 255}));
-    EXPECT_FALSE(font(shades, 2, TextFontValue::Color, kErrBWer).color.isValid());
-    EXPECT_EQ(font(shades, 3, TextFontValue::Color).color, Color(0, 0, 0));
+    EXPECT_EQ(font(shades, 1, Font::TextColor).color(Font::TextColor), Color(CmykColor{10, 20, 30, 40, 255}));
+    EXPECT_FALSE(font(shades, 2, Font::TextColor, kErrBWer).color(Font::TextColor).isValid());
+    EXPECT_EQ(font(shades, 3, Font::TextColor).color(Font::TextColor), Color(0, 0, 0));
     expectNoLeaks();
 }
 
 TEST_F(TextStyleTest, ReadersFailOnOtherKindsAndLayersWithoutText)
 {
-    TextFontValues fontValues;
-    fontValues.size = -1;
-    EXPECT_EQ(PsGetTextLayerFontOptions({5, -1, -1, {}}, 1, TextFontValue::Size, fontValues), kErrPARM);
+    TextFontOptions fontValues;
+    fontValues.integer(Font::Size) = -1;
+    EXPECT_EQ(PsGetTextLayerFontOptions({5, -1, -1, {}}, 1, Font::Size, fontValues), kErrPARM);
     EXPECT_NE(kErrPARM, kErrParm);
-    EXPECT_NE(PsGetTextLayerFontOptions(LayerTarget::byName("Plain"), 1, TextFontValue::Size, fontValues), noErr);
-    EXPECT_NE(PsGetTextLayerFontOptions(LayerTarget::byIdentifier(40), 1, TextFontValue::Size, fontValues), noErr);
-    EXPECT_EQ(fontValues.size, -1);
-    TextParagraphValues paragraphValues;
-    EXPECT_EQ(PsGetTextLayerParagraphOptions({-1, -1, -1, {}}, 1, TextParagraphValue::Alignment, paragraphValues),
+    EXPECT_NE(PsGetTextLayerFontOptions(LayerTarget::byName("Plain"), 1, Font::Size, fontValues), noErr);
+    EXPECT_NE(PsGetTextLayerFontOptions(LayerTarget::byIdentifier(40), 1, Font::Size, fontValues), noErr);
+    EXPECT_EQ(fontValues.integer(Font::Size), -1);
+    TextParagraphOptions paragraphValues;
+    EXPECT_EQ(PsGetTextLayerParagraphOptions({-1, -1, -1, {}}, 1, Paragraph::Alignment, paragraphValues),
               kErrPARM);
-    EXPECT_NE(
-        PsGetTextLayerParagraphOptions(LayerTarget::byName("Plain"), 1, TextParagraphValue::Hyphenate, paragraphValues),
-        noErr);
+    EXPECT_NE(PsGetTextLayerParagraphOptions(LayerTarget::byName("Plain"), 1, Paragraph::Hyphenate,
+                                             paragraphValues),
+              noErr);
     expectNoLeaks();
 }
 
@@ -222,37 +227,38 @@ TEST_F(TextStyleTest, ReadersFailOnOtherKindsAndLayersWithoutText)
 TEST_F(TextStyleTest, TheHostRestylesTheCharactersASetCovers)
 {
     RecordingNode node;
-    ASSERT_EQ(PsSetTextLayerFontOptions(LayerTarget::byIdentifier(2), 2, 3, "", 40, 24.0, 100.0, 100.0, 0.0,
-                                        Color(0, 0, 255), &node),
+    ASSERT_EQ(PsSetTextLayerFontOptions(LayerTarget::byIdentifier(2), 2, 3,
+                                        fontOf("", 40, 24.0, 100, 100, 0.0, Color(0, 0, 255)), &node),
               noErr);
     EXPECT_EQ(node.reports(), std::vector<OSErr>{noErr});
     const LayerTarget title = LayerTarget::byIdentifier(2);
-    EXPECT_EQ(font(title, 1, TextFontValue::Size).size, 20);
-    EXPECT_EQ(font(title, 2, TextFontValue::Size).size, 40);
-    EXPECT_EQ(font(title, 3, TextFontValue::Size).size, 40);
-    EXPECT_EQ(font(title, 4, TextFontValue::Size).size, 20);
-    EXPECT_EQ(font(title, 3, TextFontValue::FontName).fontName, "Arial Bold");
-    EXPECT_EQ(font(title, 3, TextFontValue::Color).color, Color(0, 0, 255));
-    EXPECT_DOUBLE_EQ(font(title, 3, TextFontValue::Leading).leading, 24.0);
-    EXPECT_EQ(font(title, 6, TextFontValue::FontName).fontName, "Tahoma Regular");
+    EXPECT_EQ(font(title, 1, Font::Size).integer(Font::Size), 20);
+    EXPECT_EQ(font(title, 2, Font::Size).integer(Font::Size), 40);
+    EXPECT_EQ(font(title, 3, Font::Size).integer(Font::Size), 40);
+    EXPECT_EQ(font(title, 4, Font::Size).integer(Font::Size), 20);
+    EXPECT_EQ(font(title, 3, Font::FontName).text(Font::FontName), "Arial Bold");
+    EXPECT_EQ(font(title, 3, Font::TextColor).color(Font::TextColor), Color(0, 0, 255));
+    EXPECT_DOUBLE_EQ(font(title, 3, Font::Leading).decimal(Font::Leading), 24.0);
+    EXPECT_EQ(font(title, 6, Font::FontName).text(Font::FontName), "Tahoma Regular");
     // A leading over automatic leading turns it off; automatic leading over a
     // leading reads as 0 again.
-    ASSERT_EQ(PsSetTextLayerFontOptions(title, 7, 8, "Arial Bold", 10, 16.0, 100.0, 100.0, 0.0, Color(0, 0, 0),
-                                        nullptr),
+    ASSERT_EQ(PsSetTextLayerFontOptions(
+                  title, 7, 8, fontOf("Arial Bold", 10, 16.0, 100, 100, 0.0, Color(0, 0, 0)), nullptr),
               noErr);
-    EXPECT_DOUBLE_EQ(font(title, 7, TextFontValue::Leading).leading, 16.0);
-    EXPECT_EQ(font(title, 8, TextFontValue::FontName).fontName, "Arial Bold");
-    EXPECT_DOUBLE_EQ(font(title, 9, TextFontValue::Leading).leading, 0.0);
+    EXPECT_DOUBLE_EQ(font(title, 7, Font::Leading).decimal(Font::Leading), 16.0);
+    EXPECT_EQ(font(title, 8, Font::FontName).text(Font::FontName), "Arial Bold");
+    EXPECT_DOUBLE_EQ(font(title, 9, Font::Leading).decimal(Font::Leading), 0.0);
     ASSERT_EQ(
-        PsSetTextLayerFontOptions(title, 1, 11, "", 10, 0.0, 100.0, 100.0, 0.0, Color(0, 0, 0), nullptr), noErr);
-    EXPECT_DOUBLE_EQ(font(title, 2, TextFontValue::Leading).leading, 0.0);
-    EXPECT_DOUBLE_EQ(font(title, 7, TextFontValue::Leading).leading, 0.0);
+        PsSetTextLayerFontOptions(title, 1, 11, fontOf("", 10, 0.0, 100, 100, 0.0, Color(0, 0, 0)), nullptr),
+        noErr);
+    EXPECT_DOUBLE_EQ(font(title, 2, Font::Leading).decimal(Font::Leading), 0.0);
+    EXPECT_DOUBLE_EQ(font(title, 7, Font::Leading).decimal(Font::Leading), 0.0);
     // A new text keeps the style of its first character over all of it.
     ASSERT_EQ(PsSetTextLayerText(title, "Sale!", nullptr), noErr);
-    EXPECT_EQ(font(title, 5, TextFontValue::FontName).fontName, "Arial Bold");
-    EXPECT_EQ(font(title, 6, TextFontValue::Size).size, 10);
+    EXPECT_EQ(font(title, 5, Font::FontName).text(Font::FontName), "Arial Bold");
+    EXPECT_EQ(font(title, 6, Font::Size).integer(Font::Size), 10);
     // Past the new text no style answers.
-    font(title, 7, TextFontValue::Size, kErrBWer);
+    font(title, 7, Font::Size, kErrBWer);
     expectNoLeaks();
 }
 
@@ -269,30 +275,38 @@ TEST_F(TextStyleTest, ParagraphOptionsPlayOneRangeReachingOneFurther)
     const BuilderCase cases[] = {
         {"defaults",
          [](NodeInterface* n) {
-             return PsSetTextLayerParagraphOptions(LayerTarget::current(), 1, 1, 0, 0.0, 0.0, 0.0, 0.0, 0.0, true, n);
+             return PsSetTextLayerParagraphOptions(LayerTarget::current(), 1, 1,
+                                                   paragraphOf(0, 0.0, 0.0, 0.0, 0.0, 0.0, true), n);
          },
          kEventSet, kDialogSilent, descriptor4.c_str()},
         {"centred, 1 to 5, a negative indent sent as it is",
          [](NodeInterface* n) {
-             return PsSetTextLayerParagraphOptions(LayerTarget::current(), 1, 5, 1, -20.0, 2.5, 3.0, 4.0, 5000.0,
-                                                   false, n);
+             return PsSetTextLayerParagraphOptions(LayerTarget::current(), 1, 5,
+                                                   paragraphOf(1, -20.0, 2.5, 3.0, 4.0, 5000.0, false), n);
          },
          kEventSet, kDialogSilent, descriptor5.c_str()},
-        {"right", [](NodeInterface* n) {
-             return PsSetTextLayerParagraphOptions(LayerTarget::current(), 3, 4, 2, 0, 0, 0, 0, 0, true, n);
+        {"right",
+         [](NodeInterface* n) {
+             return PsSetTextLayerParagraphOptions(LayerTarget::current(), 3, 4,
+                                                   paragraphOf(2, 0, 0, 0, 0, 0, true), n);
          },
          kEventSet, kDialogSilent, descriptor6.c_str()},
-        {"3 is left", [](NodeInterface* n) {
-             return PsSetTextLayerParagraphOptions(LayerTarget::current(), 1, 1, 3, 0, 0, 0, 0, 0, true, n);
+        {"3 is left",
+         [](NodeInterface* n) {
+             return PsSetTextLayerParagraphOptions(LayerTarget::current(), 1, 1,
+                                                   paragraphOf(3, 0, 0, 0, 0, 0, true), n);
          },
          kEventSet, kDialogSilent, descriptor7.c_str()},
-        {"-1 is left", [](NodeInterface* n) {
-             return PsSetTextLayerParagraphOptions(LayerTarget::current(), 1, 1, -1, 0, 0, 0, 0, 0, true, n);
+        {"-1 is left",
+         [](NodeInterface* n) {
+             return PsSetTextLayerParagraphOptions(LayerTarget::current(), 1, 1,
+                                                   paragraphOf(-1, 0, 0, 0, 0, 0, true), n);
          },
          kEventSet, kDialogSilent, descriptor8.c_str()},
-        {"the int32 ends", [](NodeInterface* n) {
-             return PsSetTextLayerParagraphOptions(LayerTarget::current(), INT32_MIN, INT32_MAX, 0, 0, 0, 0, 0, 0,
-                                                   true, n);
+        {"the int32 ends",
+         [](NodeInterface* n) {
+             return PsSetTextLayerParagraphOptions(LayerTarget::current(), INT32_MIN, INT32_MAX,
+                                                   paragraphOf(0, 0, 0, 0, 0, 0, true), n);
          },
          kEventSet, kDialogSilent, descriptor9.c_str()},
     };
@@ -306,37 +320,44 @@ TEST_F(TextStyleTest, ParagraphOptionsPlayOneRangeReachingOneFurther)
 TEST_F(TextStyleTest, ParagraphReaderReadsTheRangeHoldingThePosition)
 {
     const LayerTarget title = LayerTarget::byName("Title");
-    EXPECT_EQ(paragraph(title, 1, TextParagraphValue::Alignment).alignment, 1);
-    EXPECT_DOUBLE_EQ(paragraph(title, 2, TextParagraphValue::StartIndent).startIndent, 4.0);
-    EXPECT_DOUBLE_EQ(paragraph(title, 2, TextParagraphValue::EndIndent).endIndent, 5.0);
-    EXPECT_DOUBLE_EQ(paragraph(title, 2, TextParagraphValue::FirstLineIndent).firstLineIndent, -6.0);
-    EXPECT_DOUBLE_EQ(paragraph(title, 2, TextParagraphValue::SpaceBefore).spaceBefore, 7.0);
-    EXPECT_DOUBLE_EQ(paragraph(title, 2, TextParagraphValue::SpaceAfter).spaceAfter, 8.0);
-    EXPECT_FALSE(paragraph(title, 2, TextParagraphValue::Hyphenate).hyphenate);
+    EXPECT_EQ(paragraph(title, 1, Paragraph::Alignment).integer(Paragraph::Alignment), 1);
+    EXPECT_DOUBLE_EQ(paragraph(title, 2, Paragraph::StartIndent).decimal(Paragraph::StartIndent), 4.0);
+    EXPECT_DOUBLE_EQ(paragraph(title, 2, Paragraph::EndIndent).decimal(Paragraph::EndIndent), 5.0);
+    EXPECT_DOUBLE_EQ(paragraph(title, 2, Paragraph::FirstLineIndent).decimal(Paragraph::FirstLineIndent),
+                     -6.0);
+    EXPECT_DOUBLE_EQ(paragraph(title, 2, Paragraph::SpaceBefore).decimal(Paragraph::SpaceBefore), 7.0);
+    EXPECT_DOUBLE_EQ(paragraph(title, 2, Paragraph::SpaceAfter).decimal(Paragraph::SpaceAfter), 8.0);
+    EXPECT_FALSE(paragraph(title, 2, Paragraph::Hyphenate).boolean(Paragraph::Hyphenate));
     // Character 5 ends the first range ('T   ' 5) and is its own: the range
     // after it starts at character 6.
-    EXPECT_EQ(paragraph(title, 5, TextParagraphValue::Alignment).alignment, 1);
+    EXPECT_EQ(paragraph(title, 5, Paragraph::Alignment).integer(Paragraph::Alignment), 1);
     // Justified reads as 0; a style without "hyphenate" or lengths reads
     // true and 0.
-    EXPECT_EQ(paragraph(title, 6, TextParagraphValue::Alignment).alignment, 0);
-    EXPECT_TRUE(paragraph(title, 6, TextParagraphValue::Hyphenate).hyphenate);
-    EXPECT_DOUBLE_EQ(paragraph(title, 6, TextParagraphValue::StartIndent).startIndent, 0.0);
+    EXPECT_EQ(paragraph(title, 6, Paragraph::Alignment).integer(Paragraph::Alignment), 0);
+    EXPECT_TRUE(paragraph(title, 6, Paragraph::Hyphenate).boolean(Paragraph::Hyphenate));
+    EXPECT_DOUBLE_EQ(paragraph(title, 6, Paragraph::StartIndent).decimal(Paragraph::StartIndent), 0.0);
     // A position no range holds has no style to answer.
     for (std::int32_t position : {0, 13}) {
-        EXPECT_EQ(paragraph(title, position, TextParagraphValue::Alignment, kErrBWer).alignment, -7);
-        EXPECT_FALSE(paragraph(title, position, TextParagraphValue::Hyphenate, kErrBWer).hyphenate);
-        EXPECT_DOUBLE_EQ(paragraph(title, position, TextParagraphValue::StartIndent, kErrBWer).startIndent, -7.0);
+        EXPECT_EQ(paragraph(title, position, Paragraph::Alignment, kErrBWer).integer(Paragraph::Alignment),
+                  -7);
+        EXPECT_FALSE(
+            paragraph(title, position, Paragraph::Hyphenate, kErrBWer).boolean(Paragraph::Hyphenate));
+        EXPECT_DOUBLE_EQ(
+            paragraph(title, position, Paragraph::StartIndent, kErrBWer).decimal(Paragraph::StartIndent),
+            -7.0);
     }
     // What a set wrote reads back for every character it covered.
-    ASSERT_EQ(PsSetTextLayerParagraphOptions(LayerTarget::byIdentifier(2), 7, 8, 2, 1.5, 0, 0, 0, 0, false, nullptr),
+    ASSERT_EQ(PsSetTextLayerParagraphOptions(LayerTarget::byIdentifier(2), 7, 8,
+                                             paragraphOf(2, 1.5, 0, 0, 0, 0, false), nullptr),
               noErr);
     for (std::int32_t position : {7, 8, 9}) {
         SCOPED_TRACE(position);
-        EXPECT_EQ(paragraph(title, position, TextParagraphValue::Alignment).alignment, 2);
-        EXPECT_DOUBLE_EQ(paragraph(title, position, TextParagraphValue::StartIndent).startIndent, 1.5);
+        EXPECT_EQ(paragraph(title, position, Paragraph::Alignment).integer(Paragraph::Alignment), 2);
+        EXPECT_DOUBLE_EQ(paragraph(title, position, Paragraph::StartIndent).decimal(Paragraph::StartIndent),
+                         1.5);
     }
-    EXPECT_EQ(paragraph(title, 6, TextParagraphValue::Alignment).alignment, 0);
-    EXPECT_EQ(paragraph(title, 10, TextParagraphValue::Alignment).alignment, 0);
+    EXPECT_EQ(paragraph(title, 6, Paragraph::Alignment).integer(Paragraph::Alignment), 0);
+    EXPECT_EQ(paragraph(title, 10, Paragraph::Alignment).integer(Paragraph::Alignment), 0);
     expectNoLeaks();
 }
 
