@@ -71,7 +71,7 @@ void writeOptions(DescriptorWriter& w, const std::string& presetFile, const Save
 
 // The standard, compatibility, downsampling, resolutions and compression
 // have no key: their puts above map them.
-const OptionTable& SavePDFOptions::table()
+const OptionTable& PdfSaveFields::table()
 {
     static const OptionTable fields = {
         {listInput(Standard, "Standard:", "standard")

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "photoshop/core/OptionFields.h"
+#include "photoshop/save/FormatOptions.h"
 #include "photoshop/save/GuardedSave.h"
 
 // The options of the Save To PDF node, by index over their table of fields.
@@ -15,9 +15,8 @@
 // 5 Acrobat 9/10; Downsample: 0 none, 1 average, 2 subsample, 3 bicubic;
 // DownsampleTo and DownsampleLimit in pixels per inch; Compression: the
 // node's list (None, ZIP, five JPEG, six JPEG2000).
-class SavePDFOptions : public OptionValues
+struct PdfSaveFields
 {
-public:
     enum Field
     {
         Standard,
@@ -35,10 +34,8 @@ public:
         IncludeProfile,
     };
     static const OptionTable& table();
-    SavePDFOptions()
-        : OptionValues(table())
-    {}
 };
+using SavePDFOptions = FormatOptions<PdfSaveFields>;
 
 // The "pdfCompressionType" number of an item of the node's compression list
 // (1, no compression, for any value outside it).

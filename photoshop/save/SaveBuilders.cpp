@@ -6,12 +6,16 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/catalogue/InputDeclaration.h"
 #include "base/catalogue/Int32Arithmetic.h"
 #include "photoshop/documents/DocumentBuilders.h"
 #include "photoshop/save/SaveKeys.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
+
+// The PNG size mode the node starts with: the smallest file.
+constexpr std::int32_t kSmallestFile = 2;
 
 // The 'BtDp' value of each item of the node's depth list.
 const DescriptorEnumID kBmpDepths[] = {
@@ -42,6 +46,7 @@ const DescriptorEnumID kGifDithers[] = {
     fourCharCode("Ptrn"),
     fourCharCode("Bl  "),
 };
+constexpr std::int32_t kDiffusion = 1;
 
 template<class Table> bool inTable(const Table& table, std::int32_t index)
 {
@@ -57,13 +62,93 @@ void putCopyWhenSet(DescriptorWriter& w, bool copy)
 
 } // namespace
 
-OSErr SaveToPSD(bool dialog, const std::string& path, bool copy, bool overwrite, bool maximizeCompatibility,
-                NodeInterface* node, const BackupNamer& backupName)
+const OptionTable& PsdSaveFields::table()
 {
+    static const OptionTable fields = {
+        {booleanInput(MaximizeCompatibility, "Maximize Compatibility:", "max_compat").byDefault(true),
+         "maximizeCompatibility"},
+    };
+    return fields;
+}
+
+// The size mode and interlacing have no key: SaveToPNG maps them.
+const OptionTable& PngSaveFields::table()
+{
+    static const OptionTable fields = {
+        {listInput(SizeMode, "File Size:", "size_mode")
+             .options({"Large file size (Fastest saving)", "Medium file size (Medium saving)",
+                       "Smallest file size (Slowest saving)"})
+             .byDefault(kSmallestFile)},
+        {booleanInput(Interlacing, "Interlacing:", "interlacing").byDefault(false)},
+    };
+    return fields;
+}
+
+const OptionTable& BmpSaveFields::table()
+{
+    static const OptionTable fields = {
+        {listInput(Platform, "File Format:", "format").options({"Windows", "OS/2"}).byDefault(0)},
+        {listInput(Depth, "Depth:", "depth")
+             .options({"1 Bit", "4 Bit", "8 Bit", "16 Bit", "24 Bit", "32 Bit", "16 bit - X1 R5 G5 B5",
+                       "16 bit - A1 R5 G5 B5", "16 bit - R5 G6 B5", "16 bit - X4 R4 G4 B4",
+                       "16 bit - A4 R4 G4 B4", "24 bit - R8 G8 B8", "32 bit - X8 R8 G8 B8",
+                       "32 bit - A8 R8 G8 B8"})
+             .separatorsAt({6, 12, 14})
+             .byDefault(0)},
+        {booleanInput(CompressRle, "Compress (RLE):", "compress").byDefault(false), kKeyCompression},
+        {booleanInput(FlipRowOrder, "Flip row order:", "flip_row").byDefault(false), kKeyFlipRows},
+    };
+    return fields;
+}
+
+const OptionTable& JpegSaveFields::table()
+{
+    static const OptionTable fields = {
+        {integerInput(Quality, "Quality:", "quality").byDefault(12).range(0, 12), kKeyJpegQuality},
+        {listInput(Format, "Format Options:", "format")
+             .options({"Baseline (\"Standard\")", "Baseline Optimized", "Progressive"})
+             .byDefault(0)},
+        {integerInput(Scans, "Scans:", "scans").byDefault(3).range(3, 5), kKeyScans},
+    };
+    return fields;
+}
+
+// The palette, forced colours and dither have no key: SaveToGIF maps them.
+const OptionTable& GifSaveFields::table()
+{
+    static const OptionTable fields = {
+        {listInput(Palette, "Palette:", "palette")
+             .options({"System (Mac OS)", "System (Windows)", "Web", "Uniform", "Local (Perceptual)",
+                       "Local (Selective)", "Local (Adaptive)"})
+             .separatorsAt({4})
+             .byDefault(kLocalSelective)},
+        {integerInput(Colors, "Colors:", "colors").byDefault(256).range(0, 256), kKeyColors},
+        {listInput(ForcedColors, "Forced:", "forced")
+             .options({"None", "Black and White", "Primaries", "Web"})
+             .separatorsAt({1})
+             .byDefault(kBlackAndWhite)},
+        {booleanInput(Transparency, "Transparency", "transp").byDefault(true), kKeyTransparency},
+        {listInput(Dither, "Dither:", "dither")
+             .options({"None", "Diffusion", "Pattern", "Noise"})
+             .separatorsAt({1})
+             .byDefault(kDiffusion)},
+        {integerInput(DitherAmount, "Amount:", "amount").byDefault(75).range(1, 100).units(" %"),
+         kKeyDitherAmount},
+        {booleanInput(PreserveExactColors, "Preserve Exact Colors", "preserve").byDefault(false),
+         kKeyPreserveExactColors},
+        {booleanInput(Interlaced, "Interlaced", "interlaced").byDefault(false), kKeyInterlaced},
+    };
+    return fields;
+}
+
+OSErr SaveToPSD(bool dialog, const std::string& path, bool copy, bool overwrite,
+                const SavePSDOptions& options, NodeInterface* node, const BackupNamer& backupName)
+{
+    using Options = SavePSDOptions;
     return SaveWritten(saveDialogOption(dialog), path, overwrite, backupName, node, [&](DescriptorWriter& w) {
         w.putObject(kKeyAs, kClassSavePhotoshop, [&](DescriptorWriter& as) {
-            if (maximizeCompatibility)
-                as.putBoolean("maximizeCompatibility", true);
+            if (options.boolean(Options::MaximizeCompatibility))
+                options.putField(as, Options::MaximizeCompatibility);
         });
         w.putAlias(kKeyIn, path);
         putCopyWhenSet(w, copy);
@@ -72,9 +157,11 @@ OSErr SaveToPSD(bool dialog, const std::string& path, bool copy, bool overwrite,
     });
 }
 
-OSErr SaveToPNG(bool dialog, const std::string& path, bool copy, bool overwrite, std::int32_t sizeMode,
-                bool interlaced, NodeInterface* node, const BackupNamer& backupName)
+OSErr SaveToPNG(bool dialog, const std::string& path, bool copy, bool overwrite,
+                const SavePNGOptions& options, NodeInterface* node, const BackupNamer& backupName)
 {
+    using Options = SavePNGOptions;
+    const std::int32_t sizeMode = options.integer(Options::SizeMode);
     return SaveWritten(saveDialogOption(dialog), path, overwrite, backupName, node, [&](DescriptorWriter& w) {
         w.putObject(kKeyAs, kClassSavePng, [&](DescriptorWriter& as) {
             if (sizeMode == 1 || sizeMode == 2) {
@@ -84,7 +171,8 @@ OSErr SaveToPNG(bool dialog, const std::string& path, bool copy, bool overwrite,
             }
             as.putEnumerated(kKeyPngMethod, "PNGMethod", "quick");
             as.putEnumerated(kKeyPngInterlace, kEnumTypePngInterlace,
-                             interlaced ? kEnumPngInterlaced : kEnumPngNotInterlaced);
+                             options.boolean(Options::Interlacing) ? kEnumPngInterlaced
+                                                                   : kEnumPngNotInterlaced);
             as.putEnumerated(kKeyPngFilter, kEnumTypePngFilter, kEnumPngAdaptive);
             as.putInteger(kKeyCompression, 6);
         });
@@ -95,18 +183,19 @@ OSErr SaveToPNG(bool dialog, const std::string& path, bool copy, bool overwrite,
     });
 }
 
-OSErr SaveToBMP(bool dialog, const std::string& path, bool copy, bool overwrite, std::int32_t platform,
-                std::int32_t depth, bool compressRle, bool flipRowOrder, NodeInterface* node,
-                const BackupNamer& backupName)
+OSErr SaveToBMP(bool dialog, const std::string& path, bool copy, bool overwrite,
+                const SaveBMPOptions& options, NodeInterface* node, const BackupNamer& backupName)
 {
+    using Options = SaveBMPOptions;
+    const std::int32_t depth = options.integer(Options::Depth);
     return SaveWritten(saveDialogOption(dialog), path, overwrite, backupName, node, [&](DescriptorWriter& w) {
         w.putObject(kKeyAs, kClassSaveBmp, [&](DescriptorWriter& as) {
             as.putEnumerated(kKeyPlatform, kEnumTypePlatform,
-                             platform == 1 ? kEnumPlatformOs2 : kEnumPlatformWindows);
+                             options.integer(Options::Platform) == 1 ? kEnumPlatformOs2
+                                                                     : kEnumPlatformWindows);
             if (inTable(kBmpDepths, depth))
                 as.putEnumerated(kKeyBitDepth, kEnumTypeBitDepth, kBmpDepths[depth]);
-            as.putBoolean(kKeyCompression, compressRle);
-            as.putBoolean(kKeyFlipRows, flipRowOrder);
+            options.putFields(as, {Options::CompressRle, Options::FlipRowOrder});
         });
         w.putAlias(kKeyIn, path);
         putCopyWhenSet(w, copy);
@@ -115,16 +204,18 @@ OSErr SaveToBMP(bool dialog, const std::string& path, bool copy, bool overwrite,
     });
 }
 
-OSErr SaveToJPEG(bool dialog, const std::string& path, bool copy, bool overwrite, std::int32_t quality,
-                 std::int32_t format, std::int32_t scans, NodeInterface* node, const BackupNamer& backupName)
+OSErr SaveToJPEG(bool dialog, const std::string& path, bool copy, bool overwrite,
+                 const SaveJPEGOptions& options, NodeInterface* node, const BackupNamer& backupName)
 {
+    using Options = SaveJPEGOptions;
+    const std::int32_t format = options.integer(Options::Format);
     return SaveWritten(saveDialogOption(dialog), path, overwrite, backupName, node, [&](DescriptorWriter& w) {
         w.putObject(kKeyAs, kClassSaveJpeg, [&](DescriptorWriter& as) {
-            as.putInteger(kKeyJpegQuality, quality);
+            options.putField(as, Options::Quality);
             if (format == 1)
                 as.putBoolean(kKeyOptimized, true);
             else if (format == 2)
-                as.putInteger(kKeyScans, scans);
+                options.putField(as, Options::Scans);
             as.putEnumerated(kKeyMatte, kEnumTypeMatte, kEnumNone);
         });
         w.putAlias(kKeyIn, path);
@@ -134,26 +225,31 @@ OSErr SaveToJPEG(bool dialog, const std::string& path, bool copy, bool overwrite
     });
 }
 
-OSErr SaveToGIF(bool dialog, const std::string& path, bool copy, bool overwrite, std::int32_t palette,
-                std::int32_t colors, std::int32_t forced, bool transparency, std::int32_t dither,
-                std::int32_t ditherAmount, bool preserveExactColors, bool interlaced, NodeInterface* node,
-                const BackupNamer& backupName)
+OSErr SaveToGIF(bool dialog, const std::string& path, bool copy, bool overwrite,
+                const SaveGIFOptions& options, NodeInterface* node, const BackupNamer& backupName)
 {
+    using Options = SaveGIFOptions;
+    // The colours and dither amount into their ranges; the lists' items are
+    // mapped below.
+    SaveGIFOptions o = options;
+    o.clampToRanges();
+    const std::int32_t palette = o.integer(Options::Palette);
+    const std::int32_t forced = o.integer(Options::ForcedColors);
     return SaveWritten(saveDialogOption(dialog), path, overwrite, backupName, node, [&](DescriptorWriter& w) {
         w.putObject(kKeyTo, kClassIndexedColor, [&](DescriptorWriter& to) {
             to.putEnumerated(kKeyPalette, kEnumTypePalette,
                              kGifPalettes[inTable(kGifPalettes, palette) ? palette : kLocalSelective]);
-            to.putInteger(kKeyColors, std::clamp(colors, 0, 256));
+            o.putField(to, Options::Colors);
             to.putEnumerated(kKeyForcedColors, kEnumTypeForcedColors,
                              kGifForcedColors[inTable(kGifForcedColors, forced) ? forced : kBlackAndWhite]);
-            to.putBoolean(kKeyTransparency, transparency);
-            if (const std::int32_t ditherAt = int32::subtractHeld(dither, 1); inTable(kGifDithers, ditherAt))
+            o.putField(to, Options::Transparency);
+            if (const std::int32_t ditherAt = int32::subtractHeld(o.integer(Options::Dither), 1);
+                inTable(kGifDithers, ditherAt))
                 to.putEnumerated(kKeyDither, kEnumTypeDither, kGifDithers[ditherAt]);
-            to.putInteger(kKeyDitherAmount, std::clamp(ditherAmount, 1, 100));
-            to.putBoolean(kKeyPreserveExactColors, preserveExactColors);
+            o.putFields(to, {Options::DitherAmount, Options::PreserveExactColors});
         });
         w.putObject(kKeyAs, kClassSaveGif,
-                    [&](DescriptorWriter& as) { as.putBoolean(kKeyInterlaced, interlaced); });
+                    [&](DescriptorWriter& as) { o.putField(as, Options::Interlaced); });
         w.putAlias(kKeyIn, path);
         putCopyWhenSet(w, copy);
         w.putBoolean(kKeyLowerCase, true);

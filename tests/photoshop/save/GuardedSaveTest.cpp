@@ -11,6 +11,7 @@
 #include "platform/memhost/HostFixture.h"
 #include "platform/memhost/HostSaving.h"
 #include "tests/photoshop/core/HostTestSupport.h"
+#include "tests/photoshop/save/OptionsInOrder.h"
 #include "tests/photoshop/save/ScratchFolder.h"
 
 namespace guardedSaveTest {
@@ -56,7 +57,8 @@ protected:
         playAsynchronously = true;
         host->setAsyncMode(mode);
         RecordingNode node;
-        const OSErr returned = SaveToPNG(dialog, target, false, overwrite, 2, false, &node, namer);
+        const OSErr returned = SaveToPNG(dialog, target, false, overwrite,
+                                         optionsInOrder<SavePNGOptions>({2, false}), &node, namer);
         EXPECT_TRUE(node.waitForReports(1));
         EXPECT_TRUE(host->waitUntilIdle(2000));
         const std::vector<OSErr> reports = node.reports();
@@ -322,8 +324,9 @@ TEST_F(GuardedSave, AFailedSaveTellsItsReasonNamingTheFolder)
             host->setAsyncMode(AsyncMode::HostThread);
             BackupNames names;
             ReasonNode node;
-            SaveToPNG(false, c.path, false, c.overwrite, 2, false, &node,
-                      c.withNamer ? names.namer() : BackupNamer([](const std::string&) { return std::string(); }));
+            SaveToPNG(false, c.path, false, c.overwrite, optionsInOrder<SavePNGOptions>({2, false}), &node,
+                      c.withNamer ? names.namer()
+                                  : BackupNamer([](const std::string&) { return std::string(); }));
             ASSERT_TRUE(node.waitForReports(1));
             EXPECT_TRUE(host->waitUntilIdle(2000));
             EXPECT_EQ(node.reports(), std::vector<OSErr>{c.report});

@@ -11,6 +11,7 @@
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 #include "tests/photoshop/core/HostTestSupport.h"
+#include "tests/photoshop/save/OptionsInOrder.h"
 #include "tests/photoshop/save/ScratchFolder.h"
 #include "tests/support/FileSizeLimit.h"
 
@@ -41,7 +42,9 @@ TEST_F(HostTest, SavingAsMakesTheFileTheDocumentsOwnAndACopyDoesNot)
     const std::string copy = folder.file("Copy.jpg");
 
     RecordingNode asCopy;
-    EXPECT_EQ(SaveToJPEG(false, copy, true, true, 8, 0, 3, &asCopy, noName), noErr);
+    EXPECT_EQ(
+        SaveToJPEG(false, copy, true, true, optionsInOrder<SaveJPEGOptions>({8, 0, 3}), &asCopy, noName),
+        noErr);
     EXPECT_EQ(ScratchFolder::read(copy), "pshost saved Poster as 'JPEG'\n");
     EXPECT_FALSE(host->documents().active()->filePath.has_value());
     EXPECT_TRUE(host->documents().active()->dirty);
@@ -49,7 +52,8 @@ TEST_F(HostTest, SavingAsMakesTheFileTheDocumentsOwnAndACopyDoesNot)
     EXPECT_NE(PsSaveDocument(&never), noErr);
 
     RecordingNode saveAs;
-    EXPECT_EQ(SaveToPSD(false, psd, false, true, true, &saveAs, noName), noErr);
+    EXPECT_EQ(SaveToPSD(false, psd, false, true, optionsInOrder<SavePSDOptions>({true}), &saveAs, noName),
+              noErr);
     EXPECT_EQ(documentPath(*host), psd);
     EXPECT_FALSE(host->documents().active()->dirty);
 
@@ -75,13 +79,16 @@ TEST_F(HostTest, SavingAsMakesTheFileTheDocumentsOwnAndACopyDoesNot)
 TEST_F(HostTest, SaveFailsWithoutADocumentAFileOrAWritableFolder)
 {
     RecordingNode none;
-    EXPECT_EQ(SaveToPNG(false, "/bw-save-nowhere/a.png", false, true, 2, false, &none, noName),
+    EXPECT_EQ(SaveToPNG(false, "/bw-save-nowhere/a.png", false, true,
+                        optionsInOrder<SavePNGOptions>({2, false}), &none, noName),
               kHostErrNoDocument);
     std::string error;
     ASSERT_TRUE(loadHostFixture(*host, R"({"documents": [{"name": "Poster"}], "saving": {"error": -77}})", error))
         << error;
     RecordingNode unwritable;
-    EXPECT_EQ(SaveToPNG(false, "/bw-save-nowhere/a.png", false, true, 2, false, &unwritable, noName), -77);
+    EXPECT_EQ(SaveToPNG(false, "/bw-save-nowhere/a.png", false, true,
+                        optionsInOrder<SavePNGOptions>({2, false}), &unwritable, noName),
+              -77);
     EXPECT_FALSE(host->documents().active()->filePath.has_value());
     HostDescriptor result;
     EXPECT_EQ(host->eventHandler(kEventSave)(*host, nullptr, result), kHostErrBadParameter);

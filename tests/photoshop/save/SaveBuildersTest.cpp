@@ -8,6 +8,7 @@
 #include "photoshop/save/SaveBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/save/OptionsInOrder.h"
 
 namespace saveBuildersTest {
 
@@ -17,6 +18,13 @@ const std::string kIn = "'In  ' alis \"" + kFile + "\"\n";
 const std::string kLower = "'LwCs' bool true\n";
 const std::string kCopy = "'Cpy ' bool true\n";
 const std::string kStage = "\"saveStage\" enum \"saveStageType\" \"saveBegin\"\n";
+
+// Each format's options in table order, as one row writes them.
+constexpr auto psdOptions = optionsInOrder<SavePSDOptions>;
+constexpr auto pngOptions = optionsInOrder<SavePNGOptions>;
+constexpr auto bmpOptions = optionsInOrder<SaveBMPOptions>;
+constexpr auto jpegOptions = optionsInOrder<SaveJPEGOptions>;
+constexpr auto gifOptions = optionsInOrder<SaveGIFOptions>;
 
 std::string noName(const std::string&)
 {
@@ -56,23 +64,37 @@ TEST_F(SaveBuilders, PhotoshopAndPng)
     const std::string embedOff = "  \"embedIccProfileLastState\" enum \"embedOff\" \"embedOff\"\n";
     expectSaves({
         {"PSD with maximize compatibility, dialog",
-         [](NodeInterface* n) { return SaveToPSD(true, kFile, false, true, true, n, noName); }, kDialogDisplay,
+         [](NodeInterface* n) { return SaveToPSD(true, kFile, false, true, psdOptions({true}), n, noName); },
+         kDialogDisplay,
          "'As  ' Objc 'Pht3'\n  \"maximizeCompatibility\" bool true\n" + kIn + kLower + kStage},
         {"PSD copy without maximize: empty object, 'Cpy ' after 'In  '",
-         [](NodeInterface* n) { return SaveToPSD(false, kFile, true, false, false, n, noName); }, kDialogSilent,
-         "'As  ' Objc 'Pht3'\n" + kIn + kCopy + kLower + kStage},
+         [](NodeInterface* n) {
+             return SaveToPSD(false, kFile, true, false, psdOptions({false}), n, noName);
+         },
+         kDialogSilent, "'As  ' Objc 'Pht3'\n" + kIn + kCopy + kLower + kStage},
         {"PNG quick interlaced, copy false still written",
-         [](NodeInterface* n) { return SaveToPNG(false, kFile, false, true, 0, true, n, noName); }, kDialogSilent,
-         quick + "  'PGIT' enum 'PGIT' 'PGIA'\n  'PNGf' enum 'PNGf' 'PGAd'\n  'Cmpr' long 6\n" + kIn + kLower +
-             "'Cpy ' bool false\n" + kStage},
+         [](NodeInterface* n) {
+             return SaveToPNG(false, kFile, false, true, pngOptions({0, true}), n, noName);
+         },
+         kDialogSilent,
+         quick + "  'PGIT' enum 'PGIT' 'PGIA'\n  'PNGf' enum 'PNGf' 'PGAd'\n  'Cmpr' long 6\n" + kIn +
+             kLower + "'Cpy ' bool false\n" + kStage},
         {"PNG size mode 5 is quick",
-         [](NodeInterface* n) { return SaveToPNG(true, kFile, true, true, 5, false, n, noName); }, kDialogDisplay,
-         quick + "  'PGIT' enum 'PGIT' 'PGIN'\n  'PNGf' enum 'PNGf' 'PGAd'\n  'Cmpr' long 6\n" + kIn + kLower +
-             kCopy + kStage},
+         [](NodeInterface* n) {
+             return SaveToPNG(true, kFile, true, true, pngOptions({5, false}), n, noName);
+         },
+         kDialogDisplay,
+         quick + "  'PGIT' enum 'PGIT' 'PGIN'\n  'PNGf' enum 'PNGf' 'PGAd'\n  'Cmpr' long 6\n" + kIn +
+             kLower + kCopy + kStage},
         {"PNG medium sends no interlacing",
-         [](NodeInterface* n) { return SaveToPNG(false, kFile, false, true, 1, true, n, noName); }, kDialogSilent,
-         png + "\"moderate\"\n" + embedOff + kIn + kLower + "'Cpy ' bool false\n" + kStage},
-        {"PNG smallest", [](NodeInterface* n) { return SaveToPNG(false, kFile, false, true, 2, false, n, noName); },
+         [](NodeInterface* n) {
+             return SaveToPNG(false, kFile, false, true, pngOptions({1, true}), n, noName);
+         },
+         kDialogSilent, png + "\"moderate\"\n" + embedOff + kIn + kLower + "'Cpy ' bool false\n" + kStage},
+        {"PNG smallest",
+         [](NodeInterface* n) {
+             return SaveToPNG(false, kFile, false, true, pngOptions({2, false}), n, noName);
+         },
          kDialogSilent, png + "\"thorough\"\n" + embedOff + kIn + kLower + "'Cpy ' bool false\n" + kStage},
     });
 }
@@ -87,30 +109,51 @@ TEST_F(SaveBuilders, BmpAndJpeg)
     const std::string jpeg = "'As  ' Objc 'JPEG'\n  'EQlt' long ";
     const std::string matte = "  'MttC' enum 'MttC' 'None'\n";
     expectSaves({
-        {"BMP OS/2 1 bit", [](NodeInterface* n) { return SaveToBMP(false, kFile, false, true, 1, 0, true, false, n, noName); },
+        {"BMP OS/2 1 bit",
+         [](NodeInterface* n) {
+             return SaveToBMP(false, kFile, false, true, bmpOptions({1, 0, true, false}), n, noName);
+         },
          kDialogSilent, bmp("OS2 ", "BD1 ", true, false) + kIn + kLower + kStage},
         {"BMP platform 3 is Windows, A1 R5 G5 B5",
-         [](NodeInterface* n) { return SaveToBMP(true, kFile, true, true, 3, 7, false, true, n, noName); },
+         [](NodeInterface* n) {
+             return SaveToBMP(true, kFile, true, true, bmpOptions({3, 7, false, true}), n, noName);
+         },
          kDialogDisplay, bmp("Win ", "1565", false, true) + kIn + kCopy + kLower + kStage},
         {"BMP 32 bit A8 R8 G8 B8",
-         [](NodeInterface* n) { return SaveToBMP(false, kFile, false, true, 0, 13, false, false, n, noName); },
+         [](NodeInterface* n) {
+             return SaveToBMP(false, kFile, false, true, bmpOptions({0, 13, false, false}), n, noName);
+         },
          kDialogSilent, bmp("Win ", "BD32", false, false) + kIn + kLower + kStage},
         {"BMP depth 14 sends no depth",
-         [](NodeInterface* n) { return SaveToBMP(false, kFile, false, true, 0, 14, false, false, n, noName); },
+         [](NodeInterface* n) {
+             return SaveToBMP(false, kFile, false, true, bmpOptions({0, 14, false, false}), n, noName);
+         },
          kDialogSilent, bmp("Win ", nullptr, false, false) + kIn + kLower + kStage},
         {"BMP depth -1 sends no depth",
-         [](NodeInterface* n) { return SaveToBMP(false, kFile, false, true, 0, -1, false, false, n, noName); },
+         [](NodeInterface* n) {
+             return SaveToBMP(false, kFile, false, true, bmpOptions({0, -1, false, false}), n, noName);
+         },
          kDialogSilent, bmp("Win ", nullptr, false, false) + kIn + kLower + kStage},
-        {"JPEG baseline", [](NodeInterface* n) { return SaveToJPEG(false, kFile, false, true, 12, 0, 4, n, noName); },
+        {"JPEG baseline",
+         [](NodeInterface* n) {
+             return SaveToJPEG(false, kFile, false, true, jpegOptions({12, 0, 4}), n, noName);
+         },
          kDialogSilent, jpeg + "12\n" + matte + kIn + kLower + kStage},
-        {"JPEG optimised", [](NodeInterface* n) { return SaveToJPEG(true, kFile, true, true, 3, 1, 4, n, noName); },
+        {"JPEG optimised",
+         [](NodeInterface* n) {
+             return SaveToJPEG(true, kFile, true, true, jpegOptions({3, 1, 4}), n, noName);
+         },
          kDialogDisplay, jpeg + "3\n  'Optm' bool true\n" + matte + kIn + kCopy + kLower + kStage},
         {"JPEG progressive with 5 scans and no 'Optm'",
-         [](NodeInterface* n) { return SaveToJPEG(false, kFile, false, true, 40, 2, 5, n, noName); },
+         [](NodeInterface* n) {
+             return SaveToJPEG(false, kFile, false, true, jpegOptions({40, 2, 5}), n, noName);
+         },
          kDialogSilent, jpeg + "40\n  'Scns' long 5\n" + matte + kIn + kLower + kStage},
         {"JPEG format 7 is baseline",
-         [](NodeInterface* n) { return SaveToJPEG(false, kFile, false, true, 0, 7, 5, n, noName); }, kDialogSilent,
-         jpeg + "0\n" + matte + kIn + kLower + kStage},
+         [](NodeInterface* n) {
+             return SaveToJPEG(false, kFile, false, true, jpegOptions({0, 7, 5}), n, noName);
+         },
+         kDialogSilent, jpeg + "0\n" + matte + kIn + kLower + kStage},
     });
 }
 
@@ -127,19 +170,35 @@ TEST_F(SaveBuilders, GifPutsTheConversionAheadOfItsFormat)
     };
     expectSaves({
         {"defaults of the node",
-         [](NodeInterface* n) { return SaveToGIF(false, kFile, false, true, 5, 256, 1, true, 1, 75, false, false, n, noName); },
+         [](NodeInterface* n) {
+             return SaveToGIF(false, kFile, false, true, gifOptions({5, 256, 1, true, 1, 75, false, false}),
+                              n, noName);
+         },
          kDialogSilent, gif("Sele", 256, "BanW", true, "Dfsn", 75, false, false) + kIn + kLower + kStage},
         {"colors 300 and amount 0 are clamped; dither None sends no kind",
-         [](NodeInterface* n) { return SaveToGIF(true, kFile, true, true, 0, 300, 0, false, 0, 0, true, true, n, noName); },
-         kDialogDisplay, gif("McnS", 256, "None", false, nullptr, 1, true, true) + kIn + kCopy + kLower + kStage},
+         [](NodeInterface* n) {
+             return SaveToGIF(true, kFile, true, true, gifOptions({0, 300, 0, false, 0, 0, true, true}), n,
+                              noName);
+         },
+         kDialogDisplay,
+         gif("McnS", 256, "None", false, nullptr, 1, true, true) + kIn + kCopy + kLower + kStage},
         {"colors -4, amount 101, palette 9, forced 7, dither 4",
-         [](NodeInterface* n) { return SaveToGIF(false, kFile, false, true, 9, -4, 7, true, 4, 101, false, false, n, noName); },
+         [](NodeInterface* n) {
+             return SaveToGIF(false, kFile, false, true, gifOptions({9, -4, 7, true, 4, 101, false, false}),
+                              n, noName);
+         },
          kDialogSilent, gif("Sele", 0, "BanW", true, nullptr, 100, false, false) + kIn + kLower + kStage},
         {"the other palettes, forced colours and dithers",
-         [](NodeInterface* n) { return SaveToGIF(false, kFile, false, true, 6, 16, 3, true, 3, 50, false, false, n, noName); },
+         [](NodeInterface* n) {
+             return SaveToGIF(false, kFile, false, true, gifOptions({6, 16, 3, true, 3, 50, false, false}), n,
+                              noName);
+         },
          kDialogSilent, gif("Adpt", 16, "Web ", true, "Bl  ", 50, false, false) + kIn + kLower + kStage},
         {"web palette, primaries, pattern",
-         [](NodeInterface* n) { return SaveToGIF(false, kFile, false, true, 2, 8, 2, true, 2, 1, false, false, n, noName); },
+         [](NodeInterface* n) {
+             return SaveToGIF(false, kFile, false, true, gifOptions({2, 8, 2, true, 2, 1, false, false}), n,
+                              noName);
+         },
          kDialogSilent, gif("Web ", 8, "Prim", true, "Ptrn", 1, false, false) + kIn + kLower + kStage},
     });
 }
@@ -258,11 +317,20 @@ TEST_F(SaveBuildersWithoutHost, EveryBuilderReportsBWer)
 {
     SavePDFOptions options;
     expectEveryBuilderReportsBWer({
-        [](NodeInterface* n) { return SaveToPSD(false, kFile, false, true, true, n, noName); },
-        [](NodeInterface* n) { return SaveToPNG(false, kFile, false, true, 2, false, n, noName); },
-        [](NodeInterface* n) { return SaveToBMP(false, kFile, false, true, 0, 0, false, false, n, noName); },
-        [](NodeInterface* n) { return SaveToJPEG(false, kFile, false, true, 12, 0, 3, n, noName); },
-        [](NodeInterface* n) { return SaveToGIF(false, kFile, false, true, 5, 256, 1, true, 1, 75, false, false, n, noName); },
+        [](NodeInterface* n) { return SaveToPSD(false, kFile, false, true, psdOptions({true}), n, noName); },
+        [](NodeInterface* n) {
+            return SaveToPNG(false, kFile, false, true, pngOptions({2, false}), n, noName);
+        },
+        [](NodeInterface* n) {
+            return SaveToBMP(false, kFile, false, true, bmpOptions({0, 0, false, false}), n, noName);
+        },
+        [](NodeInterface* n) {
+            return SaveToJPEG(false, kFile, false, true, jpegOptions({12, 0, 3}), n, noName);
+        },
+        [](NodeInterface* n) {
+            return SaveToGIF(false, kFile, false, true, gifOptions({5, 256, 1, true, 1, 75, false, false}), n,
+                             noName);
+        },
         [&](NodeInterface* n) { return SaveToPDF(false, kFile, false, true, "", &options, n, noName); },
         [](NodeInterface* n) { return PsSaveDocument(n); },
     });

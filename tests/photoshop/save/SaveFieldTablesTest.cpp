@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "photoshop/save/PdfSave.h"
+#include "photoshop/save/SaveBuilders.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ struct NamedTable
 };
 
 const NamedTable kTables[] = {
-    {"PDF", SavePDFOptions::table},
+    {"PSD", SavePSDOptions::table},   {"PNG", SavePNGOptions::table}, {"BMP", SaveBMPOptions::table},
+    {"JPEG", SaveJPEGOptions::table}, {"GIF", SaveGIFOptions::table}, {"PDF", SavePDFOptions::table},
 };
 
 } // namespace
