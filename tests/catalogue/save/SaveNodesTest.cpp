@@ -24,6 +24,8 @@
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "photoshop/core/SuiteAccess.h"
+#include "photoshop/save/PdfSave.h"
+#include "photoshop/save/SaveBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "platform/memhost/HostSaving.h"
 #include "plugin/model/DescribedNodeModel.h"
@@ -139,6 +141,54 @@ using namespace saveNodesTest;
 TEST(SaveNodes, DescriptionsMatchTheFolderFixture)
 {
     expectDescriptionsMatchFixture(saveNodeTypes(), "save");
+}
+
+// Each Save To node declares its format's options as the format's table of
+// fields records them: one input a record, in table order, after the target
+// inputs (and the PDF's preset); the PDF's options each with its use-value
+// box, unticked.
+TEST(SaveNodes, EachFormatsInputsAreItsTableOfFields)
+{
+    struct FormatCase
+    {
+        const char* identifier;
+        const OptionTable& (*table)();
+        std::int32_t first;
+        bool checkable;
+    };
+    const FormatCase cases[] = {
+        {"SaveToPSD", SavePSDOptions::table, SaveCopy + 1, false},
+        {"SaveToPNG", SavePNGOptions::table, SaveCopy + 1, false},
+        {"SaveToBMP", SaveBMPOptions::table, SaveCopy + 1, false},
+        {"SaveToJPEG", SaveJPEGOptions::table, SaveCopy + 1, false},
+        {"SaveToGIF", SaveGIFOptions::table, SaveCopy + 1, false},
+        {"SaveToPDF", SavePDFOptions::table, SaveCopy + 2, true},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.identifier);
+        const NodeDescription d = takeDescribed(saveNodeTypes(), c.identifier);
+        const OptionTable& table = c.table();
+        ASSERT_EQ(d.parameters.size(), static_cast<std::size_t>(c.first) + table.size());
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const ParameterDeclaration& record = table[i].input;
+            const ParameterDeclaration& input = d.parameters[c.first + i];
+            SCOPED_TRACE(record.key);
+            EXPECT_EQ(input.index, c.first + static_cast<std::int32_t>(i));
+            EXPECT_EQ(input.type, record.type);
+            EXPECT_EQ(input.caption, record.caption);
+            EXPECT_EQ(input.key, record.key);
+            EXPECT_EQ(input.defaultValue(), record.defaultValue());
+            EXPECT_EQ(input.intMinimum, record.intMinimum);
+            EXPECT_EQ(input.intMaximum, record.intMaximum);
+            EXPECT_EQ(input.decimalMinimum, record.decimalMinimum);
+            EXPECT_EQ(input.decimalMaximum, record.decimalMaximum);
+            EXPECT_EQ(input.decimalStep, record.decimalStep);
+            EXPECT_EQ(input.units, record.units);
+            EXPECT_EQ(input.listEntries(), record.listEntries());
+            EXPECT_EQ(input.checkable, c.checkable);
+            EXPECT_FALSE(input.checked);
+        }
+    }
 }
 
 TEST(SaveNodes, EachNodePlaysItsSaveInBothPrograms)
