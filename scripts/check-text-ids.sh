@@ -17,7 +17,9 @@
 # (const Json&, const char*) or a lambda (const char* key) that hands its key
 # on to one of these. On the nodes' side, where the keys of a node's inputs,
 # outputs and files are single lower-case words ("name", "left"), only the
-# ids of more than one word ("deleteFrame") are compared.
+# ids of more than one word ("deleteFrame") are compared; so it is for the
+# single-word keys of the inputs and outputs that the tables of option fields
+# in photoshop/ declare.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -74,6 +76,12 @@ ids() {
         # lower-case words ("name", "left"); the text ids the nodes share
         # with the host are the longer names.
         next if $side == 2 && $id !~ /[A-Z]/;
+        # So are the keys of the node inputs and outputs that a table of
+        # option fields in photoshop/ declares beside the options they fill:
+        # the key argument of a named input builder (integerInput(Field,
+        # "Caption:", "key")) and that of a record output("key").
+        next if $side == 0 && $id !~ /[A-Z]/
+          && ($before =~ /\b[a-z]\w*Input\(\s*[^,()]+,\s*"[^"]*",\s*$/ || $before =~ /\.output\(\s*$/);
         print "$id\n";
       }
     }
