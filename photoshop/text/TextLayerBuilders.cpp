@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/catalogue/InputDeclaration.h"
 #include "base/values/Color.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
@@ -15,6 +16,8 @@
 #include "photoshop/core/ListWriter.h"
 #include "photoshop/core/ReferenceWriter.h"
 #include "photoshop/core/SuiteAccess.h"
+#include "photoshop/text/TextBoxBuilders.h"
+#include "photoshop/text/TextContentBuilders.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
@@ -135,18 +138,51 @@ OSErr PutTextLayerReference(std::int32_t kind, std::int32_t index, std::int32_t 
     return reference.putEnumerated(kClassTextLayer, kEnumTypeOrdinal, kEnumTarget);
 }
 
-OSErr PsMakeTextLayer(int dialog, const std::string& text, const std::string& font, std::int32_t size,
-                      const Color& color, std::int32_t alignment, double x, double y, double width,
-                      double height, std::int32_t indents, std::int32_t columns, std::int32_t columnGutter,
-                      std::int32_t rows, std::int32_t rowGutter, NodeInterface* node)
+const OptionTable& NewTextLayerOptions::table()
 {
+    static const OptionTable fields = [] {
+        // A record of another table at its place here.
+        const auto placed = [](const OptionTable& from, int field, int at) {
+            OptionField f = from[field];
+            f.input.index = at;
+            return f;
+        };
+        const OptionTable& font = TextFontOptions::table();
+        OptionTable t = {
+            {stringInput(Text, "Text:", "text")},
+            placed(font, TextFontOptions::FontName, FontName),
+            placed(font, TextFontOptions::Size, Size),
+            placed(font, TextFontOptions::TextColor, TextColor),
+            {listInput(Alignment, "Align Text:", "align").options({"Left", "Center", "Right"})},
+        };
+        t[FontName].input.textDefault = "Tahoma Regular";
+        for (int f = TextBoxOptions::X; f <= TextBoxOptions::RowGutter; ++f)
+            t.push_back(placed(TextBoxOptions::table(), f, X + f));
+        for (int f : {Width, Height}) {
+            t[f].input.decimalDefault = 0.0;
+            t[f].input.decimalMinimum = 0.0;
+            t[f].input.specialValueText = "Auto";
+        }
+        return t;
+    }();
+    return fields;
+}
+
+OSErr PsMakeTextLayer(int dialog, const NewTextLayerOptions& options, NodeInterface* node)
+{
+    using Layer = NewTextLayerOptions;
+    const std::string& text = options.text(Layer::Text);
+    const std::int32_t size = options.integer(Layer::Size);
+    const auto points = [&](const DocumentMeasure& measure, int field) {
+        return measure.pixelsToPoints(options.integer(field));
+    };
     const std::int32_t length = static_cast<std::int32_t>(utf8ToUtf16(text).size());
     return PlayWritten<BuilderGuard::Whole>(
         kEventMake, dialog ? kDialogDisplay : kDialogSilent, node, [&](DescriptorWriter& w) {
             w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putClass(kClassTextLayer); });
             TextFont found;
             DocumentMeasure measure;
-            w.step([&] { return FindPhotoshopFont(font, found); });
+            w.step([&] { return FindPhotoshopFont(options.text(Layer::FontName), found); });
             // Geometry in the wrong units would make the layer elsewhere and
             // report success: a document that cannot be measured stops here.
             w.step([&] { return ReadDocumentMeasure(measure); });
@@ -162,7 +198,7 @@ OSErr PsMakeTextLayer(int dialog, const std::string& text, const std::string& fo
                                 .putString(kKeyFontStyleName, found.style)
                                 .putUnitFloat(kKeySize, kUnitTypePoints, size)
                                 .putUnitFloat("impliedFontSize", kUnitTypePoints, size)
-                                .putRgbColor(kKeyColor, color);
+                                .putRgbColor(kKeyColor, options.color(Layer::TextColor));
                         });
                     });
                 });
@@ -170,24 +206,33 @@ OSErr PsMakeTextLayer(int dialog, const std::string& text, const std::string& fo
                     ranges.putObject(kIdParagraphStyleRange, [&](DescriptorWriter& range) {
                         range.putInteger(kKeyFrom, 0).putInteger(kKeyTo, length + 1);
                         range.putObject(kIdParagraphStyle, kIdParagraphStyle, [&](DescriptorWriter& style) {
-                            style.putEnumerated(kKeyAlign, kEnumTypeParagraphAlignment, ParagraphAlignment(alignment))
+                            style
+                                .putEnumerated(kKeyAlign, kEnumTypeParagraphAlignment,
+                                               ParagraphAlignment(options.integer(Layer::Alignment)))
                                 .putBoolean(kIdHyphenate, true);
                         });
                     });
                 });
                 layer.putObject(kKeyTextClickPoint, kClassPoint, [&](DescriptorWriter& point) {
-                    point.putUnitFloat(kKeyHorizontal, kUnitPercent, x / measure.widthPixels() * 100.0)
-                        .putUnitFloat(kKeyVertical, kUnitPercent, y / measure.heightPixels() * 100.0);
+                    point
+                        .putUnitFloat(kKeyHorizontal, kUnitPercent,
+                                      options.decimal(Layer::X) / measure.widthPixels() * 100.0)
+                        .putUnitFloat(kKeyVertical, kUnitPercent,
+                                      options.decimal(Layer::Y) / measure.heightPixels() * 100.0);
                 });
+                const double width = options.decimal(Layer::Width);
+                const double height = options.decimal(Layer::Height);
                 if (width > 0 && height > 0) {
                     putWrittenList(layer, kIdTextShape, [&](ListWriter& shapes) {
                         shapes.putObject(kIdTextShape, [&](DescriptorWriter& shape) {
                             shape.putEnumerated(kKeyTextType, kKeyTextType, kIdBox)
-                                .putInteger(kIdColumnCount, columns)
-                                .putUnitFloat(kIdColumnGutter, kUnitTypePoints, measure.pixelsToPoints(columnGutter))
-                                .putInteger(kIdRowCount, rows)
-                                .putUnitFloat(kIdRowGutter, kUnitTypePoints, measure.pixelsToPoints(rowGutter))
-                                .putUnitFloat(kKeySpacing, kUnitTypePoints, measure.pixelsToPoints(indents))
+                                .putInteger(kIdColumnCount, options.integer(Layer::Columns))
+                                .putUnitFloat(kIdColumnGutter, kUnitTypePoints,
+                                              points(measure, Layer::ColumnGutter))
+                                .putInteger(kIdRowCount, options.integer(Layer::Rows))
+                                .putUnitFloat(kIdRowGutter, kUnitTypePoints,
+                                              points(measure, Layer::RowGutter))
+                                .putUnitFloat(kKeySpacing, kUnitTypePoints, points(measure, Layer::Indents))
                                 .putEnumerated(kKeyOrientation, kEnumTypeOrientation, kEnumHorizontal)
                                 .putObject(kIdBounds, kClassRectangle, [&](DescriptorWriter& bounds) {
                                     bounds.putFloat(kKeyLeft, 0.0)

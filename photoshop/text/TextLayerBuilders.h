@@ -9,6 +9,7 @@
 #include "base/catalogue/NodeInterface.h"
 #include "base/values/OSErr.h"
 #include "photoshop/core/LayerTarget.h"
+#include "photoshop/core/OptionFields.h"
 
 class Auto_PIActionReference;
 class Color;
@@ -52,6 +53,37 @@ DescriptorEnumID ParagraphAlignment(std::int32_t alignment);
 OSErr PutTextLayerReference(std::int32_t kind, std::int32_t index, std::int32_t identifier,
                             const std::string& name, Auto_PIActionReference& reference);
 
+// The options of a new text layer, by index in the order of the node's
+// inputs, each with its input: the text, the font's full name, size in
+// points and colour of its character style, its alignment, and its click
+// point and box in pixels, which the new layer's node declares as the text
+// box setter does but for a width and height that start at 0, "Auto".
+class NewTextLayerOptions : public OptionValues
+{
+public:
+    enum Field
+    {
+        Text,
+        FontName,
+        Size,
+        TextColor,
+        Alignment,
+        X,
+        Y,
+        Width,
+        Height,
+        Indents,
+        Columns,
+        ColumnGutter,
+        Rows,
+        RowGutter,
+    };
+    static const OptionTable& table();
+    NewTextLayerOptions()
+        : OptionValues(table())
+    {}
+};
+
 // Layer > New > Text Layer: the text with one character style (font, size in
 // points, colour) and one paragraph style (alignment 0 left, 1 centre, 2
 // right, any other left; hyphenation on) over the whole text, its click point
@@ -59,7 +91,4 @@ OSErr PutTextLayerReference(std::int32_t kind, std::int32_t index, std::int32_t 
 // are above 0 (indents, columns, rows and gutters in pixels). A font that is
 // not in the font list, or a document whose measure cannot be read, is
 // reported (kErrBWer, or the read's error) and nothing is played.
-OSErr PsMakeTextLayer(int dialog, const std::string& text, const std::string& font, std::int32_t size,
-                      const Color& color, std::int32_t alignment, double x, double y, double width,
-                      double height, std::int32_t indents, std::int32_t columns, std::int32_t columnGutter,
-                      std::int32_t rows, std::int32_t rowGutter, NodeInterface* node);
+OSErr PsMakeTextLayer(int dialog, const NewTextLayerOptions& options, NodeInterface* node);

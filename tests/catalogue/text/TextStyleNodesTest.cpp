@@ -12,7 +12,7 @@
 #include "platform/memhost/HostFixture.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
-#include "tests/photoshop/text/TextStyleOptions.h"
+#include "tests/photoshop/text/TextOptionValues.h"
 
 namespace textStyleNodesTest {
 

@@ -4,6 +4,7 @@
 #include "photoshop/text/TextBoxBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/text/TextOptionValues.h"
 
 namespace {
 
@@ -46,14 +47,7 @@ using Box = TextBoxOptions;
 // The nine values in their travel order.
 TextBoxOptions box(std::initializer_list<NodeValue> values)
 {
-    TextBoxOptions options;
-    int field = 0;
-    for (const NodeValue& value : values) {
-        EXPECT_EQ(valueTypeOf(value), valueTypeOf(options.value(field))) << field;
-        options.value(field++) = value;
-    }
-    EXPECT_EQ(field, options.fieldCount());
-    return options;
+    return optionsOf<TextBoxOptions>(values);
 }
 
 // The values with only the given fields set.

@@ -8,6 +8,7 @@
 
 #include "photoshop/text/TextBoxBuilders.h"
 #include "photoshop/text/TextContentBuilders.h"
+#include "photoshop/text/TextLayerBuilders.h"
 #include "photoshop/text/TextParagraphBuilders.h"
 
 namespace {
@@ -22,6 +23,7 @@ const NamedTable kTables[] = {
     {"text box", TextBoxOptions::table},
     {"character style", TextFontOptions::table},
     {"paragraph style", TextParagraphOptions::table},
+    {"new text layer", NewTextLayerOptions::table},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "photoshop/text/TextLayerBuilders.h"
 #include "platform/memhost/HostApplication.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/text/TextOptionValues.h"
 
 namespace {
 
@@ -60,23 +61,30 @@ TEST_F(TextLayerTest, NewTextLayerWritesTextStylesPointAndBox)
     const BuilderCase cases[] = {
         {"point text at 300 ppi: the position in percent of 600 x 300 pixels",
          [](NodeInterface* n) {
-             return PsMakeTextLayer(0, "Hi", "Tahoma Regular", 12, Color(10, 20, 30), 0, 150, 75, 0, 0, 5, 2, 3, 4, 5, n);
+             return PsMakeTextLayer(
+                 0, layerOf("Hi", "Tahoma Regular", 12, Color(10, 20, 30), 0, 150, 75, 0, 0, 5, 2, 3, 4, 5),
+                 n);
          },
          kEventMake, kDialogSilent, expected[0].c_str()},
         {"an empty text puts no text and both ranges run from 0 to 1; alignment 3 is left",
          [](NodeInterface* n) {
-             return PsMakeTextLayer(0, "", "Tahoma Regular", 12, Color(10, 20, 30), 3, 150, 75, 0, 0, 0, 1, 0, 1, 0, n);
+             return PsMakeTextLayer(
+                 0, layerOf("", "Tahoma Regular", 12, Color(10, 20, 30), 3, 150, 75, 0, 0, 0, 1, 0, 1, 0), n);
          },
          kEventMake, kDialogSilent, expected[1].c_str()},
         {"width without height is point text; centre; the dialog shown",
          [](NodeInterface* n) {
-             return PsMakeTextLayer(1, "Hi", "Tahoma Regular", 12, Color(10, 20, 30), 1, 150, 75, 300, 0, 5, 2, 3, 4, 5, n);
+             return PsMakeTextLayer(
+                 1, layerOf("Hi", "Tahoma Regular", 12, Color(10, 20, 30), 1, 150, 75, 300, 0, 5, 2, 3, 4, 5),
+                 n);
          },
          kEventMake, kDialogDisplay, expected[2].c_str()},
         {"box text: lengths in points at 300 ppi (100 px is 24 pt); right",
          [](NodeInterface* n) {
-             return PsMakeTextLayer(0, "Hi", "Tahoma Regular", 12, Color(10, 20, 30), 2, 150, 75, 100, 50, 25, 2, 50,
-                                    3, 75, n);
+             return PsMakeTextLayer(0,
+                                    layerOf("Hi", "Tahoma Regular", 12, Color(10, 20, 30), 2, 150, 75, 100,
+                                            50, 25, 2, 50, 3, 75),
+                                    n);
          },
          kEventMake, kDialogSilent, expected[3].c_str()},
     };
@@ -88,8 +96,10 @@ TEST_F(TextLayerTest, At72PpiPixelsArePointsAndTheStyleIsTheFontsOwn)
 {
     document(72.0);
     RecordingNode node;
-    EXPECT_EQ(PsMakeTextLayer(0, "Box", "Tahoma Bold", 30, Color(0, 0, 0), 0, 300, 30, 120, 60, 4, 1, 0, 1, 0, &node),
-              noErr);
+    EXPECT_EQ(
+        PsMakeTextLayer(
+            0, layerOf("Box", "Tahoma Bold", 30, Color(0, 0, 0), 0, 300, 30, 120, 60, 4, 1, 0, 1, 0), &node),
+        noErr);
     ASSERT_EQ(host->plays().size(), 1u);
     const std::string played = descriptorText(host->plays()[0].descriptor, host.get());
     EXPECT_NE(played.find("\"fontPostScriptName\" TEXT \"Tahoma-Bold\"\n"), std::string::npos) << played;
@@ -106,15 +116,18 @@ TEST_F(TextLayerTest, AnUnknownFontOrNoDocumentMeasurePlaysNothing)
 {
     setHostFonts(*host, {{u"Tahoma", u"Regular", u"Tahoma"}});
     RecordingNode noDocument;
-    EXPECT_NE(PsMakeTextLayer(0, "Hi", "Tahoma Regular", 12, Color(), 0, 150, 75, 100, 50, 0, 1, 0, 1, 0, &noDocument),
-              noErr);
+    EXPECT_NE(
+        PsMakeTextLayer(0, layerOf("Hi", "Tahoma Regular", 12, Color(), 0, 150, 75, 100, 50, 0, 1, 0, 1, 0),
+                        &noDocument),
+        noErr);
     EXPECT_EQ(noDocument.reports().size(), 1u);
     EXPECT_NE(noDocument.reports().front(), noErr);
     document(300.0);
     for (const char* font : {"Tahoma Italic", "Verdana Regular", "Tahoma", ""}) {
         SCOPED_TRACE(font);
         RecordingNode node;
-        EXPECT_EQ(PsMakeTextLayer(0, "Hi", font, 12, Color(), 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, &node), kErrBWer);
+        EXPECT_EQ(PsMakeTextLayer(0, layerOf("Hi", font, 12, Color(), 0, 0, 0, 0, 0, 0, 1, 0, 1, 0), &node),
+                  kErrBWer);
         EXPECT_EQ(node.reports(), std::vector<OSErr>{kErrBWer});
     }
     EXPECT_TRUE(host->plays().empty());
@@ -125,7 +138,9 @@ TEST_F(TextLayerTest, TheHostMakesATextLayerHoldingItsTextObject)
 {
     document(300.0);
     RecordingNode node;
-    ASSERT_EQ(PsMakeTextLayer(0, "Title", "Tahoma Regular", 12, Color(), 0, 150, 75, 0, 0, 0, 1, 0, 1, 0, &node), noErr);
+    ASSERT_EQ(PsMakeTextLayer(
+                  0, layerOf("Title", "Tahoma Regular", 12, Color(), 0, 150, 75, 0, 0, 0, 1, 0, 1, 0), &node),
+              noErr);
     const HostDocument* doc = host->documents().active();
     ASSERT_EQ(doc->layers.size(), 1u);
     const HostLayer& layer = doc->layers.back();

@@ -10,7 +10,7 @@
 #include "photoshop/text/TextParagraphBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
-#include "tests/photoshop/text/TextStyleOptions.h"
+#include "tests/photoshop/text/TextOptionValues.h"
 
 namespace textStyleBuildersTest {
 
