@@ -2,10 +2,8 @@
 // artboard's rectangle, background type and custom colour, and Set Current
 // Artboard Options, the command that changes the ticked ones of them on the
 // current artboard.
-#include <limits>
-
 #include "base/catalogue/NodeRows.h"
-#include "catalogue/commandkit/QueriedOutputs.h"
+#include "catalogue/commandkit/OptionInputs.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "photoshop/layers/Artboards.h"
@@ -24,53 +22,8 @@ std::vector<NodeDescription> artboardOptionsNodeTypes()
 
 namespace {
 
-enum Output
-{
-    OutX,
-    OutY,
-    OutWidth,
-    OutHeight,
-    OutColorType,
-    OutColor,
-};
-enum SetInput
-{
-    X,
-    Y,
-    Width,
-    Height,
-    ColorType,
-    CustomColor,
-};
-
-NodeValue valueOf(const ArtboardOptions& options, int output)
-{
-    switch (output) {
-    case OutY:
-        return options.top;
-    case OutWidth:
-        return options.width;
-    case OutHeight:
-        return options.height;
-    case OutColorType:
-        return options.backgroundType;
-    case OutColor:
-        return options.color;
-    default:
-        return options.left;
-    }
-}
-
-// Every pull reads all the options again and gives its own port. A colour
-// neither RGB nor CMYK stays an invalid colour while the rest is read.
-OSErr readArtboardOptions(CatalogueNode& node, int output, Target target, NodeValue& value)
-{
-    ArtboardOptions options;
-    const OSErr result = PsGetArtboardOptions(readTarget(node, target, 0), options);
-    if (result == noErr)
-        value = valueOf(options, output);
-    return result;
-}
+// Every option with its check box.
+const OptionLayout kOptionInputs = {0, {}, true};
 
 const char* getterTooltip(Target target)
 {
@@ -85,31 +38,15 @@ const char* getterTooltip(Target target)
     }
 }
 
-// A ticked option's flag and value; an unticked one is not read, also when
-// its input is linked.
-template<class T> void readTicked(CatalogueNode& node, int input, bool& set, T& value)
-{
-    set = node.isInputChecked(input);
-    if (set)
-        value = node.inputOr(input, value);
-}
-
-// Only the ticked options are sent; with none ticked the builder plays
-// nothing and fails with 'Parm'.
+// Only the ticked options are read and sent, an unticked one not even when
+// its input is linked; with none ticked the builder plays nothing and fails
+// with 'Parm'.
 void Execute_SetCurrentArtboardOptionsNode(CatalogueNode& node, bool)
 {
-    ArtboardEdit edit;
-    readTicked(node, X, edit.setLeft, edit.left);
-    readTicked(node, Y, edit.setTop, edit.top);
-    readTicked(node, Width, edit.setWidth, edit.width);
-    readTicked(node, Height, edit.setHeight, edit.height);
-    readTicked(node, ColorType, edit.setBackgroundType, edit.backgroundType);
-    readTicked(node, CustomColor, edit.setColor, edit.color);
+    ArtboardOptions edit;
+    readOnlyTickedOptionInputs(node, edit, kOptionInputs);
     PsEditArtboard(edit, &node);
 }
-
-constexpr double kLowest = std::numeric_limits<double>::lowest();
-constexpr double kHighest = std::numeric_limits<double>::max();
 
 } // namespace
 
@@ -122,16 +59,11 @@ std::vector<NodeDescription> describeArtboardGetterForms()
             ParameterDeclaration input = targetInput(target, 0, "");
             input.tooltip = getterTooltip(target);
             d.addParameter(input);
-            addQueriedOutputs(d,
-                              {{NeutralValueType::Decimal, "x", "X"},
-                               {NeutralValueType::Decimal, "y", "Y"},
-                               {NeutralValueType::Decimal, "width", "Width"},
-                               {NeutralValueType::Decimal, "height", "Height"},
-                               {NeutralValueType::Integer, "color_type", "Color Type"},
-                               {NeutralValueType::Color, "color", "Custom Color"}},
-                              [target](CatalogueNode& node, int output, NodeValue& value) {
-                                  return readArtboardOptions(node, output, target, value);
-                              });
+            // Every pull reads all the options again and gives its own field.
+            addOptionOutputs<ArtboardOptions>(
+                d, [target](CatalogueNode& node, int, ArtboardOptions& options) {
+                    return PsGetArtboardOptions(readTarget(node, target, 0), options);
+                });
             d.setHelp(form.caption, "Returns the artboard settings for the artboard specified by <b>" +
                                         targetInputName(target) + "</b>.");
             return d;
@@ -142,13 +74,7 @@ NodeDescription Instantiate_SetCurrentArtboardOptionsNode()
 {
     NodeDescription d = describeCommandNode(Execute_SetCurrentArtboardOptionsNode, "Set Current Artboard Options",
                                             "SetCurrentArtboardOptions", false);
-    d.addParameter(decimalInput(X, "X:", "x").range(kLowest, kHighest).step(1.0).checkable());
-    d.addParameter(decimalInput(Y, "Y:", "y").range(kLowest, kHighest).step(1.0).checkable());
-    // The defaults 0 lie below the minimum 1, as saved actions expect.
-    d.addParameter(decimalInput(Width, "Width:", "width").byDefault(0.0).range(1.0, kHighest).step(1.0).checkable());
-    d.addParameter(decimalInput(Height, "Height:", "height").byDefault(0.0).range(1.0, kHighest).step(1.0).checkable());
-    d.addParameter(listInput(ColorType, "Color:", "color_type").options({"White", "Black", "Transparent", "Other"}).checkable());
-    d.addParameter(colorInput(CustomColor, "Custom Color:", "custom_color").byDefault(Color(255, 255, 255)).checkable());
+    addOptionInputs(d, ArtboardOptions::table(), kOptionInputs);
     d.setHelp("Set Current Artboard Options", "Updates the settings of the current <b>Artboard</b>.<br>Use <b>X</b>, "
                                               "<b>Y</b>, and <b>Width</b> to set the options.");
     return d;

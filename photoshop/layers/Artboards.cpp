@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
+#include "base/catalogue/InputDeclaration.h"
 #include "base/catalogue/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionReference.h"
@@ -15,6 +17,8 @@
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
+
+using Artboard = ArtboardOptions;
 
 struct Rectangle
 {
@@ -119,10 +123,30 @@ OSErr PsMakeArtboard(bool dialog, const std::string& name, double left, double t
     });
 }
 
-OSErr PsEditArtboard(const ArtboardEdit& edit, NodeInterface* node)
+const OptionTable& ArtboardOptions::table()
 {
-    const bool anyEdge = edit.setLeft || edit.setTop || edit.setWidth || edit.setHeight;
-    if (!anyEdge && !edit.setBackgroundType && !edit.setColor) {
+    constexpr double kLowest = std::numeric_limits<double>::lowest();
+    constexpr double kHighest = std::numeric_limits<double>::max();
+    static const OptionTable fields = {
+        {decimalInput(X, "X:", "x").range(kLowest, kHighest).step(1.0)},
+        {decimalInput(Y, "Y:", "y").range(kLowest, kHighest).step(1.0)},
+        // The defaults 0 lie below the minimum 1, as saved actions expect.
+        {decimalInput(Width, "Width:", "width").byDefault(0.0).range(1.0, kHighest).step(1.0)},
+        {decimalInput(Height, "Height:", "height").byDefault(0.0).range(1.0, kHighest).step(1.0)},
+        OptionField(listInput(BackgroundType, "Color:", "color_type")
+                        .options({"White", "Black", "Transparent", "Other"}))
+            .output("color_type", "Color Type"),
+        OptionField(colorInput(CustomColor, "Custom Color:", "custom_color").byDefault(Color(255, 255, 255)),
+                    DescriptorTypeID(0), Color())
+            .output("color"),
+    };
+    return fields;
+}
+
+OSErr PsEditArtboard(const ArtboardOptions& edit, NodeInterface* node)
+{
+    const bool anyEdge = edit.anySet(Artboard::X, 4);
+    if (!anyEdge && !edit.isSet(Artboard::BackgroundType) && !edit.isSet(Artboard::CustomColor)) {
         ReportToNode(node, kErrParm, "no artboard option is ticked to set");
         return kErrParm;
     }
@@ -131,7 +155,8 @@ OSErr PsEditArtboard(const ArtboardEdit& edit, NodeInterface* node)
         w.putObject(kIdArtboard, kIdArtboard, [&](DescriptorWriter& artboard) {
             if (anyEdge) {
                 Rectangle current;
-                if (!(edit.setLeft && edit.setTop && edit.setWidth && edit.setHeight))
+                if (!(edit.isSet(Artboard::X) && edit.isSet(Artboard::Y) && edit.isSet(Artboard::Width) &&
+                      edit.isSet(Artboard::Height)))
                     artboard.step([&] {
                         Auto_PIActionDescriptor read(false);
                         return DescriptorReader(read)
@@ -140,16 +165,20 @@ OSErr PsEditArtboard(const ArtboardEdit& edit, NodeInterface* node)
                             .status();
                     });
                 Rectangle r;
-                r.left = edit.setLeft ? edit.left : current.left;
-                r.top = edit.setTop ? edit.top : current.top;
-                r.right = r.left + (edit.setWidth ? edit.width : current.right - current.left);
-                r.bottom = r.top + (edit.setHeight ? edit.height : current.bottom - current.top);
+                const auto setOr = [&](int field, double kept) {
+                    return edit.isSet(field) ? edit.decimal(field) : kept;
+                };
+                r.left = setOr(Artboard::X, current.left);
+                r.top = setOr(Artboard::Y, current.top);
+                r.right = r.left + setOr(Artboard::Width, current.right - current.left);
+                r.bottom = r.top + setOr(Artboard::Height, current.bottom - current.top);
                 putRectangle(artboard, r);
             }
-            if (edit.setColor)
-                artboard.putRgbColor(kKeyColor, edit.color);
-            if (edit.setBackgroundType)
-                artboard.putInteger(kIdArtboardBackgroundType, int32::addHeld(edit.backgroundType, 1));
+            if (edit.isSet(Artboard::CustomColor))
+                artboard.putRgbColor(kKeyColor, edit.color(Artboard::CustomColor));
+            if (edit.isSet(Artboard::BackgroundType))
+                artboard.putInteger(kIdArtboardBackgroundType,
+                                    int32::addHeld(edit.integer(Artboard::BackgroundType), 1));
         });
     });
 }
@@ -165,12 +194,12 @@ OSErr PsGetArtboardOptions(const LayerTarget& target, ArtboardOptions& options)
     });
     if (!reader.ok())
         return reader.status();
-    options.left = r.left;
-    options.top = r.top;
-    options.width = r.right - r.left;
-    options.height = r.bottom - r.top;
+    options.decimal(Artboard::X) = r.left;
+    options.decimal(Artboard::Y) = r.top;
+    options.decimal(Artboard::Width) = r.right - r.left;
+    options.decimal(Artboard::Height) = r.bottom - r.top;
     if (!reader.getInteger(kIdArtboardBackgroundType, type).ok())
         return reader.status();
-    options.backgroundType = type - 1;
-    return readColor(artboard.get(), options.color);
+    options.integer(Artboard::BackgroundType) = type - 1;
+    return readColor(artboard.get(), options.color(Artboard::CustomColor));
 }

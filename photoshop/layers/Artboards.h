@@ -10,6 +10,7 @@
 #include "base/catalogue/NodeInterface.h"
 #include "base/values/Color.h"
 #include "photoshop/core/LayerTarget.h"
+#include "photoshop/core/OptionFields.h"
 
 // 'Mk  ' of an artboard named name (also when empty) with the rectangle from
 // (left, top) of width by height; with fromLayers the selected layers move
@@ -17,47 +18,41 @@
 OSErr PsMakeArtboard(bool dialog, const std::string& name, double left, double top, double width, double height,
                      bool fromLayers, NodeInterface* node);
 
-// What one edit of the current artboard changes: each value only when its
-// flag is set.
-struct ArtboardEdit
+// An artboard's settings, by index in the order of the setter's inputs and
+// the getter's outputs, each with its node input: the left and top edges and
+// the width and height, the background type (0..3) and the custom colour.
+// They start from the inputs' defaults but the colour, which starts invalid:
+// the getter leaves it so for a colour neither RGB nor CMYK. A set value is
+// one an edit changes.
+class ArtboardOptions : public OptionValues
 {
-    bool setLeft = false;
-    bool setTop = false;
-    bool setWidth = false;
-    bool setHeight = false;
-    bool setBackgroundType = false;
-    bool setColor = false;
-    double left = 0.0;
-    double top = 0.0;
-    double width = 0.0;
-    double height = 0.0;
-    std::int32_t backgroundType = 0; // 0..3
-    Color color;
+public:
+    enum Field
+    {
+        X,
+        Y,
+        Width,
+        Height,
+        BackgroundType,
+        CustomColor
+    };
+    static const OptionTable& table();
+    ArtboardOptions()
+        : OptionValues(table())
+    {}
 };
 
-// "editArtboardEvent" of the current layer, silently. A rectangle value that
-// is not flagged keeps the current one (read first unless all four are
-// flagged): a new left or top moves the artboard and keeps its size. With no
-// flag at all nothing is played and kErrParm is reported. Reports once; any
-// exception is reported as kErrBWer.
-OSErr PsEditArtboard(const ArtboardEdit& edit, NodeInterface* node);
+// "editArtboardEvent" of the current layer, silently, with the set values. A
+// rectangle value that is not set keeps the current one (read first unless
+// all four are set): a new left or top moves the artboard and keeps its
+// size. With nothing set nothing is played and kErrParm is reported. Reports
+// once; any exception is reported as kErrBWer.
+OSErr PsEditArtboard(const ArtboardOptions& edit, NodeInterface* node);
 
-// The artboard settings of the layer target names.
-struct ArtboardOptions
-{
-    double left = 0.0;
-    double top = 0.0;
-    double width = 0.0;
-    double height = 0.0;
-    std::int32_t backgroundType = 0; // 0..3
-    // Left as it was when the artboard's colour is neither RGB nor CMYK.
-    Color color;
-};
-
-// Reads the layer's "artboard": its rectangle, its background type and its
-// colour (RGB, or CMYK with each component on the 0 to 255 scale). The
-// colour components are read as the numbers they were written (doubles, or
-// integers); any failed read, a missing component included, is the result,
-// and options then holds what was read before it. Reports to nobody;
-// exceptions of the suite getters reach the caller.
+// Reads the layer's "artboard" into every field of options: its rectangle,
+// its background type and its colour (RGB, or CMYK with each component on
+// the 0 to 255 scale). The colour components are read as the numbers they
+// were written (doubles, or integers); any failed read, a missing component
+// included, is the result, and options then holds what was read before it.
+// Reports to nobody; exceptions of the suite getters reach the caller.
 OSErr PsGetArtboardOptions(const LayerTarget& target, ArtboardOptions& options);

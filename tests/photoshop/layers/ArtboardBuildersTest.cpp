@@ -52,19 +52,19 @@ std::string rectangle(const char* indent, double left, double top, double right,
 
 const std::string kCurrentLayer = "'null' obj \n  'Lyr ' enumerated 'Ordn' 'Trgt'\n";
 
-ArtboardEdit editOf(std::initializer_list<int> flags)
+using Artboard = ArtboardOptions;
+
+ArtboardOptions editOf(std::initializer_list<int> flags)
 {
-    ArtboardEdit edit;
-    bool* set[] = {&edit.setLeft, &edit.setTop, &edit.setWidth, &edit.setHeight, &edit.setBackgroundType,
-                   &edit.setColor};
+    ArtboardOptions edit;
     for (int f : flags)
-        *set[f] = true;
-    edit.left = 10;
-    edit.top = 20;
-    edit.width = 300;
-    edit.height = 400;
-    edit.backgroundType = 3;
-    edit.color = Color(1, 2, 3);
+        edit.markSet(f);
+    edit.decimal(Artboard::X) = 10;
+    edit.decimal(Artboard::Y) = 20;
+    edit.decimal(Artboard::Width) = 300;
+    edit.decimal(Artboard::Height) = 400;
+    edit.integer(Artboard::BackgroundType) = 3;
+    edit.color(Artboard::CustomColor) = Color(1, 2, 3);
     return edit;
 }
 
@@ -123,7 +123,7 @@ TEST_F(ArtboardTest, MakeAndEditWriteTheirRectanglesAndOnlyTheFlaggedKeys)
 TEST_F(ArtboardTest, AnEditWithNothingFlaggedFailsWithParmAndPlaysNothing)
 {
     RecordingNode node;
-    EXPECT_EQ(PsEditArtboard(ArtboardEdit(), &node), kErrParm);
+    EXPECT_EQ(PsEditArtboard(ArtboardOptions(), &node), kErrParm);
     EXPECT_EQ(node.reports(), std::vector<OSErr>{kErrParm});
     EXPECT_TRUE(host->plays().empty());
 }
@@ -149,12 +149,21 @@ TEST_F(ArtboardTest, AllFourEdgesNeedNoCurrentRectangle)
 
 TEST_F(ArtboardTest, OptionsReadTheRectangleTypeAndColourAsWritten)
 {
+    struct Expected
+    {
+        double left = 0.0;
+        double top = 0.0;
+        double width = 0.0;
+        double height = 0.0;
+        std::int32_t backgroundType = 0;
+        Color color;
+    };
     struct Case
     {
         const char* name;
         LayerTarget target;
         OSErr result;
-        ArtboardOptions expected;
+        Expected expected;
     };
     const Color untouched(9, 9, 9);
     const Case cases[] = {
@@ -169,17 +178,22 @@ TEST_F(ArtboardTest, OptionsReadTheRectangleTypeAndColourAsWritten)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ArtboardOptions options;
-        options.color = untouched;
+        options.color(Artboard::CustomColor) = untouched;
         EXPECT_EQ(PsGetArtboardOptions(c.target, options), c.result);
         if (c.result != noErr)
             continue;
-        EXPECT_DOUBLE_EQ(options.left, c.expected.left);
-        EXPECT_DOUBLE_EQ(options.top, c.expected.top);
-        EXPECT_DOUBLE_EQ(options.width, c.expected.width);
-        EXPECT_DOUBLE_EQ(options.height, c.expected.height);
-        EXPECT_EQ(options.backgroundType, c.expected.backgroundType);
-        EXPECT_EQ(options.color, c.expected.color);
+        EXPECT_DOUBLE_EQ(options.decimal(Artboard::X), c.expected.left);
+        EXPECT_DOUBLE_EQ(options.decimal(Artboard::Y), c.expected.top);
+        EXPECT_DOUBLE_EQ(options.decimal(Artboard::Width), c.expected.width);
+        EXPECT_DOUBLE_EQ(options.decimal(Artboard::Height), c.expected.height);
+        EXPECT_EQ(options.integer(Artboard::BackgroundType), c.expected.backgroundType);
+        EXPECT_EQ(options.color(Artboard::CustomColor), c.expected.color);
     }
+    // The options start from an invalid colour, not the setter input's white:
+    // another colour model leaves no colour at all.
+    ArtboardOptions fresh;
+    EXPECT_EQ(PsGetArtboardOptions(LayerTarget::byIdentifier(7), fresh), noErr);
+    EXPECT_FALSE(fresh.color(Artboard::CustomColor).isValid());
     expectNoLeaks();
 }
 
@@ -188,18 +202,18 @@ TEST_F(ArtboardTest, OptionsReadTheRectangleTypeAndColourAsWritten)
 TEST_F(ArtboardTest, AnEditReadsBackThroughTheOptions)
 {
     RecordingNode node;
-    ArtboardEdit edit = editOf({Top, Height, Type, Colour});
-    edit.backgroundType = 2;
-    edit.color = Color(200, 100, 50);
+    ArtboardOptions edit = editOf({Top, Height, Type, Colour});
+    edit.integer(Artboard::BackgroundType) = 2;
+    edit.color(Artboard::CustomColor) = Color(200, 100, 50);
     ASSERT_EQ(PsEditArtboard(edit, &node), noErr);
     ArtboardOptions options;
     ASSERT_EQ(PsGetArtboardOptions(LayerTarget::byName("Phone"), options), noErr);
-    EXPECT_DOUBLE_EQ(options.left, 100);
-    EXPECT_DOUBLE_EQ(options.top, 20);
-    EXPECT_DOUBLE_EQ(options.width, 1080);
-    EXPECT_DOUBLE_EQ(options.height, 400);
-    EXPECT_EQ(options.backgroundType, 2);
-    EXPECT_EQ(options.color, Color(200, 100, 50));
+    EXPECT_DOUBLE_EQ(options.decimal(Artboard::X), 100);
+    EXPECT_DOUBLE_EQ(options.decimal(Artboard::Y), 20);
+    EXPECT_DOUBLE_EQ(options.decimal(Artboard::Width), 1080);
+    EXPECT_DOUBLE_EQ(options.decimal(Artboard::Height), 400);
+    EXPECT_EQ(options.integer(Artboard::BackgroundType), 2);
+    EXPECT_EQ(options.color(Artboard::CustomColor), Color(200, 100, 50));
 }
 
 TEST_F(ArtboardTest, SmartObjectSizeReadsWidthHeightOrResolution)

@@ -125,10 +125,10 @@ TEST_F(LayerStructure, ADuplicateGoesIntoTheNamedArtboard)
     EXPECT_EQ(stack(), "Background A [ B(Phone) C copy(Phone)* Phone] C ");
     ArtboardOptions options;
     ASSERT_EQ(PsGetArtboardOptions(LayerTarget::byName("Phone"), options), noErr);
-    EXPECT_DOUBLE_EQ(options.width, 100);
-    EXPECT_DOUBLE_EQ(options.height, 200);
-    EXPECT_EQ(options.backgroundType, 0);
-    EXPECT_EQ(options.color, Color(255, 255, 255));
+    EXPECT_DOUBLE_EQ(options.decimal(ArtboardOptions::Width), 100);
+    EXPECT_DOUBLE_EQ(options.decimal(ArtboardOptions::Height), 200);
+    EXPECT_EQ(options.integer(ArtboardOptions::BackgroundType), 0);
+    EXPECT_EQ(options.color(ArtboardOptions::CustomColor), Color(255, 255, 255));
 }
 
 TEST_F(LayerStructure, TheBackgroundBecomesALayerAndALayerTheBackground)
