@@ -1,13 +1,14 @@
 #pragma once
 // The inputs the fill-layer families share: the creation options of the New
-// nodes, the solid colour, and the gradient and pattern options (checkable
-// and unticked in the setters), with the reads that turn them into the
-// builders' option records.
+// nodes, the solid colour, and the gradient and pattern fields
+// (photoshop/filllayers/FillContentOptions.h; checkable and unticked in the
+// setters), with the reads that turn them into the builders' options.
 #include <cstdint>
 
 #include "base/catalogue/CatalogueNode.h"
 #include "base/catalogue/NodeDescription.h"
 #include "catalogue/commandkit/NewLayerInputs.h"
+#include "catalogue/commandkit/OptionInputs.h"
 #include "photoshop/filllayers/FillLayerBuilders.h"
 
 // Reads input index into value when the input is ticked, and says so in
@@ -28,24 +29,15 @@ FillLayerCreation readCreation(CatalogueNode& node);
 void addColorInput(NodeDescription& d, std::int32_t index);
 Color readColor(CatalogueNode& node, std::int32_t index);
 
-// The nine gradient options from input first on.
-void addGradientInputs(NodeDescription& d, std::int32_t first, bool checkable);
-// Every option read (the New node).
-GradientFillOptions readGradientOptions(CatalogueNode& node, std::int32_t first);
-// The ticked options read, the others at their defaults (the setters).
-GradientFillOptions readTickedGradientOptions(CatalogueNode& node, std::int32_t first, GradientFillFlags& flags);
+// The gradient's or the pattern's fields read from a layout of their inputs
+// in table order: every input (the New nodes), or, where each has its check
+// box, the ticked ones alone (the setters).
+void readFillContent(CatalogueNode& node, OptionValues& fill, const OptionLayout& layout);
 
-// The six pattern options from input first on; the list holds the pattern
-// names of the moment the node type is described.
-void addPatternInputs(NodeDescription& d, std::int32_t first, bool checkable);
-// The "pattern" value becomes the name at that place of the list of the
-// moment.
-PatternFillOptions readPatternOptions(CatalogueNode& node, std::int32_t first);
-PatternFillOptions readTickedPatternOptions(CatalogueNode& node, std::int32_t first, PatternFillFlags& flags);
-
-// The value of one option of a gradient (0 gradient, 1 style, 2 angle, 3
-// scale, 4 reverse, 5 dither, 6 align, 7 offset X, 8 offset Y) or a pattern
-// (0 name, 1 angle, 2 scale, 3 link, 4 offset X, 5 offset Y) as its output
-// gives it.
-NodeValue gradientFillValue(const GradientFillOptions& fill, int option);
-NodeValue patternFillValue(const PatternFillOptions& fill, int option);
+// The pattern's inputs: the "Pattern:" list holds the pattern names of the
+// moment the node type is described; adjust (if any) declares the others as
+// its family does.
+void addPatternInputs(NodeDescription& d, const OptionLayout& layout, AdjustOptionInput adjust = nullptr);
+// The pattern's fields read; the "pattern" list's value becomes the name at
+// that place of the list of the moment.
+void readPatternOptions(CatalogueNode& node, PatternFillOptions& fill, const OptionLayout& layout);

@@ -5,6 +5,7 @@
 // on every read. A getter that cannot read its option (no such layer, a fill
 // of another kind, a missing option) refuses the value to its reader.
 #include "base/catalogue/NodeRows.h"
+#include "catalogue/commandkit/OptionInputs.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/filllayers/FillLayerNodeTypes.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr std::int32_t kTargetInput = 0;
 constexpr std::int32_t kFirstOption = 1;
+// The gradient's and pattern's fields, each with its check box (unticked).
+const OptionLayout kOptionInputs = {kFirstOption, {}, true};
 
 // The target input whose tool tip says what the node does with the fill's
 // options: "... which Gradient Fill options to set." or "... to get.".
@@ -56,13 +59,13 @@ NodeDescription describeGradientSetter(const TargetForm& form)
     NodeDescription d = describeCommandNode(
         [target = form.target](CatalogueNode& node, bool) {
             const LayerTarget layer = readTarget(node, target, kTargetInput);
-            GradientFillFlags flags;
-            const GradientFillOptions fill = readTickedGradientOptions(node, kFirstOption, flags);
-            PsSetGradientFillLayer(layer, node.dialogValue() != 0, fill, flags, &node);
+            GradientFillOptions fill;
+            readFillContent(node, fill, kOptionInputs);
+            PsSetGradientFillLayer(layer, node.dialogValue() != 0, fill, &node);
         },
         form.caption, form.identifier, true);
     d.addParameter(fillTargetInput(form.target, "Gradient", "set"));
-    addGradientInputs(d, kFirstOption, true);
+    addOptionInputs(d, GradientFillOptions::table(), kOptionInputs);
     return d;
 }
 
@@ -71,13 +74,13 @@ NodeDescription describePatternSetter(const TargetForm& form)
     NodeDescription d = describeCommandNode(
         [target = form.target](CatalogueNode& node, bool) {
             const LayerTarget layer = readTarget(node, target, kTargetInput);
-            PatternFillFlags flags;
-            const PatternFillOptions fill = readTickedPatternOptions(node, kFirstOption, flags);
-            PsSetPatternFillLayer(layer, node.dialogValue() != 0, fill, flags, &node);
+            PatternFillOptions fill;
+            readPatternOptions(node, fill, kOptionInputs);
+            PsSetPatternFillLayer(layer, node.dialogValue() != 0, fill, &node);
         },
         form.caption, form.identifier, true);
     d.addParameter(fillTargetInput(form.target, "Pattern", "set"));
-    addPatternInputs(d, kFirstOption, true);
+    addPatternInputs(d, kOptionInputs);
     return d;
 }
 
@@ -94,35 +97,16 @@ NodeDescription describeSolidColorGetter(const TargetForm& form)
     return d;
 }
 
-const std::vector<OutputDeclaration> kGradientOutputs = {
-    {NeutralValueType::Gradient, "gradient", "Gradient"},   {NeutralValueType::Integer, "style", "Style"},
-    {NeutralValueType::Decimal, "angle", "Angle"},          {NeutralValueType::Decimal, "scale", "Scale"},
-    {NeutralValueType::Boolean, "reverse", "Reverse"},      {NeutralValueType::Boolean, "dither", "Dither"},
-    {NeutralValueType::Boolean, "align", "Align with layer"}, {NeutralValueType::Decimal, "offset_x", "Offset X"},
-    {NeutralValueType::Decimal, "offset_y", "Offset Y"},
-};
-
-const std::vector<OutputDeclaration> kPatternOutputs = {
-    {NeutralValueType::String, "pattern", "Pattern"},        {NeutralValueType::Decimal, "angle", "Angle"},
-    {NeutralValueType::Decimal, "scale", "Scale"},           {NeutralValueType::Boolean, "link", "Link with layer"},
-    {NeutralValueType::Decimal, "offset_x", "Offset X"},     {NeutralValueType::Decimal, "offset_y", "Offset Y"},
-};
-
-// A getter of several outputs: output p asks the reader for property p.
+// A getter of several outputs, one a field of Options' table: each asks the
+// reader for its own field.
 template<class Options>
 NodeDescription describeOptionsGetter(const TargetForm& form, const std::string& kind,
-                                      const std::vector<OutputDeclaration>& outputs,
-                                      OSErr (*read)(const LayerTarget&, std::int32_t, Options&),
-                                      NodeValue (*valueOf)(const Options&, int))
+                                      OSErr (*read)(const LayerTarget&, std::int32_t, Options&))
 {
     NodeDescription d = describeQueryNode(form.caption, form.identifier);
     d.addParameter(fillTargetInput(form.target, kind, "get"));
-    addQueriedOutputs(d, outputs, [target = form.target, read, valueOf](CatalogueNode& node, int output, NodeValue& value) {
-        Options fill;
-        const OSErr result = read(readTarget(node, target, kTargetInput), output, fill);
-        if (result == noErr)
-            value = valueOf(fill, output);
-        return result;
+    addOptionOutputs<Options>(d, [target = form.target, read](CatalogueNode& node, int field, Options& fill) {
+        return read(readTarget(node, target, kTargetInput), field, fill);
     });
     d.setHelp(form.caption, "Returns information for the <b>" + kind + " Fill Layer</b> specified by " +
                                 bold(form.target) + ".<br>Each value is returned through a separate output.");
@@ -131,14 +115,12 @@ NodeDescription describeOptionsGetter(const TargetForm& form, const std::string&
 
 NodeDescription describeGradientGetter(const TargetForm& form)
 {
-    return describeOptionsGetter<GradientFillOptions>(form, "Gradient", kGradientOutputs, PsGetGradientFillLayer,
-                                                      gradientFillValue);
+    return describeOptionsGetter<GradientFillOptions>(form, "Gradient", PsGetGradientFillLayer);
 }
 
 NodeDescription describePatternGetter(const TargetForm& form)
 {
-    return describeOptionsGetter<PatternFillOptions>(form, "Pattern", kPatternOutputs, PsGetPatternFillLayer,
-                                                     patternFillValue);
+    return describeOptionsGetter<PatternFillOptions>(form, "Pattern", PsGetPatternFillLayer);
 }
 
 struct FormRow

@@ -18,6 +18,9 @@ std::vector<NodeDescription> newFillLayerNodeTypes()
 
 namespace {
 
+// The gradient's or pattern's fields follow the new layer's inputs.
+const OptionLayout kContentInputs = {kCreationInputs};
+
 void Execute_CreateSolidColorFillLayerNode(CatalogueNode& node, bool)
 {
     const FillLayerCreation layer = readCreation(node);
@@ -28,14 +31,16 @@ void Execute_CreateSolidColorFillLayerNode(CatalogueNode& node, bool)
 void Execute_CreateGradientFillLayerNode(CatalogueNode& node, bool)
 {
     const FillLayerCreation layer = readCreation(node);
-    const GradientFillOptions fill = readGradientOptions(node, kCreationInputs);
+    GradientFillOptions fill;
+    readFillContent(node, fill, kContentInputs);
     PsMakeGradientFillLayer(node.dialogValue() != 0, layer, fill, &node);
 }
 
 void Execute_CreatePatternFillLayerNode(CatalogueNode& node, bool)
 {
     const FillLayerCreation layer = readCreation(node);
-    const PatternFillOptions fill = readPatternOptions(node, kCreationInputs);
+    PatternFillOptions fill;
+    readPatternOptions(node, fill, kContentInputs);
     PsMakePatternFillLayer(node.dialogValue() != 0, layer, fill, &node);
 }
 
@@ -63,7 +68,7 @@ NodeDescription Instantiate_CreateGradientFillLayerNode()
     NodeDescription d = describeCommandNode(Execute_CreateGradientFillLayerNode, "New Gradient Fill Layer",
                                             "NewGradientFillLayer", true);
     addNewLayerInputs(d);
-    addGradientInputs(d, kCreationInputs, false);
+    addOptionInputs(d, GradientFillOptions::table(), kContentInputs);
     d.setHelp(d.caption, creationHelp("Gradient"));
     return d;
 }
@@ -73,7 +78,7 @@ NodeDescription Instantiate_CreatePatternFillLayerNode()
     NodeDescription d = describeCommandNode(Execute_CreatePatternFillLayerNode, "New Pattern Fill Layer",
                                             "NewPatternFillLayer", true);
     addNewLayerInputs(d);
-    addPatternInputs(d, kCreationInputs, false);
+    addPatternInputs(d, kContentInputs);
     d.setHelp(d.caption, creationHelp("Pattern"));
     return d;
 }

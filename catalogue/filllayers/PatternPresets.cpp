@@ -9,11 +9,6 @@ std::vector<std::string> patternPresetNames()
     return heldPatternNames();
 }
 
-ListInput patternListInput(std::int32_t index)
-{
-    return listInput(index, "Pattern:", "pattern").options(patternPresetNames()).keepsItemText();
-}
-
 std::string patternNameOf(const CatalogueNode& node, std::int32_t index, std::int32_t value)
 {
     std::string name;

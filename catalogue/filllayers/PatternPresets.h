@@ -11,13 +11,9 @@
 #include <vector>
 
 #include "base/catalogue/CatalogueNode.h"
-#include "base/catalogue/InputDeclaration.h"
 
 // The items of a "Pattern:" list.
 std::vector<std::string> patternPresetNames();
-// The "Pattern:" list input (key "pattern") of those items, each saved by
-// its name.
-ListInput patternListInput(std::int32_t index);
 // The pattern the "Pattern:" input at index names, value its list value:
 // the name saved with the node, else the name at the value (patternNameAt).
 std::string patternNameOf(const CatalogueNode& node, std::int32_t index, std::int32_t value);

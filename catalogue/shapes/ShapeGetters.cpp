@@ -6,9 +6,9 @@
 // or stroke of another kind, or none, is false as a value; only a layer the
 // host could not read is refused there.
 #include "base/catalogue/NodeRows.h"
+#include "catalogue/commandkit/OptionInputs.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
-#include "catalogue/filllayers/FillLayerOptions.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "photoshop/shapes/ShapeReaders.h"
 
@@ -65,7 +65,7 @@ PortRead gradientRead(OSErr (*reader)(std::int32_t, bool&, std::int32_t, Gradien
         const OSErr result =
             ofKind(port, value, "gradient", [&](bool& isKind) { return reader(id, isKind, port - 1, fill); });
         if (result == noErr && port != 0)
-            value = gradientFillValue(fill, port - 1);
+            value = fill.value(port - 1);
         return result;
     };
 }
@@ -77,7 +77,7 @@ PortRead patternRead(OSErr (*reader)(std::int32_t, bool&, std::int32_t, PatternF
         const OSErr result =
             ofKind(port, value, "pattern", [&](bool& isKind) { return reader(id, isKind, port - 1, fill); });
         if (result == noErr && port != 0)
-            value = patternFillValue(fill, port - 1);
+            value = fill.value(port - 1);
         return result;
     };
 }
@@ -157,29 +157,23 @@ std::vector<OutputDeclaration> colorOutputs(const char* isCaption)
     return {{T::Boolean, "is_color", isCaption}, {T::Color, "color", "Color"}};
 }
 
+// The is-kind answer, then one output a field of the content's table.
+std::vector<OutputDeclaration> contentOutputs(const char* isKey, const char* isCaption, const OptionTable& table)
+{
+    std::vector<OutputDeclaration> outputs = {{T::Boolean, isKey, isCaption}};
+    for (OutputDeclaration& output : optionOutputs(table))
+        outputs.push_back(std::move(output));
+    return outputs;
+}
+
 std::vector<OutputDeclaration> gradientOutputs(const char* isCaption)
 {
-    return {{T::Boolean, "is_gradient", isCaption},
-            {T::Gradient, "gradient", "Gradient"},
-            {T::Integer, "style", "Style"},
-            {T::Decimal, "angle", "Angle"},
-            {T::Decimal, "scale", "Scale"},
-            {T::Boolean, "reverse", "Reverse"},
-            {T::Boolean, "dither", "Dither"},
-            {T::Boolean, "align", "Align with layer"},
-            {T::Decimal, "offset_x", "Offset X"},
-            {T::Decimal, "offset_y", "Offset Y"}};
+    return contentOutputs("is_gradient", isCaption, GradientFillOptions::table());
 }
 
 std::vector<OutputDeclaration> patternOutputs(const char* isCaption)
 {
-    return {{T::Boolean, "is_pattern", isCaption},
-            {T::String, "pattern", "Pattern"},
-            {T::Decimal, "angle", "Angle"},
-            {T::Decimal, "scale", "Scale"},
-            {T::Boolean, "link", "Link with layer"},
-            {T::Decimal, "offset_x", "Offset X"},
-            {T::Decimal, "offset_y", "Offset Y"}};
+    return contentOutputs("is_pattern", isCaption, PatternFillOptions::table());
 }
 
 const char kEach[] = "<br>Each value is returned through a separate output.";

@@ -2,10 +2,7 @@
 // or stroke, set either to a solid colour, a gradient or a pattern, and set
 // the stroke's line options. The gradient, pattern and line options change
 // only what is ticked; an input that is not ticked is not read.
-#include <limits>
-
 #include "catalogue/filllayers/FillLayerOptions.h"
-#include "catalogue/filllayers/PatternPresets.h"
 #include "catalogue/shapes/ShapeInputs.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "photoshop/shapes/ShapeBuilders.h"
@@ -14,32 +11,15 @@ inline namespace shapeSetterFamily {
 
 namespace {
 
-constexpr double kLowest = std::numeric_limits<double>::lowest();
-constexpr double kHighest = std::numeric_limits<double>::max();
+// The gradient's and pattern's fields, each with its check box (unticked).
+const OptionLayout kContentInputs = {0, {}, true};
 
-enum GradientInput
+// The shapes' pattern offsets are in pixels.
+void patternPhaseInPixels(int field, ParameterDeclaration& input)
 {
-    Gradient,
-    Style,
-    Dither,
-    Angle,
-    Reverse,
-    Scale,
-    Align,
-    Method,
-    OffsetX,
-    OffsetY,
-};
-
-enum PatternInput
-{
-    Pattern,
-    PatternAngle,
-    PatternScale,
-    Link,
-    PhaseX,
-    PhaseY,
-};
+    if (field == PatternFillOptions::PhaseX || field == PatternFillOptions::PhaseY)
+        input.units = " px";
+}
 
 enum StrokeInput
 {
@@ -50,31 +30,6 @@ enum StrokeInput
     DashStyle,
     FirstDash,
 };
-
-void addGradientInputs(NodeDescription& d)
-{
-    d.addParameter(unticked(gradientInput(Gradient, "Gradient:", "gradient").byDefault(GradientData::makeDefault())));
-    d.addParameter(
-        unticked(listInput(Style, "Style:", "style").options({"Linear", "Radial", "Angle", "Reflected", "Diamond"})));
-    d.addParameter(unticked(booleanInput(Dither, "Dither:", "dither")));
-    d.addParameter(unticked(shapeDecimal(Angle, "Angle:", "angle", 90.0, -360.0, 360.0, " °")));
-    d.addParameter(unticked(booleanInput(Reverse, "Reverse:", "reverse")));
-    d.addParameter(unticked(shapeDecimal(Scale, "Scale:", "scale", 100.0, 1.0, 1000.0, " %")));
-    d.addParameter(unticked(booleanInput(Align, "Align with layer:", "align").byDefault(true)));
-    d.addParameter(unticked(listInput(Method, "Method:", "method").options({"Perceptual", "Linear", "Classic"})));
-    d.addParameter(unticked(shapeDecimal(OffsetX, "Offset X:", "offset_x", 0.0, kLowest, kHighest, " %")));
-    d.addParameter(unticked(shapeDecimal(OffsetY, "Offset Y:", "offset_y", 0.0, kLowest, kHighest, " %")));
-}
-
-void addPatternInputs(NodeDescription& d)
-{
-    d.addParameter(unticked(patternListInput(Pattern)));
-    d.addParameter(unticked(shapeDecimal(PatternAngle, "Angle:", "angle", 0.0, -360.0, 360.0, " °")));
-    d.addParameter(unticked(shapeDecimal(PatternScale, "Scale:", "scale", 100.0, 1.0, 1000.0, " %")));
-    d.addParameter(unticked(booleanInput(Link, "Link with layer:", "link").byDefault(true)));
-    d.addParameter(unticked(shapeDecimal(PhaseX, "Offset X:", "offset_x", 0.0, kLowest, kHighest, " px")));
-    d.addParameter(unticked(shapeDecimal(PhaseY, "Offset Y:", "offset_y", 0.0, kLowest, kHighest, " px")));
-}
 
 void addStrokeInputs(NodeDescription& d)
 {
@@ -92,41 +47,10 @@ void addStrokeInputs(NodeDescription& d)
         d.addParameter(unticked(shapeDecimal(FirstDash + i, dashes[i].first, dashes[i].second, 0.0, 0.0, 320.0, " pt")));
 }
 
-ShapeGradient readGradient(CatalogueNode& node, ShapeGradientFlags& flags)
-{
-    ShapeGradient g;
-    readIfTicked(node, Gradient, g.gradient, flags.gradient);
-    readIfTicked(node, Style, g.style, flags.style);
-    readIfTicked(node, Dither, g.dither, flags.dither);
-    readIfTicked(node, Angle, g.angle, flags.angle);
-    readIfTicked(node, Reverse, g.reverse, flags.reverse);
-    readIfTicked(node, Scale, g.scale, flags.scale);
-    readIfTicked(node, Align, g.align, flags.align);
-    readIfTicked(node, Method, g.method, flags.method);
-    readIfTicked(node, OffsetX, g.offsetX, flags.offsetX);
-    readIfTicked(node, OffsetY, g.offsetY, flags.offsetY);
-    return g;
-}
-
-PatternFillOptions readPattern(CatalogueNode& node, PatternFillFlags& flags)
-{
-    PatternFillOptions p;
-    std::int32_t position = 0;
-    readIfTicked(node, Pattern, position, flags.pattern);
-    if (flags.pattern)
-        p.pattern = patternNameOf(node, Pattern, position);
-    readIfTicked(node, PatternAngle, p.angle, flags.angle);
-    readIfTicked(node, PatternScale, p.scale, flags.scale);
-    readIfTicked(node, Link, p.align, flags.align);
-    readIfTicked(node, PhaseX, p.phaseX, flags.phaseX);
-    readIfTicked(node, PhaseY, p.phaseY, flags.phaseY);
-    return p;
-}
-
 using Builder = OSErr (*)(NodeInterface*);
 using ColorBuilder = OSErr (*)(const Color&, NodeInterface*);
-using GradientBuilder = OSErr (*)(const ShapeGradient&, const ShapeGradientFlags&, NodeInterface*);
-using PatternBuilder = OSErr (*)(const PatternFillOptions&, const PatternFillFlags&, NodeInterface*);
+using GradientBuilder = OSErr (*)(const ShapeGradient&, NodeInterface*);
+using PatternBuilder = OSErr (*)(const PatternFillOptions&, NodeInterface*);
 
 NodeDescription describeClear(const char* identifier, const char* caption, Builder build, const char* help)
 {
@@ -149,12 +73,12 @@ NodeDescription describeGradient(const char* identifier, const char* caption, Gr
 {
     NodeDescription d = describeCommandNode(
         [build](CatalogueNode& node, bool) {
-            ShapeGradientFlags flags;
-            const ShapeGradient g = readGradient(node, flags);
-            build(g, flags, &node);
+            ShapeGradient g;
+            readFillContent(node, g, kContentInputs);
+            build(g, &node);
         },
         caption, identifier, false);
-    addGradientInputs(d);
+    addOptionInputs(d, ShapeGradient::table(), kContentInputs);
     d.setHelp(caption, std::string("Sets the ") + kind +
                            " settings of the currently selected <b>Shape</b> layer.<br>Use <b>Gradient</b>, "
                            "<b>Style</b>, <b>Dither</b>, and <b>Align with layer</b> to set the options.");
@@ -165,12 +89,12 @@ NodeDescription describePattern(const char* identifier, const char* caption, Pat
 {
     NodeDescription d = describeCommandNode(
         [build](CatalogueNode& node, bool) {
-            PatternFillFlags flags;
-            const PatternFillOptions p = readPattern(node, flags);
-            build(p, flags, &node);
+            PatternFillOptions p;
+            readPatternOptions(node, p, kContentInputs);
+            build(p, &node);
         },
         caption, identifier, false);
-    addPatternInputs(d);
+    addPatternInputs(d, kContentInputs, patternPhaseInPixels);
     d.setHelp(caption, std::string("Sets the ") + kind +
                            " settings of the currently selected <b>Shape</b> layer.<br>Use <b>Pattern</b>, "
                            "<b>Angle</b>, <b>Scale</b>, and <b>Link with layer</b> to set the options.");

@@ -42,65 +42,6 @@ void putCreation(DescriptorWriter& w, const FillLayerCreation& layer, const char
     });
 }
 
-// The 'Grad' object of a gradient, named "Custom".
-void putGradient(DescriptorWriter& w, const GradientData& gradient)
-{
-    Auto_PIActionDescriptor object(false);
-    w.step([&] { return GradientDescriptor::toActionDescriptor(gradient, object, "Custom"); });
-    w.step([&] { return object.handle ? noErr : kErrBWer; });
-    w.putObject(kKeyGradient, kClassGradientPreset, object);
-}
-
-// A point of two components, each only when its flag is set.
-void putPoint(DescriptorWriter& w, DescriptorKey key, bool horizontal, double x, bool vertical, double y,
-              bool withUnit)
-{
-    w.putObject(key, kClassPoint, [&](DescriptorWriter& p) {
-        if (horizontal)
-            withUnit ? p.putUnitFloat(kKeyHorizontal, kUnitPercent, x) : p.putFloat(kKeyHorizontal, x);
-        if (vertical)
-            withUnit ? p.putUnitFloat(kKeyVertical, kUnitPercent, y) : p.putFloat(kKeyVertical, y);
-    });
-}
-
-// The gradient contents, the flagged keys alone.
-void putGradientContents(DescriptorWriter& w, const GradientFillOptions& fill, const GradientFillFlags& flags)
-{
-    if (flags.type)
-        w.putEnumerated(kKeyType, kEnumTypeGradientType, gradientTypeOf(fill.type));
-    if (flags.angle)
-        w.putUnitFloat(kKeyAngle, kUnitAngle, fill.angle);
-    if (flags.scale)
-        w.putUnitFloat(kKeyScale, kUnitPercent, fill.scale);
-    if (flags.reverse)
-        w.putBoolean(kKeyReverse, fill.reverse);
-    if (flags.dither)
-        w.putBoolean(kKeyDither, fill.dither);
-    if (flags.align)
-        w.putBoolean(kKeyAlign, fill.align);
-    if (flags.offsetX || flags.offsetY)
-        putPoint(w, kKeyOffset, flags.offsetX, fill.offsetX, flags.offsetY, fill.offsetY, true);
-    if (flags.gradient)
-        putGradient(w, fill.gradient);
-}
-
-void putPatternContents(DescriptorWriter& w, const PatternFillOptions& fill, const PatternFillFlags& flags)
-{
-    if (flags.angle)
-        w.putUnitFloat(kKeyAngle, kUnitAngle, fill.angle);
-    if (flags.scale)
-        w.putUnitFloat(kKeyScale, kUnitPercent, fill.scale);
-    if (flags.align)
-        w.putBoolean(kKeyAlign, fill.align);
-    if (flags.phaseX || flags.phaseY)
-        putPoint(w, kIdPhase, flags.phaseX, fill.phaseX, flags.phaseY, fill.phaseY, false);
-    if (flags.pattern)
-        w.putObject(kKeyPattern, kClassPattern, [&](DescriptorWriter& p) { p.putString(kKeyName, fill.pattern); });
-}
-
-constexpr GradientFillFlags kAllGradient = {true, true, true, true, true, true, true, true, true};
-constexpr PatternFillFlags kAllPattern = {true, true, true, true, true, true};
-
 // 'setd' of the fill layer target names (as a "contentLayer" element) with
 // 'T   ' an object of the fill's class.
 OSErr playSet(const LayerTarget& target, bool dialog, const char* fillClass,
@@ -205,7 +146,7 @@ OSErr PsMakeGradientFillLayer(bool dialog, const FillLayerCreation& layer, const
 {
     return PlayWritten<BuilderGuard::Whole>(kEventMake, dialogOption(dialog), node, [&](DescriptorWriter& w) {
         putCreation(w, layer, kIdGradientLayer,
-                    [&](DescriptorWriter& c) { putGradientContents(c, fill, kAllGradient); });
+                    [&](DescriptorWriter& c) { fill.putContents(c, false); });
     });
 }
 
@@ -213,7 +154,7 @@ OSErr PsMakePatternFillLayer(bool dialog, const FillLayerCreation& layer, const 
                              NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(kEventMake, dialogOption(dialog), node, [&](DescriptorWriter& w) {
-        putCreation(w, layer, kIdPatternLayer, [&](DescriptorWriter& c) { putPatternContents(c, fill, kAllPattern); });
+        putCreation(w, layer, kIdPatternLayer, [&](DescriptorWriter& c) { fill.putContents(c, false); });
     });
 }
 
@@ -224,21 +165,19 @@ OSErr PsSetSolidColorFillLayer(const LayerTarget& target, bool dialog, const Col
 }
 
 OSErr PsSetGradientFillLayer(const LayerTarget& target, bool dialog, const GradientFillOptions& fill,
-                             const GradientFillFlags& flags, NodeInterface* node)
+                             NodeInterface* node)
 {
-    if (!flags.any()) {
+    if (!fill.anySet(0, fill.fieldCount())) {
         ReportToNode(node, noErr);
         return noErr;
     }
-    return playSet(target, dialog, kIdGradientLayer,
-                   [&](DescriptorWriter& c) { putGradientContents(c, fill, flags); }, node);
+    return playSet(target, dialog, kIdGradientLayer, [&](DescriptorWriter& c) { fill.putContents(c, true); }, node);
 }
 
 OSErr PsSetPatternFillLayer(const LayerTarget& target, bool dialog, const PatternFillOptions& fill,
-                            const PatternFillFlags& flags, NodeInterface* node)
+                            NodeInterface* node)
 {
-    return playSet(target, dialog, kIdPatternLayer, [&](DescriptorWriter& c) { putPatternContents(c, fill, flags); },
-                   node);
+    return playSet(target, dialog, kIdPatternLayer, [&](DescriptorWriter& c) { fill.putContents(c, true); }, node);
 }
 
 OSErr PsGetLayerAdjustmentDescriptor(const LayerTarget& target, Auto_PIActionDescriptor& owner,
@@ -314,33 +253,34 @@ OSErr PsGetGradientFillLayer(const LayerTarget& target, std::int32_t property, G
     DescriptorReader reader(fill);
     if (!reader.step([&] { return fillOfClass(target, kIdGradientLayer, kErrBWer, fill); }).ok())
         return reader.status();
+    using G = GradientFillOptions;
     switch (property) {
-    case 0: {
+    case G::Gradient: {
         Auto_PIActionDescriptor gradient(false);
         GradientData read;
         readObject(reader, kKeyGradient, kClassGradientPreset, gradient).step([&] {
             return GradientDescriptor::fromActionDescriptor(read, gradient);
         });
         if (reader.ok())
-            out.gradient = read;
+            out.gradient(G::Gradient) = read;
         return reader.status();
     }
-    case 1:
-        return fill.hasKey(kKeyType) ? readGradientType(fill, out.type) : kErrBWer;
-    case 2:
-        return readUnit(fill, kKeyAngle, kUnitAngle, out.angle);
-    case 3:
-        return readUnit(fill, kKeyScale, kUnitPercent, out.scale);
-    case 4:
-        return readBoolean(fill, kKeyReverse, out.reverse);
-    case 5:
-        return readBoolean(fill, kKeyDither, out.dither);
-    case 6:
-        return readBoolean(fill, kKeyAlign, out.align);
-    case 7:
-        return readPoint(fill, kKeyOffset, true, out.offsetX);
-    case 8:
-        return readPoint(fill, kKeyOffset, false, out.offsetY);
+    case G::Style:
+        return fill.hasKey(kKeyType) ? readGradientType(fill, out.integer(G::Style)) : kErrBWer;
+    case G::Angle:
+        return readUnit(fill, kKeyAngle, kUnitAngle, out.decimal(G::Angle));
+    case G::Scale:
+        return readUnit(fill, kKeyScale, kUnitPercent, out.decimal(G::Scale));
+    case G::Reverse:
+        return readBoolean(fill, kKeyReverse, out.boolean(G::Reverse));
+    case G::Dither:
+        return readBoolean(fill, kKeyDither, out.boolean(G::Dither));
+    case G::Align:
+        return readBoolean(fill, kKeyAlign, out.boolean(G::Align));
+    case G::OffsetX:
+        return readPoint(fill, kKeyOffset, true, out.decimal(G::OffsetX));
+    case G::OffsetY:
+        return readPoint(fill, kKeyOffset, false, out.decimal(G::OffsetY));
     default:
         return kErrBWer;
     }
@@ -352,40 +292,29 @@ OSErr PsGetPatternFillLayer(const LayerTarget& target, std::int32_t property, Pa
     DescriptorReader reader(fill);
     if (!reader.step([&] { return fillOfClass(target, kIdPatternLayer, kErrBWer, fill); }).ok())
         return reader.status();
+    using P = PatternFillOptions;
     switch (property) {
-    case 0: {
+    case P::Pattern: {
         Auto_PIActionDescriptor pattern(false);
         return readObject(reader, kKeyPattern, kClassPattern, pattern)
             .in(pattern)
             .require(kKeyName)
-            .getString(kKeyName, out.pattern)
+            .getString(kKeyName, out.text(P::Pattern))
             .status();
     }
-    case 1:
-        return readUnit(fill, kKeyAngle, kUnitAngle, out.angle);
-    case 2:
-        return readUnit(fill, kKeyScale, kUnitPercent, out.scale);
-    case 3:
-        return readBoolean(fill, kKeyAlign, out.align);
-    case 4:
-        return readPoint(fill, kIdPhase, true, out.phaseX);
-    case 5:
-        return readPoint(fill, kIdPhase, false, out.phaseY);
+    case P::Angle:
+        return readUnit(fill, kKeyAngle, kUnitAngle, out.decimal(P::Angle));
+    case P::Scale:
+        return readUnit(fill, kKeyScale, kUnitPercent, out.decimal(P::Scale));
+    case P::Link:
+        return readBoolean(fill, kKeyAlign, out.boolean(P::Link));
+    case P::PhaseX:
+        return readPoint(fill, kIdPhase, true, out.decimal(P::PhaseX));
+    case P::PhaseY:
+        return readPoint(fill, kIdPhase, false, out.decimal(P::PhaseY));
     default:
         return kErrBWer;
     }
-}
-
-namespace {
-
-constexpr DescriptorEnumID kGradientTypes[] = {kEnumLinearGradient, kEnumRadialGradient, kEnumAngleGradient,
-                                               kEnumReflectedGradient, kEnumDiamondGradient};
-
-} // namespace
-
-DescriptorEnumID gradientTypeOf(std::int32_t index)
-{
-    return index >= 0 && index < 5 ? kGradientTypes[index] : kEnumLinearGradient;
 }
 
 OSErr readGradientType(const Auto_PIActionDescriptor& content, std::int32_t& out)
@@ -398,7 +327,7 @@ OSErr readGradientType(const Auto_PIActionDescriptor& content, std::int32_t& out
              .ok())
         return reader.status();
     for (std::int32_t i = 0; i < 5; ++i) {
-        if (kGradientTypes[i] == value) {
+        if (gradientTypeOf(i) == value) {
             out = i;
             return noErr;
         }

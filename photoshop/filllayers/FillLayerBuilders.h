@@ -16,6 +16,7 @@
 #include "base/values/GradientData.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/LayerTarget.h"
+#include "photoshop/filllayers/FillContentOptions.h"
 
 // The layer options of a new fill layer, each written only when it differs
 // from the image editor's own default: the name when not empty, the opacity
@@ -30,60 +31,6 @@ struct FillLayerCreation
     double opacity = 100.0;
 };
 
-// A gradient fill's contents. Type: 0 linear, 1 radial, 2 angle, 3
-// reflected, 4 diamond (any other index is written as linear). Angle in
-// degrees, scale and offsets in percent.
-struct GradientFillOptions
-{
-    GradientData gradient = GradientData::makeDefault();
-    std::int32_t type = 0;
-    double angle = 90.0;
-    double scale = 100.0;
-    bool reverse = false;
-    bool dither = false;
-    bool align = true;
-    double offsetX = 0.0;
-    double offsetY = 0.0;
-};
-
-// Which gradient options a setter writes, in the order of the options.
-struct GradientFillFlags
-{
-    bool gradient = false;
-    bool type = false;
-    bool angle = false;
-    bool scale = false;
-    bool reverse = false;
-    bool dither = false;
-    bool align = false;
-    bool offsetX = false;
-    bool offsetY = false;
-
-    bool any() const { return gradient || type || angle || scale || reverse || dither || align || offsetX || offsetY; }
-};
-
-// A pattern fill's contents: the pattern preset's name, angle in degrees,
-// scale and phase in percent, and whether the pattern moves with the layer.
-struct PatternFillOptions
-{
-    std::string pattern;
-    double angle = 0.0;
-    double scale = 100.0;
-    bool align = true;
-    double phaseX = 0.0;
-    double phaseY = 0.0;
-};
-
-struct PatternFillFlags
-{
-    bool pattern = false;
-    bool angle = false;
-    bool scale = false;
-    bool align = false;
-    bool phaseX = false;
-    bool phaseY = false;
-};
-
 OSErr PsMakeSolidColorFillLayer(bool dialog, const FillLayerCreation& layer, const Color& color, NodeInterface* node);
 OSErr PsMakeGradientFillLayer(bool dialog, const FillLayerCreation& layer, const GradientFillOptions& fill,
                               NodeInterface* node);
@@ -92,16 +39,16 @@ OSErr PsMakePatternFillLayer(bool dialog, const FillLayerCreation& layer, const 
 
 // The layer is named as a "contentLayer" element. 'Clr ' is always written.
 OSErr PsSetSolidColorFillLayer(const LayerTarget& target, bool dialog, const Color& color, NodeInterface* node);
-// Only the flagged keys, in the order 'Type', 'Angl', 'Scl ', 'Rvrs', 'Dthr',
-// 'Algn', 'Ofst' (holding only the flagged components), 'Grad'. With no flag
-// nothing is played and 0 is reported.
+// Only the set fields, in the order 'Type', 'Angl', 'Scl ', 'Rvrs', 'Dthr',
+// 'Algn', 'Ofst' (holding only the set components), 'Grad'. With no field
+// set nothing is played and 0 is reported.
 OSErr PsSetGradientFillLayer(const LayerTarget& target, bool dialog, const GradientFillOptions& fill,
-                             const GradientFillFlags& flags, NodeInterface* node);
-// Only the flagged keys, in the order 'Angl', 'Scl ', 'Algn', "phase"
-// (holding only the flagged components), 'Ptrn'. With no flag the command is
-// still played, with an empty 'T   ' object.
+                             NodeInterface* node);
+// Only the set fields, in the order 'Angl', 'Scl ', 'Algn', "phase" (holding
+// only the set components), 'Ptrn'. With no field set the command is still
+// played, with an empty 'T   ' object.
 OSErr PsSetPatternFillLayer(const LayerTarget& target, bool dialog, const PatternFillOptions& fill,
-                            const PatternFillFlags& flags, NodeInterface* node);
+                            NodeInterface* node);
 
 // The first item of the layer's 'Adjs' list into owner, its class into
 // fillClass. A target kind other than 0, 1, 2 is kErrParm without asking the
@@ -119,20 +66,17 @@ OSErr PsGetLayerFillContent(const LayerTarget& target, Auto_PIActionDescriptor& 
 // 'BWer' too (out stays as it was): a colour that was not read is no success.
 OSErr PsGetSolidColorFillLayer(const LayerTarget& target, Color& out);
 
-// The property of a gradient fill that property names, into its member of
-// out: 0 gradient, 1 type, 2 angle, 3 scale, 4 reverse, 5 dither, 6 align,
-// 7 offset X, 8 offset Y. 'BWer' for a fill of another class, a missing key,
+// The property of a gradient fill that property names, into its field of out
+// (GradientFillOptions::Field: 0 gradient, 1 style, 2 angle, 3 scale, 4
+// reverse, 5 dither, 6 align, 7 offset X, 8 offset Y). 'BWer' for a fill of another class, a missing key,
 // an object of another class, an unknown type, another unit or an index
 // outside the table; suite read errors unchanged.
 OSErr PsGetGradientFillLayer(const LayerTarget& target, std::int32_t property, GradientFillOptions& out);
-// The same for a pattern fill: 0 pattern name, 1 angle, 2 scale, 3 align, 4
-// phase X, 5 phase Y. The phase components are read in the type they are
+// The same for a pattern fill (PatternFillOptions::Field: 0 pattern name, 1
+// angle, 2 scale, 3 link, 4 phase X, 5 phase Y). The phase components are read in the type they are
 // written in: plain doubles, or unit floats in percent.
 OSErr PsGetPatternFillLayer(const LayerTarget& target, std::int32_t property, PatternFillOptions& out);
 
-// The gradient styles by number (0 linear, 1 radial, 2 angle, 3 reflected, 4
-// diamond) as the values of 'GrdT'; any other number is linear.
-DescriptorEnumID gradientTypeOf(std::int32_t index);
 // The 'Type' of a gradient content as a style number; an enumeration of
 // another type or an unknown value is 'BWer', a read error unchanged.
 OSErr readGradientType(const Auto_PIActionDescriptor& content, std::int32_t& out);

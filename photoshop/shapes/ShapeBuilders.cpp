@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "base/catalogue/InputDeclaration.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
@@ -78,101 +80,99 @@ double currentGradientOffset(bool stroke, bool horizontal, double fallback)
 {
     bool isGradient = false;
     GradientFillOptions current;
-    const std::int32_t selector = horizontal ? 7 : 8;
-    const OSErr result = stroke ? PsGetShapeStrokeGradient(-1, isGradient, selector, current)
-                                : PsGetShapeFillGradient(-1, isGradient, selector, current);
+    const int field = horizontal ? GradientFillOptions::OffsetX : GradientFillOptions::OffsetY;
+    const OSErr result = stroke ? PsGetShapeStrokeGradient(-1, isGradient, field, current)
+                                : PsGetShapeFillGradient(-1, isGradient, field, current);
     if (result != noErr || !isGradient)
         return fallback;
-    return horizontal ? current.offsetX : current.offsetY;
+    return current.decimal(field);
 }
 
 double currentPatternPhase(bool stroke, bool horizontal, double fallback)
 {
     bool isPattern = false;
     PatternFillOptions current;
-    const std::int32_t selector = horizontal ? 4 : 5;
-    const OSErr result = stroke ? PsGetShapeStrokePattern(-1, isPattern, selector, current)
-                                : PsGetShapeFillPattern(-1, isPattern, selector, current);
+    const int field = horizontal ? PatternFillOptions::PhaseX : PatternFillOptions::PhaseY;
+    const OSErr result = stroke ? PsGetShapeStrokePattern(-1, isPattern, field, current)
+                                : PsGetShapeFillPattern(-1, isPattern, field, current);
     if (result != noErr || !isPattern)
         return fallback;
-    return horizontal ? current.phaseX : current.phaseY;
+    return current.decimal(field);
 }
 
-OSErr setGradient(bool stroke, const ShapeGradient& g, const ShapeGradientFlags& flags, NodeInterface* node)
+// The point's components x and y of values: the one not set is the current
+// layer's own (read), the passed one when it cannot be read.
+std::pair<double, double> keptComponents(const OptionValues& values, int x, int y,
+                                         double (*current)(bool stroke, bool horizontal, double fallback),
+                                         bool stroke)
 {
-    if (!flags.any()) {
-        ReportToNode(node, noErr);
-        return noErr;
-    }
-    // Writing one offset writes both: the one not flagged keeps its value.
-    double offsetX = g.offsetX;
-    double offsetY = g.offsetY;
-    if (flags.offsetX != flags.offsetY) {
+    double horizontal = values.decimal(x);
+    double vertical = values.decimal(y);
+    if (values.isSet(x) != values.isSet(y)) {
         try {
-            if (flags.offsetX)
-                offsetY = currentGradientOffset(stroke, false, offsetY);
+            if (values.isSet(x))
+                vertical = current(stroke, false, vertical);
             else
-                offsetX = currentGradientOffset(stroke, true, offsetX);
+                horizontal = current(stroke, true, horizontal);
         } catch (...) {
             // No host to ask: the play that follows reports.
         }
     }
+    return {horizontal, vertical};
+}
+
+OSErr setGradient(bool stroke, const ShapeGradient& g, NodeInterface* node)
+{
+    using G = ShapeGradient;
+    if (!g.anySet(0, g.fieldCount())) {
+        ReportToNode(node, noErr);
+        return noErr;
+    }
+    // Writing one offset writes both: the one not set keeps its value.
+    const std::pair<double, double> offset = keptComponents(g, G::OffsetX, G::OffsetY, currentGradientOffset, stroke);
     return playContent(stroke, kIdGradientLayer, [&](DescriptorWriter& c) {
-        if (flags.style)
-            c.putEnumerated(kKeyType, kEnumTypeGradientType, gradientTypeOf(g.style));
-        if (flags.dither)
-            c.putBoolean(kKeyDither, g.dither);
-        if (flags.angle)
-            c.putUnitFloat(kKeyAngle, kUnitAngle, g.angle);
-        if (flags.reverse)
-            c.putBoolean(kKeyReverse, g.reverse);
-        if (flags.scale)
-            c.putUnitFloat(kKeyScale, kUnitPercent, g.scale);
-        if (flags.align)
-            c.putBoolean(kKeyAlign, g.align);
-        if (flags.method)
-            c.putEnumerated("gradientsInterpolationMethod", "gradientInterpolationMethodType", methodOf(g.method));
-        if (flags.offsetX || flags.offsetY)
+        if (g.isSet(G::Style))
+            c.putEnumerated(kKeyType, kEnumTypeGradientType, gradientTypeOf(g.integer(G::Style)));
+        g.putField(c, G::Dither, true);
+        if (g.isSet(G::Angle))
+            c.putUnitFloat(kKeyAngle, kUnitAngle, g.decimal(G::Angle));
+        g.putField(c, G::Reverse, true);
+        if (g.isSet(G::Scale))
+            c.putUnitFloat(kKeyScale, kUnitPercent, g.decimal(G::Scale));
+        g.putField(c, G::Align, true);
+        if (g.isSet(G::Method))
+            c.putEnumerated("gradientsInterpolationMethod", "gradientInterpolationMethodType",
+                            methodOf(g.integer(G::Method)));
+        if (g.isSet(G::OffsetX) || g.isSet(G::OffsetY))
             c.putObject(kKeyOffset, kClassPoint, [&](DescriptorWriter& p) {
-                p.putUnitFloat(kKeyHorizontal, kUnitPercent, offsetX);
-                p.putUnitFloat(kKeyVertical, kUnitPercent, offsetY);
+                p.putUnitFloat(kKeyHorizontal, kUnitPercent, offset.first);
+                p.putUnitFloat(kKeyVertical, kUnitPercent, offset.second);
             });
-        if (flags.gradient) {
+        if (g.isSet(G::Gradient)) {
             Auto_PIActionDescriptor object(false);
-            c.step([&] { return GradientDescriptor::toActionDescriptor(g.gradient, object, "Custom"); });
+            c.step([&] { return GradientDescriptor::toActionDescriptor(g.gradient(G::Gradient), object, "Custom"); });
             c.putObject(kKeyGradient, kClassGradientPreset, object);
         }
     }, node);
 }
 
-OSErr setPattern(bool stroke, const PatternFillOptions& p, const PatternFillFlags& flags, NodeInterface* node)
+OSErr setPattern(bool stroke, const PatternFillOptions& p, NodeInterface* node)
 {
-    double phaseX = p.phaseX;
-    double phaseY = p.phaseY;
-    if (flags.phaseX != flags.phaseY) {
-        try {
-            if (flags.phaseX)
-                phaseY = currentPatternPhase(stroke, false, phaseY);
-            else
-                phaseX = currentPatternPhase(stroke, true, phaseX);
-        } catch (...) {
-            // No host to ask: the play that follows reports.
-        }
-    }
+    using P = PatternFillOptions;
+    const std::pair<double, double> phase = keptComponents(p, P::PhaseX, P::PhaseY, currentPatternPhase, stroke);
     return playContent(stroke, kIdPatternLayer, [&](DescriptorWriter& c) {
-        if (flags.angle)
-            c.putUnitFloat(kKeyAngle, kUnitAngle, p.angle);
-        if (flags.scale)
-            c.putUnitFloat(kKeyScale, kUnitPercent, p.scale);
-        if (flags.align)
-            c.putBoolean(kKeyAlign, p.align);
-        if (flags.phaseX || flags.phaseY)
+        if (p.isSet(P::Angle))
+            c.putUnitFloat(kKeyAngle, kUnitAngle, p.decimal(P::Angle));
+        if (p.isSet(P::Scale))
+            c.putUnitFloat(kKeyScale, kUnitPercent, p.decimal(P::Scale));
+        p.putField(c, P::Link, true);
+        if (p.isSet(P::PhaseX) || p.isSet(P::PhaseY))
             c.putObject(kIdPhase, kClassPoint, [&](DescriptorWriter& point) {
-                point.putFloat(kKeyHorizontal, phaseX);
-                point.putFloat(kKeyVertical, phaseY);
+                point.putFloat(kKeyHorizontal, phase.first);
+                point.putFloat(kKeyVertical, phase.second);
             });
-        if (flags.pattern)
-            c.putObject(kKeyPattern, kClassPattern, [&](DescriptorWriter& n) { n.putString(kKeyName, p.pattern); });
+        if (p.isSet(P::Pattern))
+            c.putObject(kKeyPattern, kClassPattern, [&](DescriptorWriter& n) { n.putString(kKeyName, p.text(P::Pattern)); });
     }, node);
 }
 
@@ -241,6 +241,33 @@ void putTargetPath(DescriptorWriter& w)
 
 } // namespace
 
+const OptionTable& ShapeGradient::table()
+{
+    static const OptionTable fields = [] {
+        using Fill = GradientFillOptions;
+        // The fill gradient's record of field from, at field at of this table.
+        const auto shared = [](int from, int at, NodeValue start = {}) {
+            OptionField record = Fill::table()[static_cast<std::size_t>(from)];
+            record.input.index = at;
+            record.start = std::move(start);
+            return record;
+        };
+        return OptionTable{
+            shared(Fill::Gradient, Gradient, GradientData()),
+            shared(Fill::Style, Style),
+            shared(Fill::Dither, Dither, true),
+            shared(Fill::Angle, Angle, 0.0),
+            shared(Fill::Reverse, Reverse),
+            shared(Fill::Scale, Scale),
+            shared(Fill::Align, Align),
+            {listInput(Method, "Method:", "method").options({"Perceptual", "Linear", "Classic"})},
+            shared(Fill::OffsetX, OffsetX),
+            shared(Fill::OffsetY, OffsetY),
+        };
+    }();
+    return fields;
+}
+
 OSErr PsClearShapeFill(NodeInterface* node)
 {
     return playClear(false, node);
@@ -251,14 +278,14 @@ OSErr PsSetShapeFillColor(const Color& color, NodeInterface* node)
     return playContent(false, kIdSolidColorLayer, [&](DescriptorWriter& c) { c.putRgbColor(kKeyColor, color); }, node);
 }
 
-OSErr PsSetShapeFillGradient(const ShapeGradient& gradient, const ShapeGradientFlags& flags, NodeInterface* node)
+OSErr PsSetShapeFillGradient(const ShapeGradient& gradient, NodeInterface* node)
 {
-    return setGradient(false, gradient, flags, node);
+    return setGradient(false, gradient, node);
 }
 
-OSErr PsSetShapeFillPattern(const PatternFillOptions& pattern, const PatternFillFlags& flags, NodeInterface* node)
+OSErr PsSetShapeFillPattern(const PatternFillOptions& pattern, NodeInterface* node)
 {
-    return setPattern(false, pattern, flags, node);
+    return setPattern(false, pattern, node);
 }
 
 OSErr PsClearShapeStroke(NodeInterface* node)
@@ -271,14 +298,14 @@ OSErr PsSetShapeStrokeColor(const Color& color, NodeInterface* node)
     return playContent(true, kIdSolidColorLayer, [&](DescriptorWriter& c) { c.putRgbColor(kKeyColor, color); }, node);
 }
 
-OSErr PsSetShapeStrokeGradient(const ShapeGradient& gradient, const ShapeGradientFlags& flags, NodeInterface* node)
+OSErr PsSetShapeStrokeGradient(const ShapeGradient& gradient, NodeInterface* node)
 {
-    return setGradient(true, gradient, flags, node);
+    return setGradient(true, gradient, node);
 }
 
-OSErr PsSetShapeStrokePattern(const PatternFillOptions& pattern, const PatternFillFlags& flags, NodeInterface* node)
+OSErr PsSetShapeStrokePattern(const PatternFillOptions& pattern, NodeInterface* node)
 {
-    return setPattern(true, pattern, flags, node);
+    return setPattern(true, pattern, node);
 }
 
 OSErr PsSetShapeStrokeOptions(const ShapeStrokeOptions& o, const ShapeStrokeOptionFlags& flags, NodeInterface* node)

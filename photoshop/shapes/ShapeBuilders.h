@@ -14,55 +14,35 @@
 #include "photoshop/filllayers/FillLayerBuilders.h"
 #include "photoshop/shapes/ShapeReaders.h"
 
-// A shape's gradient content. Style as the fill layers number it; method 0
-// perceptual, 1 linear, 2 classic. The defaults are the values the nodes
-// pass for inputs that are not ticked.
-struct ShapeGradient
+// A shape's gradient content, in the order of the setters' inputs. Style as
+// the fill layers number it; method 0 perceptual, 1 linear, 2 classic. The
+// fields a fill layer's gradient has too are its records; the values start
+// where the nodes leave the inputs that are not ticked (an empty gradient,
+// dither on, angle 0).
+class ShapeGradient : public OptionValues
 {
-    GradientData gradient;
-    std::int32_t style = 0;
-    bool dither = true;
-    double angle = 0.0;
-    bool reverse = false;
-    double scale = 100.0;
-    bool align = true;
-    std::int32_t method = 0;
-    double offsetX = 0.0;
-    double offsetY = 0.0;
-};
-
-struct ShapeGradientFlags
-{
-    bool gradient = false;
-    bool style = false;
-    bool dither = false;
-    bool angle = false;
-    bool reverse = false;
-    bool scale = false;
-    bool align = false;
-    bool method = false;
-    bool offsetX = false;
-    bool offsetY = false;
-
-    bool any() const
-    {
-        return gradient || style || dither || angle || reverse || scale || align || method || offsetX || offsetY;
-    }
+public:
+    enum Field { Gradient, Style, Dither, Angle, Reverse, Scale, Align, Method, OffsetX, OffsetY };
+    static const OptionTable& table();
+    ShapeGradient()
+        : OptionValues(table())
+    {}
 };
 
 OSErr PsClearShapeFill(NodeInterface* node);
 OSErr PsSetShapeFillColor(const Color& color, NodeInterface* node);
-// With no flag nothing is played and 0 is reported. The offset is written
-// whole when either component is flagged; the other component is the current
-// layer's own, read first (the passed value when it cannot be read).
-OSErr PsSetShapeFillGradient(const ShapeGradient& gradient, const ShapeGradientFlags& flags, NodeInterface* node);
-// Played also with no flag (an empty "patternLayer" object). The phase, in
-// pixels, follows the rule of the gradient's offset.
-OSErr PsSetShapeFillPattern(const PatternFillOptions& pattern, const PatternFillFlags& flags, NodeInterface* node);
+// The set fields alone; with none set nothing is played and 0 is reported.
+// The offset is written whole when either component is set; the other
+// component is the current layer's own, read first (the passed value when it
+// cannot be read).
+OSErr PsSetShapeFillGradient(const ShapeGradient& gradient, NodeInterface* node);
+// Played also with no field set (an empty "patternLayer" object). The phase,
+// in pixels, follows the rule of the gradient's offset.
+OSErr PsSetShapeFillPattern(const PatternFillOptions& pattern, NodeInterface* node);
 OSErr PsClearShapeStroke(NodeInterface* node);
 OSErr PsSetShapeStrokeColor(const Color& color, NodeInterface* node);
-OSErr PsSetShapeStrokeGradient(const ShapeGradient& gradient, const ShapeGradientFlags& flags, NodeInterface* node);
-OSErr PsSetShapeStrokePattern(const PatternFillOptions& pattern, const PatternFillFlags& flags, NodeInterface* node);
+OSErr PsSetShapeStrokeGradient(const ShapeGradient& gradient, NodeInterface* node);
+OSErr PsSetShapeStrokePattern(const PatternFillOptions& pattern, NodeInterface* node);
 
 // The stroke's line options. Alignment 0 inside, 1 centre, 2 outside; caps 0
 // butt, 1 round, 2 square; corners 0 miter, 1 round, 2 bevel; dash style 0

@@ -165,10 +165,11 @@ OSErr readGradient(const ContentFetch& fetch, std::int32_t layerId, bool& isGrad
         return e;
     if (!isGradient)
         return noErr;
+    using G = GradientFillOptions;
     switch (selector) {
     case -1:
         return noErr;
-    case 0: {
+    case G::Gradient: {
         Auto_PIActionDescriptor gradient(false);
         GradientData read;
         DescriptorReader reader(content);
@@ -176,29 +177,29 @@ OSErr readGradient(const ContentFetch& fetch, std::int32_t layerId, bool& isGrad
             return GradientDescriptor::fromActionDescriptor(read, gradient);
         });
         if (reader.ok())
-            out.gradient = read;
+            out.gradient(G::Gradient) = read;
         return reader.status();
     }
-    case 1:
+    case G::Style:
         if (!content.hasKey(kKeyType)) {
-            out.type = 0;
+            out.integer(G::Style) = 0;
             return noErr;
         }
-        return readGradientType(content, out.type);
-    case 2:
-        return optionalUnit(content, kKeyAngle, kUnitAngle, 0.0, out.angle);
-    case 3:
-        return optionalUnit(content, kKeyScale, kUnitPercent, 100.0, out.scale);
-    case 4:
-        return optionalBoolean(content, kKeyReverse, false, out.reverse);
-    case 5:
-        return optionalBoolean(content, kKeyDither, true, out.dither);
-    case 6:
-        return optionalBoolean(content, kKeyAlign, true, out.align);
-    case 7:
-        return optionalPointComponent(content, kKeyOffset, true, out.offsetX);
-    case 8:
-        return optionalPointComponent(content, kKeyOffset, false, out.offsetY);
+        return readGradientType(content, out.integer(G::Style));
+    case G::Angle:
+        return optionalUnit(content, kKeyAngle, kUnitAngle, 0.0, out.decimal(G::Angle));
+    case G::Scale:
+        return optionalUnit(content, kKeyScale, kUnitPercent, 100.0, out.decimal(G::Scale));
+    case G::Reverse:
+        return optionalBoolean(content, kKeyReverse, false, out.boolean(G::Reverse));
+    case G::Dither:
+        return optionalBoolean(content, kKeyDither, true, out.boolean(G::Dither));
+    case G::Align:
+        return optionalBoolean(content, kKeyAlign, true, out.boolean(G::Align));
+    case G::OffsetX:
+        return optionalPointComponent(content, kKeyOffset, true, out.decimal(G::OffsetX));
+    case G::OffsetY:
+        return optionalPointComponent(content, kKeyOffset, false, out.decimal(G::OffsetY));
     default:
         return kErrBWer;
     }
@@ -212,28 +213,29 @@ OSErr readPattern(const ContentFetch& fetch, std::int32_t layerId, bool& isPatte
         return e;
     if (!isPattern)
         return noErr;
+    using P = PatternFillOptions;
     switch (selector) {
     case -1:
         return noErr;
-    case 0: {
+    case P::Pattern: {
         Auto_PIActionDescriptor pattern(false);
         DescriptorReader reader(content);
         return objectOf(reader, kKeyPattern, kClassPattern, pattern)
             .in(pattern)
             .require(kKeyName)
-            .getString(kKeyName, out.pattern)
+            .getString(kKeyName, out.text(P::Pattern))
             .status();
     }
-    case 1:
-        return optionalUnit(content, kKeyAngle, kUnitAngle, 0.0, out.angle);
-    case 2:
-        return optionalUnit(content, kKeyScale, kUnitPercent, 100.0, out.scale);
-    case 3:
-        return optionalBoolean(content, kKeyAlign, true, out.align);
-    case 4:
-        return optionalPointComponent(content, kIdPhase, true, out.phaseX);
-    case 5:
-        return optionalPointComponent(content, kIdPhase, false, out.phaseY);
+    case P::Angle:
+        return optionalUnit(content, kKeyAngle, kUnitAngle, 0.0, out.decimal(P::Angle));
+    case P::Scale:
+        return optionalUnit(content, kKeyScale, kUnitPercent, 100.0, out.decimal(P::Scale));
+    case P::Link:
+        return optionalBoolean(content, kKeyAlign, true, out.boolean(P::Link));
+    case P::PhaseX:
+        return optionalPointComponent(content, kIdPhase, true, out.decimal(P::PhaseX));
+    case P::PhaseY:
+        return optionalPointComponent(content, kIdPhase, false, out.decimal(P::PhaseY));
     default:
         return kErrBWer;
     }

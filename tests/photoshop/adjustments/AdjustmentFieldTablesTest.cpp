@@ -2,12 +2,9 @@
 // node families rely on when they address a field by its index.
 #include <gtest/gtest.h>
 
-#include <set>
-#include <string>
-#include <variant>
-
 #include "photoshop/adjustments/ColorAdjustmentOptions.h"
 #include "photoshop/adjustments/ToneAdjustmentOptions.h"
+#include "tests/photoshop/core/OptionTableRules.h"
 
 namespace {
 
@@ -35,24 +32,14 @@ const NamedTable kTables[] = {
 
 } // namespace
 
-// A record's input index is its place (the options' enum names both), its
-// input key and caption are its own within the table, and a start value
-// other than the input's default is of the input's value type.
+// Each table keeps the rules of every option table: a record's input index
+// is its place (the options' enum names both), its input key and caption are
+// its own within the table, and a start value other than the input's default
+// is of the input's value type.
 TEST(AdjustmentFieldTables, EachRecordIsNamedOnceAtItsPlace)
 {
     for (const NamedTable& t : kTables) {
         SCOPED_TRACE(t.name);
-        std::set<std::string> keys;
-        std::set<std::string> captions;
-        const OptionTable& table = t.table();
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            const ParameterDeclaration& input = table[i].input;
-            EXPECT_EQ(input.index, static_cast<std::int32_t>(i)) << input.key;
-            EXPECT_TRUE(keys.insert(input.key).second) << input.key;
-            EXPECT_TRUE(captions.insert(input.caption).second) << input.caption;
-            if (!std::holds_alternative<std::monostate>(table[i].start)) {
-                EXPECT_EQ(valueTypeOf(table[i].start), input.valueType()) << input.key;
-            }
-        }
+        expectEachRecordNamedOnceAtItsPlace(t.table());
     }
 }

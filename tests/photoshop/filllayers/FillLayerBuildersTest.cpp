@@ -6,6 +6,7 @@
 #include "photoshop/filllayers/FillLayerBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/filllayers/FieldsSet.h"
 
 namespace {
 
@@ -48,31 +49,35 @@ FillLayerCreation named(const std::string& name, bool clip, std::int32_t label, 
     return layer;
 }
 
+using G = GradientFillOptions;
+using P = PatternFillOptions;
+
 GradientFillOptions radial()
 {
     GradientFillOptions fill;
-    fill.type = 1;
-    fill.angle = -45;
-    fill.scale = 150;
-    fill.reverse = true;
-    fill.dither = true;
-    fill.align = false;
-    fill.offsetX = 12.5;
-    fill.offsetY = -7;
+    fill.integer(G::Style) = 1;
+    fill.decimal(G::Angle) = -45;
+    fill.decimal(G::Scale) = 150;
+    fill.boolean(G::Reverse) = true;
+    fill.boolean(G::Dither) = true;
+    fill.boolean(G::Align) = false;
+    fill.decimal(G::OffsetX) = 12.5;
+    fill.decimal(G::OffsetY) = -7;
     return fill;
 }
 
 PatternFillOptions bubbles()
 {
     PatternFillOptions fill;
-    fill.pattern = "Bubbles";
-    fill.angle = 30;
-    fill.scale = 250;
-    fill.align = false;
-    fill.phaseX = 3;
-    fill.phaseY = 4.5;
+    fill.text(P::Pattern) = "Bubbles";
+    fill.decimal(P::Angle) = 30;
+    fill.decimal(P::Scale) = 250;
+    fill.boolean(P::Link) = false;
+    fill.decimal(P::PhaseX) = 3;
+    fill.decimal(P::PhaseY) = 4.5;
     return fill;
 }
+
 
 class FillLayerTest : public HostTest
 {
@@ -121,7 +126,7 @@ TEST_F(FillLayerTest, NewFillLayersWriteTheLayerOptionsUnderTheirConditionsThenT
         {"a gradient type outside the table is linear",
          [](NodeInterface* n) {
              GradientFillOptions fill;
-             fill.type = 7;
+             fill.integer(G::Style) = 7;
              return PsMakeGradientFillLayer(false, {}, fill, n);
          },
          kEventMake, kDialogSilent, kGradientDefaults.c_str()},
@@ -139,14 +144,9 @@ TEST_F(FillLayerTest, NewFillLayersWriteTheLayerOptionsUnderTheirConditionsThenT
 
 TEST_F(FillLayerTest, SettersWriteTheFlaggedContentsOfTheLayerTheyName)
 {
-    GradientFillFlags verticalOffset;
-    verticalOffset.offsetY = true;
-    GradientFillFlags angleAndGradient;
-    angleAndGradient.angle = true;
-    angleAndGradient.gradient = true;
-    PatternFillFlags phaseXAndPattern;
-    phaseXAndPattern.phaseX = true;
-    phaseXAndPattern.pattern = true;
+    const GradientFillOptions verticalOffset = withSet(radial(), {G::OffsetY});
+    const GradientFillOptions angleAndGradient = withSet(GradientFillOptions(), {G::Angle, G::Gradient});
+    const PatternFillOptions phaseXAndPattern = withSet(bubbles(), {P::PhaseX, P::Pattern});
     const std::string allOptions =
         "'null' obj \n  \"contentLayer\" name \"Ramp\"\n'T   ' Objc \"gradientLayer\"\n"
         "  'Type' enum 'GrdT' 'Rdl '\n  'Angl' UntF '#Ang' -45\n  'Scl ' UntF '#Prc' 150\n"
@@ -170,31 +170,32 @@ TEST_F(FillLayerTest, SettersWriteTheFlaggedContentsOfTheLayerTheyName)
          "  'Clr ' Objc 'RGBC'\n    'Rd  ' doub 0\n    'Grn ' doub 0\n    'Bl  ' doub 0\n"},
         {"the vertical offset alone: 'Ofst' holds 'Vrtc' alone",
          [&](NodeInterface* n) {
-             return PsSetGradientFillLayer(LayerTarget::byIdentifier(4), false, radial(), verticalOffset, n);
+             return PsSetGradientFillLayer(LayerTarget::byIdentifier(4), false, verticalOffset, n);
          },
          kEventSet, kDialogSilent,
          "'null' obj \n  \"contentLayer\" identifier 4\n'T   ' Objc \"gradientLayer\"\n  'Ofst' Objc 'Pnt '\n"
          "    'Vrtc' UntF '#Prc' -7\n"},
         {"every gradient option, in the key order",
          [](NodeInterface* n) {
-             GradientFillFlags all = {true, true, true, true, true, true, true, true, true};
-             return PsSetGradientFillLayer(LayerTarget::byName("Ramp"), false, radial(), all, n);
+             const GradientFillOptions all =
+                 withSet(radial(), {G::Gradient, G::Style, G::Angle, G::Scale, G::Reverse, G::Dither, G::Align,
+                                    G::OffsetX, G::OffsetY});
+             return PsSetGradientFillLayer(LayerTarget::byName("Ramp"), false, all, n);
          },
          kEventSet, kDialogSilent,
          allOptions.c_str()},
         {"angle and gradient: the gradient comes last",
          [&](NodeInterface* n) {
-             return PsSetGradientFillLayer(LayerTarget::byName("Ramp"), false, GradientFillOptions(),
-                                           angleAndGradient, n);
+             return PsSetGradientFillLayer(LayerTarget::byName("Ramp"), false, angleAndGradient, n);
          },
          kEventSet, kDialogSilent,
          angleAndGradientText.c_str()},
         {"a pattern setter with no flag still plays, with an empty object",
-         [](NodeInterface* n) { return PsSetPatternFillLayer(LayerTarget::byIndex(4), false, bubbles(), {}, n); },
+         [](NodeInterface* n) { return PsSetPatternFillLayer(LayerTarget::byIndex(4), false, bubbles(), n); },
          kEventSet, kDialogSilent, "'null' obj \n  \"contentLayer\" index 4\n'T   ' Objc \"patternLayer\"\n"},
         {"phase X and the pattern",
          [&](NodeInterface* n) {
-             return PsSetPatternFillLayer(LayerTarget::byIndex(4), true, bubbles(), phaseXAndPattern, n);
+             return PsSetPatternFillLayer(LayerTarget::byIndex(4), true, phaseXAndPattern, n);
          },
          kEventSet, kDialogDisplay,
          "'null' obj \n  \"contentLayer\" index 4\n'T   ' Objc \"patternLayer\"\n  \"phase\" Objc 'Pnt '\n"
@@ -207,7 +208,7 @@ TEST_F(FillLayerTest, SettersWriteTheFlaggedContentsOfTheLayerTheyName)
 TEST_F(FillLayerTest, AGradientSetterWithNoFlagReportsSuccessWithoutPlaying)
 {
     RecordingNode node;
-    EXPECT_EQ(PsSetGradientFillLayer(LayerTarget::byName("Ramp"), false, radial(), {}, &node), noErr);
+    EXPECT_EQ(PsSetGradientFillLayer(LayerTarget::byName("Ramp"), false, radial(), &node), noErr);
     EXPECT_EQ(node.reports(), std::vector<OSErr>{noErr});
     EXPECT_TRUE(host->plays().empty());
 }
@@ -221,28 +222,28 @@ TEST_F(FillLayerTest, ReadersAnswerTheFixturesFills)
     GradientFillOptions g;
     for (std::int32_t p = 0; p < 9; ++p)
         EXPECT_EQ(PsGetGradientFillLayer(LayerTarget::byIndex(3), p, g), noErr) << p;
-    EXPECT_EQ(g.type, 4);
-    EXPECT_EQ(g.angle, 12);
-    EXPECT_EQ(g.scale, 80);
-    EXPECT_TRUE(g.reverse);
-    EXPECT_FALSE(g.dither);
-    EXPECT_TRUE(g.align);
-    EXPECT_EQ(g.offsetX, 5);
-    EXPECT_EQ(g.offsetY, 6);
-    ASSERT_EQ(g.gradient.colorPoints().size(), 2u);
-    EXPECT_EQ(g.gradient.colorPoints()[1]->color, Color(40, 50, 60));
-    ASSERT_EQ(g.gradient.opacityPoints().size(), 2u);
-    EXPECT_EQ(g.gradient.opacityPoints()[1]->opacity, 50);
+    EXPECT_EQ(g.integer(G::Style), 4);
+    EXPECT_EQ(g.decimal(G::Angle), 12);
+    EXPECT_EQ(g.decimal(G::Scale), 80);
+    EXPECT_TRUE(g.boolean(G::Reverse));
+    EXPECT_FALSE(g.boolean(G::Dither));
+    EXPECT_TRUE(g.boolean(G::Align));
+    EXPECT_EQ(g.decimal(G::OffsetX), 5);
+    EXPECT_EQ(g.decimal(G::OffsetY), 6);
+    ASSERT_EQ(g.gradient(G::Gradient).colorPoints().size(), 2u);
+    EXPECT_EQ(g.gradient(G::Gradient).colorPoints()[1]->color, Color(40, 50, 60));
+    ASSERT_EQ(g.gradient(G::Gradient).opacityPoints().size(), 2u);
+    EXPECT_EQ(g.gradient(G::Gradient).opacityPoints()[1]->opacity, 50);
 
     PatternFillOptions p;
     for (std::int32_t i = 0; i < 6; ++i)
         EXPECT_EQ(PsGetPatternFillLayer(LayerTarget::byName("Tiles"), i, p), noErr) << i;
-    EXPECT_EQ(p.pattern, "Bubbles");
-    EXPECT_EQ(p.angle, 15);
-    EXPECT_EQ(p.scale, 40);
-    EXPECT_FALSE(p.align);
-    EXPECT_EQ(p.phaseX, 1.5);
-    EXPECT_EQ(p.phaseY, 2);
+    EXPECT_EQ(p.text(P::Pattern), "Bubbles");
+    EXPECT_EQ(p.decimal(P::Angle), 15);
+    EXPECT_EQ(p.decimal(P::Scale), 40);
+    EXPECT_FALSE(p.boolean(P::Link));
+    EXPECT_EQ(p.decimal(P::PhaseX), 1.5);
+    EXPECT_EQ(p.decimal(P::PhaseY), 2);
     expectNoLeaks();
 }
 
@@ -254,45 +255,43 @@ TEST_F(FillLayerTest, SetThenGetRoundTripsEveryFieldThroughTheHost)
     RecordingNode node;
     ASSERT_EQ(PsMakeGradientFillLayer(false, named("G", false, 0, 0, 100), radial(), &node), noErr);
     GradientFillOptions changed;
-    changed.gradient = GradientData();
-    changed.gradient.addColorPoint(UserColor, Color(7, 8, 9), 25.0, 40);
-    changed.gradient.addOpacityPoint(60.0, 0.0, 50);
-    changed.offsetY = 33;
-    GradientFillFlags flags;
-    flags.gradient = true;
-    flags.offsetY = true;
-    ASSERT_EQ(PsSetGradientFillLayer(LayerTarget::byName("G"), false, changed, flags, &node), noErr);
+    changed.gradient(G::Gradient) = GradientData();
+    changed.gradient(G::Gradient).addColorPoint(UserColor, Color(7, 8, 9), 25.0, 40);
+    changed.gradient(G::Gradient).addOpacityPoint(60.0, 0.0, 50);
+    changed.decimal(G::OffsetY) = 33;
+    changed.markSet(G::Gradient);
+    changed.markSet(G::OffsetY);
+    ASSERT_EQ(PsSetGradientFillLayer(LayerTarget::byName("G"), false, changed, &node), noErr);
     GradientFillOptions g;
     for (std::int32_t p = 0; p < 9; ++p)
         ASSERT_EQ(PsGetGradientFillLayer(LayerTarget::byName("G"), p, g), noErr) << p;
-    EXPECT_EQ(g.type, 1);
-    EXPECT_EQ(g.angle, -45);
-    EXPECT_EQ(g.scale, 150);
-    EXPECT_TRUE(g.reverse && g.dither);
-    EXPECT_FALSE(g.align);
-    EXPECT_EQ(g.offsetX, 12.5); // kept: the set named the vertical offset alone
-    EXPECT_EQ(g.offsetY, 33);
-    ASSERT_EQ(g.gradient.colorPoints().size(), 1u);
-    EXPECT_EQ(g.gradient.colorPoints()[0]->color, Color(7, 8, 9));
-    EXPECT_EQ(g.gradient.colorPoints()[0]->location, 25.0);
+    EXPECT_EQ(g.integer(G::Style), 1);
+    EXPECT_EQ(g.decimal(G::Angle), -45);
+    EXPECT_EQ(g.decimal(G::Scale), 150);
+    EXPECT_TRUE(g.boolean(G::Reverse) && g.boolean(G::Dither));
+    EXPECT_FALSE(g.boolean(G::Align));
+    EXPECT_EQ(g.decimal(G::OffsetX), 12.5); // kept: the set named the vertical offset alone
+    EXPECT_EQ(g.decimal(G::OffsetY), 33);
+    ASSERT_EQ(g.gradient(G::Gradient).colorPoints().size(), 1u);
+    EXPECT_EQ(g.gradient(G::Gradient).colorPoints()[0]->color, Color(7, 8, 9));
+    EXPECT_EQ(g.gradient(G::Gradient).colorPoints()[0]->location, 25.0);
 
     ASSERT_EQ(PsMakePatternFillLayer(false, named("P", false, 0, 0, 100), bubbles(), &node), noErr);
     PatternFillOptions next;
-    next.phaseY = -8;
-    next.pattern = "Clouds";
-    PatternFillFlags patternFlags;
-    patternFlags.phaseY = true;
-    patternFlags.pattern = true;
-    ASSERT_EQ(PsSetPatternFillLayer(LayerTarget::byIndex(-1), false, next, patternFlags, &node), noErr);
+    next.decimal(P::PhaseY) = -8;
+    next.text(P::Pattern) = "Clouds";
+    next.markSet(P::PhaseY);
+    next.markSet(P::Pattern);
+    ASSERT_EQ(PsSetPatternFillLayer(LayerTarget::byIndex(-1), false, next, &node), noErr);
     PatternFillOptions p;
     for (std::int32_t i = 0; i < 6; ++i)
         ASSERT_EQ(PsGetPatternFillLayer(LayerTarget::byIdentifier(-1), i, p), noErr) << i;
-    EXPECT_EQ(p.pattern, "Clouds");
-    EXPECT_EQ(p.angle, 30);
-    EXPECT_EQ(p.scale, 250);
-    EXPECT_FALSE(p.align);
-    EXPECT_EQ(p.phaseX, 3);
-    EXPECT_EQ(p.phaseY, -8);
+    EXPECT_EQ(p.text(P::Pattern), "Clouds");
+    EXPECT_EQ(p.decimal(P::Angle), 30);
+    EXPECT_EQ(p.decimal(P::Scale), 250);
+    EXPECT_FALSE(p.boolean(P::Link));
+    EXPECT_EQ(p.decimal(P::PhaseX), 3);
+    EXPECT_EQ(p.decimal(P::PhaseY), -8);
 
     ASSERT_EQ(PsMakeSolidColorFillLayer(false, named("S", false, 0, 0, 100), Color(1, 2, 3), &node), noErr);
     ASSERT_EQ(PsSetSolidColorFillLayer(LayerTarget::byName("S"), false, Color(250, 128, 0), &node), noErr);

@@ -6,6 +6,7 @@
 #include "photoshop/shapes/ShapeBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/filllayers/FieldsSet.h"
 #include "tests/photoshop/shapes/ShapeDocument.h"
 
 namespace {
@@ -40,11 +41,15 @@ protected:
     void select(std::int32_t id) { host->documents().active()->selectOnly(id); }
 };
 
-ShapeGradientFlags allButTheGradient()
+using SG = ShapeGradient;
+using G = GradientFillOptions;
+using P = PatternFillOptions;
+
+
+ShapeGradient allButTheGradient(ShapeGradient g)
 {
-    ShapeGradientFlags f;
-    f.style = f.dither = f.angle = f.reverse = f.scale = f.align = f.method = f.offsetX = f.offsetY = true;
-    return f;
+    return withSet(g, {SG::Style, SG::Dither, SG::Angle, SG::Reverse, SG::Scale, SG::Align, SG::Method, SG::OffsetX,
+                       SG::OffsetY});
 }
 
 } // namespace
@@ -52,25 +57,25 @@ ShapeGradientFlags allButTheGradient()
 TEST_F(ShapeBuilderTest, FillAndStrokeContents)
 {
     ShapeGradient wide;
-    wide.style = 7;
-    wide.angle = 720;
-    wide.scale = 5000;
-    wide.method = 5;
-    wide.offsetX = 1;
-    wide.offsetY = 2;
+    wide.integer(SG::Style) = 7;
+    wide.decimal(SG::Angle) = 720;
+    wide.decimal(SG::Scale) = 5000;
+    wide.integer(SG::Method) = 5;
+    wide.decimal(SG::OffsetX) = 1;
+    wide.decimal(SG::OffsetY) = 2;
     ShapeGradient classic = wide;
-    classic.style = 4;
-    classic.method = 2;
-    ShapeGradientFlags methodAlone;
-    methodAlone.method = true;
+    classic.integer(SG::Style) = 4;
+    classic.integer(SG::Method) = 2;
+    classic.markSet(SG::Method);
     PatternFillOptions bubbles;
-    bubbles.pattern = "Bubbles";
-    bubbles.angle = 30;
-    bubbles.scale = 50;
-    bubbles.align = false;
-    bubbles.phaseX = 3;
-    bubbles.phaseY = 4;
-    PatternFillFlags everyPatternOption = {true, true, true, true, true, true};
+    bubbles.text(P::Pattern) = "Bubbles";
+    bubbles.decimal(P::Angle) = 30;
+    bubbles.decimal(P::Scale) = 50;
+    bubbles.boolean(P::Link) = false;
+    bubbles.decimal(P::PhaseX) = 3;
+    bubbles.decimal(P::PhaseY) = 4;
+    const PatternFillOptions everyPatternOption =
+        withSet(bubbles, {P::Pattern, P::Angle, P::Scale, P::Link, P::PhaseX, P::PhaseY});
     const std::string solid = "'Clr ' Objc 'RGBC'\n";
     const BuilderCase cases[] = {
         {"clear fill", [](NodeInterface* n) { return PsClearShapeFill(n); }, kEventSet, kDialogSilent,
@@ -89,7 +94,7 @@ TEST_F(ShapeBuilderTest, FillAndStrokeContents)
                      "      'Clr ' Objc 'RGBC'\n        'Rd  ' doub 9\n        'Grn ' doub 8\n        'Bl  ' doub 7\n"
                      "    \"strokeStyleVersion\" long 2\n    \"strokeEnabled\" bool true\n")},
         {"every gradient option but the gradient, unclamped, unknown style and method",
-         [&](NodeInterface* n) { return PsSetShapeFillGradient(wide, allButTheGradient(), n); }, kEventSet,
+         [&](NodeInterface* n) { return PsSetShapeFillGradient(allButTheGradient(wide), n); }, kEventSet,
          kDialogSilent,
          kept(kCurrent + "  'FlCn' Objc \"gradientLayer\"\n    'Type' enum 'GrdT' 'Lnr '\n    'Dthr' bool true\n"
                      "    'Angl' UntF '#Ang' 720\n    'Rvrs' bool false\n    'Scl ' UntF '#Prc' 5000\n"
@@ -98,15 +103,15 @@ TEST_F(ShapeBuilderTest, FillAndStrokeContents)
                      "    'Ofst' Objc 'Pnt '\n      'Hrzn' UntF '#Prc' 1\n      'Vrtc' UntF '#Prc' 2\n" +
           fillStyle(true))},
         {"the classic method of a stroke gradient",
-         [&](NodeInterface* n) { return PsSetShapeStrokeGradient(classic, methodAlone, n); }, kEventSet,
+         [&](NodeInterface* n) { return PsSetShapeStrokeGradient(classic, n); }, kEventSet,
          kDialogSilent,
          kept(kCurrent + "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleContent\" Objc \"gradientLayer\"\n"
                      "      \"gradientsInterpolationMethod\" enum \"gradientInterpolationMethodType\" 'Gcls'\n"
                      "    \"strokeStyleVersion\" long 2\n    \"strokeEnabled\" bool true\n")},
-        {"a pattern with no flag still plays", [&](NodeInterface* n) { return PsSetShapeFillPattern(bubbles, {}, n); },
+        {"a pattern with no flag still plays", [&](NodeInterface* n) { return PsSetShapeFillPattern(bubbles, n); },
          kEventSet, kDialogSilent, kept(kCurrent + "  'FlCn' Objc \"patternLayer\"\n" + fillStyle(true))},
         {"every pattern option: the phase as plain doubles, the name last",
-         [&](NodeInterface* n) { return PsSetShapeFillPattern(bubbles, everyPatternOption, n); }, kEventSet,
+         [&](NodeInterface* n) { return PsSetShapeFillPattern(everyPatternOption, n); }, kEventSet,
          kDialogSilent,
          kept(kCurrent + "  'FlCn' Objc \"patternLayer\"\n    'Angl' UntF '#Ang' 30\n    'Scl ' UntF '#Prc' 50\n"
                      "    'Algn' bool false\n    \"phase\" Objc 'Pnt '\n      'Hrzn' doub 3\n      'Vrtc' doub 4\n"
@@ -122,21 +127,19 @@ TEST_F(ShapeBuilderTest, OneOffsetKeepsTheOtherAsTheLayerHasIt)
 {
     select(4); // a gradient fill with offset (4, -2), a gradient stroke without one
     ShapeGradient g;
-    g.offsetX = 25;
-    g.offsetY = 0;
-    ShapeGradientFlags offsetX;
-    offsetX.offsetX = true;
+    g.decimal(SG::OffsetX) = 25;
+    g.decimal(SG::OffsetY) = 0;
+    g.markSet(SG::OffsetX);
     PatternFillOptions p;
-    p.phaseY = 9;
-    PatternFillFlags phaseY;
-    phaseY.phaseY = true;
+    p.decimal(P::PhaseY) = 9;
+    p.markSet(P::PhaseY);
     const BuilderCase cases[] = {
-        {"fill gradient offset X", [&](NodeInterface* n) { return PsSetShapeFillGradient(g, offsetX, n); },
+        {"fill gradient offset X", [&](NodeInterface* n) { return PsSetShapeFillGradient(g, n); },
          kEventSet, kDialogSilent,
          kept(kCurrent + "  'FlCn' Objc \"gradientLayer\"\n    'Ofst' Objc 'Pnt '\n      'Hrzn' UntF '#Prc' 25\n"
                      "      'Vrtc' UntF '#Prc' -2\n" + fillStyle(true))},
         // The stroke has no offset: the missing component counts as 0.
-        {"stroke gradient offset X", [&](NodeInterface* n) { return PsSetShapeStrokeGradient(g, offsetX, n); },
+        {"stroke gradient offset X", [&](NodeInterface* n) { return PsSetShapeStrokeGradient(g, n); },
          kEventSet, kDialogSilent,
          kept(kCurrent + "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleContent\" Objc \"gradientLayer\"\n"
                      "      'Ofst' Objc 'Pnt '\n        'Hrzn' UntF '#Prc' 25\n        'Vrtc' UntF '#Prc' 0\n"
@@ -145,7 +148,7 @@ TEST_F(ShapeBuilderTest, OneOffsetKeepsTheOtherAsTheLayerHasIt)
     expectPlays(*host, std::begin(cases), std::end(cases));
     select(5); // a pattern fill with phase (7, 8)
     const BuilderCase patterns[] = {
-        {"fill pattern phase Y", [&](NodeInterface* n) { return PsSetShapeFillPattern(p, phaseY, n); }, kEventSet,
+        {"fill pattern phase Y", [&](NodeInterface* n) { return PsSetShapeFillPattern(p, n); }, kEventSet,
          kDialogSilent,
          kept(kCurrent + "  'FlCn' Objc \"patternLayer\"\n    \"phase\" Objc 'Pnt '\n      'Hrzn' doub 7\n"
                      "      'Vrtc' doub 9\n" + fillStyle(true))},
@@ -294,7 +297,7 @@ TEST_F(ShapeBuilderTest, SettersWithNothingToDoReportSuccessWithoutPlaying)
 {
     RecordingNode node;
     const int gets = host->callCount(HostCall::ControlGet);
-    EXPECT_EQ(PsSetShapeFillGradient({}, {}, &node), noErr);
+    EXPECT_EQ(PsSetShapeFillGradient({}, &node), noErr);
     EXPECT_EQ(PsSetShapeBounds({1, 2, 3, 4}, {}, &node), noErr);
     EXPECT_EQ(PsSetShapePolygonOptions({}, {}, &node), noErr);
     EXPECT_EQ(node.reports(), std::vector<OSErr>(3, noErr));
@@ -322,35 +325,35 @@ TEST_F(ShapeBuilderTest, SetThenGetRoundTripsThroughTheHost)
     EXPECT_EQ(color, Color(10, 20, 30));
 
     ShapeGradient g;
-    g.gradient = GradientData::makeDefault();
-    g.style = 3;
-    g.angle = 45;
-    g.offsetY = 12;
-    ShapeGradientFlags flags;
-    flags.gradient = flags.style = flags.angle = flags.offsetY = true;
-    ASSERT_EQ(PsSetShapeStrokeGradient(g, flags, &node), noErr);
+    g.gradient(SG::Gradient) = GradientData::makeDefault();
+    g.integer(SG::Style) = 3;
+    g.decimal(SG::Angle) = 45;
+    g.decimal(SG::OffsetY) = 12;
+    for (int field : {SG::Gradient, SG::Style, SG::Angle, SG::OffsetY})
+        g.markSet(field);
+    ASSERT_EQ(PsSetShapeStrokeGradient(g, &node), noErr);
     GradientFillOptions read;
     for (std::int32_t s : {0, 1, 2, 7, 8})
         ASSERT_EQ(PsGetShapeStrokeGradient(3, is, s, read), noErr) << s;
-    EXPECT_EQ(read.type, 3);
-    EXPECT_EQ(read.angle, 45);
-    EXPECT_EQ(read.offsetY, 12);
-    EXPECT_EQ(read.gradient.colorPoints().size(), 2u);
+    EXPECT_EQ(read.integer(G::Style), 3);
+    EXPECT_EQ(read.decimal(G::Angle), 45);
+    EXPECT_EQ(read.decimal(G::OffsetY), 12);
+    EXPECT_EQ(read.gradient(G::Gradient).colorPoints().size(), 2u);
 
     PatternFillOptions p;
-    p.pattern = "Clouds";
-    p.phaseX = 5;
-    p.scale = 33;
-    PatternFillFlags pf;
-    pf.pattern = pf.phaseX = pf.scale = true;
-    ASSERT_EQ(PsSetShapeFillPattern(p, pf, &node), noErr);
+    p.text(P::Pattern) = "Clouds";
+    p.decimal(P::PhaseX) = 5;
+    p.decimal(P::Scale) = 33;
+    for (int field : {P::Pattern, P::PhaseX, P::Scale})
+        p.markSet(field);
+    ASSERT_EQ(PsSetShapeFillPattern(p, &node), noErr);
     PatternFillOptions pr;
     for (std::int32_t s = 0; s < 6; ++s)
         ASSERT_EQ(PsGetShapeFillPattern(-1, is, s, pr), noErr) << s;
-    EXPECT_EQ(pr.pattern, "Clouds");
-    EXPECT_EQ(pr.scale, 33);
-    EXPECT_EQ(pr.phaseX, 5);
-    EXPECT_EQ(pr.phaseY, 0);
+    EXPECT_EQ(pr.text(P::Pattern), "Clouds");
+    EXPECT_EQ(pr.decimal(P::Scale), 33);
+    EXPECT_EQ(pr.decimal(P::PhaseX), 5);
+    EXPECT_EQ(pr.decimal(P::PhaseY), 0);
 
     ShapeBoundsFlags all = {true, true, true, true};
     ASSERT_EQ(PsSetShapeBounds({1, 2, 30, 40}, all, &node), noErr);

@@ -12,6 +12,9 @@
 
 namespace {
 
+using G = GradientFillOptions;
+using P = PatternFillOptions;
+
 class ShapeReaderTest : public HostTest
 {
 protected:
@@ -130,23 +133,23 @@ TEST_F(ShapeReaderTest, FillAndStrokeContentsOfEachKind)
     const std::int32_t selectors[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     for (std::int32_t s : selectors)
         EXPECT_EQ(PsGetShapeFillGradient(4, is, s, g), noErr) << s;
-    EXPECT_EQ(g.type, 0); // absent: linear
-    EXPECT_EQ(g.angle, 30);
-    EXPECT_EQ(g.scale, 75);
-    EXPECT_TRUE(g.dither); // absent: true
-    EXPECT_TRUE(g.align);
-    EXPECT_EQ(g.offsetX, 4);
-    EXPECT_EQ(g.offsetY, -2);
-    ASSERT_EQ(g.gradient.colorPoints().size(), 2u);
+    EXPECT_EQ(g.integer(G::Style), 0); // absent: linear
+    EXPECT_EQ(g.decimal(G::Angle), 30);
+    EXPECT_EQ(g.decimal(G::Scale), 75);
+    EXPECT_TRUE(g.boolean(G::Dither)); // absent: true
+    EXPECT_TRUE(g.boolean(G::Align));
+    EXPECT_EQ(g.decimal(G::OffsetX), 4);
+    EXPECT_EQ(g.decimal(G::OffsetY), -2);
+    ASSERT_EQ(g.gradient(G::Gradient).colorPoints().size(), 2u);
     GradientFillOptions stroke;
     for (std::int32_t s : {1, 2, 3, 4, 5, 6, 7})
         EXPECT_EQ(PsGetShapeStrokeGradient(4, is, s, stroke), noErr) << s;
-    EXPECT_EQ(stroke.type, 1);
-    EXPECT_EQ(stroke.scale, 100); // absent
-    EXPECT_TRUE(stroke.reverse);
-    EXPECT_FALSE(stroke.dither);
-    EXPECT_FALSE(stroke.align);
-    EXPECT_EQ(stroke.offsetX, 0);
+    EXPECT_EQ(stroke.integer(G::Style), 1);
+    EXPECT_EQ(stroke.decimal(G::Scale), 100); // absent
+    EXPECT_TRUE(stroke.boolean(G::Reverse));
+    EXPECT_FALSE(stroke.boolean(G::Dither));
+    EXPECT_FALSE(stroke.boolean(G::Align));
+    EXPECT_EQ(stroke.decimal(G::OffsetX), 0);
     EXPECT_EQ(PsGetShapeStrokeGradient(4, is, 0, stroke), kErrBWer); // no 'Grad'
     EXPECT_TRUE(is);
     EXPECT_EQ(PsGetShapeFillGradient(4, is, 9, g), kErrBWer);
@@ -154,17 +157,17 @@ TEST_F(ShapeReaderTest, FillAndStrokeContentsOfEachKind)
     PatternFillOptions p;
     for (std::int32_t s = 0; s < 6; ++s)
         EXPECT_EQ(PsGetShapeFillPattern(5, is, s, p), noErr) << s;
-    EXPECT_EQ(p.pattern, "Bubbles");
-    EXPECT_EQ(p.angle, 10);
-    EXPECT_EQ(p.scale, 100);
-    EXPECT_EQ(p.phaseX, 7); // plain doubles, read as they were written
-    EXPECT_EQ(p.phaseY, 8);
+    EXPECT_EQ(p.text(P::Pattern), "Bubbles");
+    EXPECT_EQ(p.decimal(P::Angle), 10);
+    EXPECT_EQ(p.decimal(P::Scale), 100);
+    EXPECT_EQ(p.decimal(P::PhaseX), 7); // plain doubles, read as they were written
+    EXPECT_EQ(p.decimal(P::PhaseY), 8);
     PatternFillOptions sp;
     for (std::int32_t s = 0; s < 4; ++s)
         EXPECT_EQ(PsGetShapeStrokePattern(5, is, s, sp), noErr) << s;
-    EXPECT_EQ(sp.pattern, "Clouds");
-    EXPECT_EQ(sp.scale, 20);
-    EXPECT_FALSE(sp.align);
+    EXPECT_EQ(sp.text(P::Pattern), "Clouds");
+    EXPECT_EQ(sp.decimal(P::Scale), 20);
+    EXPECT_FALSE(sp.boolean(P::Link));
     EXPECT_EQ(PsGetShapeFillPattern(5, is, 6, p), kErrBWer);
     expectNoLeaks();
 }
@@ -183,7 +186,7 @@ TEST_F(ShapeReaderTest, AContentOfAnotherKindOrNoneAnswersNotThisKind)
     Color color(9, 9, 9);
     GradientFillOptions g;
     PatternFillOptions p;
-    p.pattern = "kept";
+    p.text(P::Pattern) = "kept";
     const KindCase cases[] = {
         {"gradient fill read as colour", [&](bool& is) { return PsGetShapeFillColor(4, is, color); }, noErr},
         {"colour stroke read as gradient", [&](bool& is) { return PsGetShapeStrokeGradient(3, is, 1, g); }, noErr},
@@ -199,7 +202,7 @@ TEST_F(ShapeReaderTest, AContentOfAnotherKindOrNoneAnswersNotThisKind)
         EXPECT_FALSE(is) << c.name;
     }
     EXPECT_EQ(color, Color(9, 9, 9));
-    EXPECT_EQ(p.pattern, "kept");
+    EXPECT_EQ(p.text(P::Pattern), "kept");
     expectNoLeaks();
 }
 

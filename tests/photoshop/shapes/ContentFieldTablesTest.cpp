@@ -1,0 +1,73 @@
+// The tables of fields of the gradient and pattern contents, the fill
+// layers' and the shapes': the rules the options and the node families rely
+// on when they address a field by its index, and the records a shape's
+// gradient shares with a fill layer's.
+#include <gtest/gtest.h>
+
+#include "photoshop/shapes/ShapeBuilders.h"
+#include "tests/photoshop/core/OptionTableRules.h"
+
+namespace {
+
+struct NamedTable
+{
+    const char* name;
+    const OptionTable& (*table)();
+};
+
+const NamedTable kTables[] = {
+    {"fill gradient", GradientFillOptions::table},
+    {"fill pattern", PatternFillOptions::table},
+    {"shape gradient", ShapeGradient::table},
+};
+
+} // namespace
+
+// Each table keeps the rules of every option table; the pattern's name is a
+// list that keeps its item's text, and its field holds that text.
+TEST(ContentFieldTables, EachRecordIsNamedOnceAtItsPlace)
+{
+    for (const NamedTable& t : kTables) {
+        SCOPED_TRACE(t.name);
+        expectEachRecordNamedOnceAtItsPlace(t.table());
+    }
+    EXPECT_EQ(valueTypeOf(PatternFillOptions().value(PatternFillOptions::Pattern)), NeutralValueType::String);
+}
+
+// Every field of a shape's gradient but its method is the fill gradient's
+// field of the same key, declared alike (caption, type, default, range,
+// step, units, list items) and put under the same descriptor key.
+TEST(ContentFieldTables, AShapesGradientSharesTheFillGradientsRecords)
+{
+    const OptionTable& fill = GradientFillOptions::table();
+    int shared = 0;
+    for (const OptionField& record : ShapeGradient::table()) {
+        SCOPED_TRACE(record.input.key);
+        if (record.input.index == ShapeGradient::Method)
+            continue;
+        const OptionField* same = nullptr;
+        for (const OptionField& f : fill)
+            if (f.input.key == record.input.key)
+                same = &f;
+        ASSERT_NE(same, nullptr);
+        ++shared;
+        const ParameterDeclaration& a = record.input;
+        const ParameterDeclaration& b = same->input;
+        EXPECT_EQ(a.caption, b.caption);
+        EXPECT_EQ(a.type, b.type);
+        EXPECT_EQ(a.boolDefault, b.boolDefault);
+        EXPECT_EQ(a.decimalDefault, b.decimalDefault);
+        EXPECT_EQ(a.decimalMinimum, b.decimalMinimum);
+        EXPECT_EQ(a.decimalMaximum, b.decimalMaximum);
+        EXPECT_EQ(a.decimalStep, b.decimalStep);
+        EXPECT_EQ(a.units, b.units);
+        EXPECT_EQ(a.listCaptions, b.listCaptions);
+        // Both records' keys are codes: no host converts them.
+        DescriptorTypeID key = 1;
+        DescriptorTypeID sameKey = 2;
+        ASSERT_EQ(record.key.resolve(key), noErr);
+        ASSERT_EQ(same->key.resolve(sameKey), noErr);
+        EXPECT_EQ(key, sameKey);
+    }
+    EXPECT_EQ(shared, static_cast<int>(fill.size()));
+}
