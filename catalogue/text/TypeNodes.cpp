@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/catalogue/NodeRows.h"
+#include "catalogue/commandkit/OptionInputs.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/text/TextNodeTypes.h"
 #include "photoshop/text/TypeCommandBuilders.h"
@@ -14,17 +15,17 @@ inline namespace typeNodesFamily {
 
 namespace {
 // The inputs of the nodes that name a layer: the anti-alias nodes' layer and
-// anti-alias, the warp nodes' layer, style, orientation and amounts.
+// anti-alias, the warp nodes' layer and then the warp's options.
 enum TargetedInput
 {
     Layer,
     AntiAlias,
-    WarpStyle = AntiAlias,
-    WarpOrientation,
-    Bend,
-    HorizontalDistortion,
-    VerticalDistortion,
+    FirstWarpOption = AntiAlias,
 };
+
+const OptionLayout kWarpInputs = {FirstWarpOption};
+// Set Text Orientation's one input: the warp's orientation record.
+const OptionLayout kOrientationInput = {0, {TextWarpOptions::Orientation}};
 
 // The target input of a type command: the set's own input with its key
 // "layer_index" for an index, and the tool tip of the command.
@@ -48,11 +49,6 @@ std::string helpTarget(Target target)
     return target == Target::LayerByIndex ? "the index" : target == Target::LayerById ? "the ID" : "the name";
 }
 
-ListInput orientationInput(std::int32_t index)
-{
-    return listInput(index, "Orientation:", "orientation").options({"Horizontal", "Vertical"});
-}
-
 NodeDescription describeAntiAlias(const TargetForm& form)
 {
     const Target target = form.target;
@@ -74,37 +70,20 @@ NodeDescription describeAntiAlias(const TargetForm& form)
     return d;
 }
 
-// A warp amount: -100 to 100 percent.
-DecimalInput percentInput(std::int32_t index, const std::string& caption, const std::string& key, double value)
-{
-    return decimalInput(index, caption, key).byDefault(value).range(-100.0, 100.0).step(1.0).units(" %");
-}
-
 NodeDescription describeWarp(const TargetForm& form)
 {
     const Target target = form.target;
     NodeDescription d = describeCommandNode(
         [target](CatalogueNode& node, bool) {
             const LayerTarget layer = readTarget(node, target, Layer);
-            const std::int32_t style = node.inputOr(WarpStyle, std::int32_t(0));
-            const std::int32_t orientation = node.inputOr(WarpOrientation, std::int32_t(0));
-            const double bend = node.inputOr(Bend, 50.0);
-            const double horizontal = node.inputOr(HorizontalDistortion, 0.0);
-            const double vertical = node.inputOr(VerticalDistortion, 0.0);
-            PsSetTextWarp(node.dialogValue(), layer, style, orientation, bend, horizontal, vertical, &node);
+            TextWarpOptions warp;
+            readOptionInputs(node, warp, kWarpInputs);
+            PsSetTextWarp(node.dialogValue(), layer, warp, &node);
         },
         form.caption, form.identifier, true);
     d.addParameter(typeTargetInput(target, "Text layer's index which to warp.", "Text layer's ID which to warp.",
                                    "Text layer's name which to warp."));
-    d.addParameter(listInput(WarpStyle, "Style:", "style")
-                       .options({"None", "Arc", "Arc Lower", "Arc Upper", "Arch", "Bulge", "Shell Lower",
-                                 "Shell Upper", "Flag", "Wave", "Fish", "Rise", "Fisheye", "Inflate", "Squeeze",
-                                 "Twist"})
-                       .separatorsAt({1, 5, 10, 15}));
-    d.addParameter(orientationInput(WarpOrientation));
-    d.addParameter(percentInput(Bend, "Bend:", "bend", 50.0));
-    d.addParameter(percentInput(HorizontalDistortion, "Horizontal Distortion:", "h_dist", 0.0));
-    d.addParameter(percentInput(VerticalDistortion, "Vertical Distortion:", "v_dist", 0.0));
+    addOptionInputs(d, TextWarpOptions::table(), kWarpInputs);
     d.setHelp(form.caption,
               "Executes the Type > Warp Text... command for the text layer specified by " + helpTarget(target) + ".");
     return d;
@@ -145,7 +124,7 @@ NodeDescription Instantiate_TypeSetOrientation()
             PsSetTextOrientation(node.inputOr(0, std::int32_t(0)), &node);
         },
         "Set Text Orientation", "TypeSetOrientation", false);
-    d.addParameter(orientationInput(0));
+    addOptionInputs(d, TextWarpOptions::table(), kOrientationInput);
     d.setHelp("Set Text Orientation", "Sets the text orientation for the selected text layer (Type > Orientation "
                                       "menu command).<br>Use <b>Orientation</b> to set the options.");
     return d;

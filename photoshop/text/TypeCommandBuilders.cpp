@@ -1,5 +1,8 @@
 #include "photoshop/text/TypeCommandBuilders.h"
 
+#include <string>
+
+#include "base/catalogue/InputDeclaration.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/text/TextLayerBuilders.h"
@@ -118,18 +121,37 @@ OSErr PsSetTextTypeToParagraph(NodeInterface* node)
     });
 }
 
-OSErr PsSetTextWarp(int dialog, const LayerTarget& target, std::int32_t style, std::int32_t orientation,
-                    double bend, double horizontalDistortion, double verticalDistortion, NodeInterface* node)
+const OptionTable& TextWarpOptions::table()
 {
+    // A warp amount: -100 to 100 percent.
+    const auto percentInput = [](int index, const std::string& caption, const std::string& key,
+                                 double value) {
+        return decimalInput(index, caption, key).byDefault(value).range(-100.0, 100.0).step(1.0).units(" %");
+    };
+    static const OptionTable fields = {
+        {listInput(Style, "Style:", "style")
+             .options({"None", "Arc", "Arc Lower", "Arc Upper", "Arch", "Bulge", "Shell Lower", "Shell Upper",
+                       "Flag", "Wave", "Fish", "Rise", "Fisheye", "Inflate", "Squeeze", "Twist"})
+             .separatorsAt({1, 5, 10, 15})},
+        {listInput(Orientation, "Orientation:", "orientation").options({"Horizontal", "Vertical"})},
+        {percentInput(Bend, "Bend:", "bend", 50.0), "warpValue"},
+        {percentInput(HorizontalDistortion, "Horizontal Distortion:", "h_dist", 0.0), "warpPerspective"},
+        {percentInput(VerticalDistortion, "Vertical Distortion:", "v_dist", 0.0), "warpPerspectiveOther"},
+    };
+    return fields;
+}
+
+OSErr PsSetTextWarp(int dialog, const LayerTarget& target, const TextWarpOptions& warp, NodeInterface* node)
+{
+    using Warp = TextWarpOptions;
     return PlayWritten<BuilderGuard::Whole>(
         kEventSet, dialog ? kDialogDisplay : kDialogSilent, node, [&](DescriptorWriter& w) {
             w.putReference(kKeyNull, [&](Auto_PIActionReference& r) { return putTextProperty(r, "warp", target); });
-            w.putObject(kKeyTo, "warp", [&](DescriptorWriter& warp) {
-                warp.putEnumerated("warpStyle", "warpStyle", warpStyle(style))
-                    .putEnumerated("warpRotate", kEnumTypeOrientation, orientationValue(orientation))
-                    .putFloat("warpValue", bend)
-                    .putFloat("warpPerspective", horizontalDistortion)
-                    .putFloat("warpPerspectiveOther", verticalDistortion);
+            w.putObject(kKeyTo, "warp", [&](DescriptorWriter& object) {
+                object.putEnumerated("warpStyle", "warpStyle", warpStyle(warp.integer(Warp::Style)))
+                    .putEnumerated("warpRotate", kEnumTypeOrientation,
+                                   orientationValue(warp.integer(Warp::Orientation)));
+                warp.putFields(object, {Warp::Bend, Warp::HorizontalDistortion, Warp::VerticalDistortion});
             });
         });
 }

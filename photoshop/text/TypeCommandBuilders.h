@@ -10,6 +10,7 @@
 #include "base/catalogue/NodeInterface.h"
 #include "base/values/OSErr.h"
 #include "photoshop/core/LayerTarget.h"
+#include "photoshop/core/OptionFields.h"
 
 // 'setd' of the 'AntA' property of the text layer the target names: 'Annt'
 // 'Anno' for 0 and any code outside 1..6, "antiAliasSharp" 1, 'AnCr' 2,
@@ -34,10 +35,30 @@ OSErr PsRasterizeTextLayer(NodeInterface* node);
 // 'setd' of the current text layer's 'TEXT' to "box": paragraph text.
 OSErr PsSetTextTypeToParagraph(NodeInterface* node);
 
+// The options of a text warp, by index in the order of the warp nodes'
+// inputs, each with its input: the style (0 none, 1..15 the warps of the
+// image editor's list), the orientation (0 horizontal, 1 vertical), the bend
+// and the two distortions in percent, each under its descriptor key.
+class TextWarpOptions : public OptionValues
+{
+public:
+    enum Field
+    {
+        Style,
+        Orientation,
+        Bend,
+        HorizontalDistortion,
+        VerticalDistortion
+    };
+    static const OptionTable& table();
+    TextWarpOptions()
+        : OptionValues(table())
+    {}
+};
+
 // 'setd' of the "warp" property of the text layer the target names: the
 // style's text id ("warpNone" for 0 and any code outside 1..15), the
 // orientation ('Vrtc' for 1, else 'Hrzn'), the bend and the two distortions
 // in percent as they are. Shows the image editor's dialog when dialog is
 // non-zero.
-OSErr PsSetTextWarp(int dialog, const LayerTarget& target, std::int32_t style, std::int32_t orientation,
-                    double bend, double horizontalDistortion, double verticalDistortion, NodeInterface* node);
+OSErr PsSetTextWarp(int dialog, const LayerTarget& target, const TextWarpOptions& warp, NodeInterface* node);

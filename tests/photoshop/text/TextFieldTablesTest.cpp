@@ -10,6 +10,7 @@
 #include "photoshop/text/TextContentBuilders.h"
 #include "photoshop/text/TextLayerBuilders.h"
 #include "photoshop/text/TextParagraphBuilders.h"
+#include "photoshop/text/TypeCommandBuilders.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ const NamedTable kTables[] = {
     {"character style", TextFontOptions::table},
     {"paragraph style", TextParagraphOptions::table},
     {"new text layer", NewTextLayerOptions::table},
+    {"text warp", TextWarpOptions::table},
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "photoshop/text/TextContentBuilders.h"
 #include "photoshop/text/TextLayerBuilders.h"
 #include "photoshop/text/TextParagraphBuilders.h"
+#include "photoshop/text/TypeCommandBuilders.h"
 
 // Options with every field given, in field order, each value of its field's
 // type (another type fails the test).
@@ -53,4 +54,11 @@ inline NewTextLayerOptions layerOf(const std::string& text, const std::string& f
 {
     return optionsOf<NewTextLayerOptions>({text, font, size, color, alignment, x, y, width, height, indents,
                                            columns, columnGutter, rows, rowGutter});
+}
+
+// The warp: its style, orientation, bend and distortions.
+inline TextWarpOptions warpOf(std::int32_t style, std::int32_t orientation, double bend,
+                              double horizontalDistortion, double verticalDistortion)
+{
+    return optionsOf<TextWarpOptions>({style, orientation, bend, horizontalDistortion, verticalDistortion});
 }

@@ -10,6 +10,7 @@
 #include "photoshop/text/TypeCommandBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/text/TextOptionValues.h"
 #include "tests/photoshop/text/TypeCommandText.h"
 
 namespace typeCommandBuildersTest {
@@ -67,9 +68,11 @@ TEST_F(TypeCommandTest, EachCommandPlaysItsEvent)
     const auto orientationOf = [](std::int32_t code) {
         return [code](NodeInterface* n) { return PsSetTextOrientation(code, n); };
     };
-    const auto warpOf = [](int dialog, const LayerTarget& target, std::int32_t style, std::int32_t orientation,
-                           double bend, double h, double v) {
-        return [=](NodeInterface* n) { return PsSetTextWarp(dialog, target, style, orientation, bend, h, v, n); };
+    const auto warpPlayOf = [](int dialog, const LayerTarget& target, std::int32_t style,
+                               std::int32_t orientation, double bend, double h, double v) {
+        return [=](NodeInterface* n) {
+            return PsSetTextWarp(dialog, target, warpOf(style, orientation, bend, h, v), n);
+        };
     };
     const std::vector<Expected> expected = {
         // Codes outside 1..6 are none; 1, 5 and 6 are text ids.
@@ -119,17 +122,17 @@ TEST_F(TypeCommandTest, EachCommandPlaysItsEvent)
          setTextProperty("'TEXT'", kCurrentTextLayer, "enum 'TEXT' \"box\"")},
         // The nodes' defaults; styles outside 1..15 are none, with every
         // value written; values outside -100..100 go as they are.
-        {"warp defaults", warpOf(0, current, 0, 0, 50.0, 0.0, 0.0), kEventSet, kDialogSilent,
+        {"warp defaults", warpPlayOf(0, current, 0, 0, 50.0, 0.0, 0.0), kEventSet, kDialogSilent,
          textWarp(kCurrentTextLayer, "warpNone", "Hrzn", "50", "0", "0")},
-        {"warp style -1", warpOf(0, LayerTarget::byIdentifier(2), -1, 1, -20.0, 30.0, -40.0), kEventSet,
+        {"warp style -1", warpPlayOf(0, LayerTarget::byIdentifier(2), -1, 1, -20.0, 30.0, -40.0), kEventSet,
          kDialogSilent, textWarp("  'TxLr' identifier 2\n", "warpNone", "Vrtc", "-20", "30", "-40")},
-        {"warp style 16", warpOf(0, LayerTarget::byName("Title"), 16, 2, 150.0, -250.0, 0.5), kEventSet,
+        {"warp style 16", warpPlayOf(0, LayerTarget::byName("Title"), 16, 2, 150.0, -250.0, 0.5), kEventSet,
          kDialogSilent, textWarp("  'TxLr' name \"Title\"\n", "warpNone", "Hrzn", "150", "-250", "0.5")},
-        {"warp arc", warpOf(0, LayerTarget::byIndex(1), 1, 0, 10.0, 0.0, 0.0), kEventSet, kDialogSilent,
+        {"warp arc", warpPlayOf(0, LayerTarget::byIndex(1), 1, 0, 10.0, 0.0, 0.0), kEventSet, kDialogSilent,
          textWarp("  'TxLr' index 1\n", "warpArc", "Hrzn", "10", "0", "0")},
-        {"warp twist with dialog", warpOf(3, current, 15, 1, 50.0, 0.0, 0.0), kEventSet, kDialogDisplay,
+        {"warp twist with dialog", warpPlayOf(3, current, 15, 1, 50.0, 0.0, 0.0), kEventSet, kDialogDisplay,
          textWarp(kCurrentTextLayer, "warpTwist", "Vrtc", "50", "0", "0")},
-        {"warp squeeze", warpOf(0, current, 14, 0, 50.0, 0.0, 0.0), kEventSet, kDialogSilent,
+        {"warp squeeze", warpPlayOf(0, current, 14, 0, 50.0, 0.0, 0.0), kEventSet, kDialogSilent,
          textWarp(kCurrentTextLayer, "warpSqueeze", "Hrzn", "50", "0", "0")},
     };
     std::vector<BuilderCase> cases;
@@ -145,7 +148,7 @@ TEST_F(TypeCommandTest, TheHostChangesItsTextLayer)
     ASSERT_EQ(PsSetTextAntiAlias(title, 3, nullptr), noErr);
     ASSERT_EQ(PsSetTextOrientation(1, nullptr), noErr);
     ASSERT_EQ(PsSetTextTypeToParagraph(nullptr), noErr);
-    ASSERT_EQ(PsSetTextWarp(0, LayerTarget::byName("Title"), 5, 1, 25.0, 0.0, 0.0, nullptr), noErr);
+    ASSERT_EQ(PsSetTextWarp(0, LayerTarget::byName("Title"), warpOf(5, 1, 25.0, 0.0, 0.0), nullptr), noErr);
     {
         Auto_PIActionDescriptor object(false);
         ASSERT_TRUE(textObject(2, object));
@@ -206,7 +209,9 @@ TEST_F(TypeCommandTest, FailuresAreReportedOnce)
         PsMakeShapeFromText,
         PsRasterizeTextLayer,
         PsSetTextTypeToParagraph,
-        [](NodeInterface* n) { return PsSetTextWarp(0, LayerTarget::byIdentifier(3), 1, 0, 50.0, 0.0, 0.0, n); },
+        [](NodeInterface* n) {
+            return PsSetTextWarp(0, LayerTarget::byIdentifier(3), warpOf(1, 0, 50.0, 0.0, 0.0), n);
+        },
     };
     for (std::size_t i = 0; i < onPlain.size(); ++i) {
         SCOPED_TRACE(i);
@@ -221,7 +226,10 @@ TEST_F(TypeCommandTest, FailuresAreReportedOnce)
     // A text id that does not convert plays nothing.
     const std::vector<std::pair<const char*, std::function<OSErr(NodeInterface*)>>> conversions = {
         {"antiAliasSharp", [](NodeInterface* n) { return PsSetTextAntiAlias(LayerTarget::current(), 1, n); }},
-        {"warpArc", [](NodeInterface* n) { return PsSetTextWarp(0, LayerTarget::current(), 1, 0, 50.0, 0.0, 0.0, n); }},
+        {"warpArc",
+         [](NodeInterface* n) {
+             return PsSetTextWarp(0, LayerTarget::current(), warpOf(1, 0, 50.0, 0.0, 0.0), n);
+         }},
         {"rasterizeItem", PsRasterizeTextLayer},
         {"contentLayer", PsMakeShapeFromText},
     };
@@ -248,7 +256,7 @@ TEST_F(NoHostTest, TypeCommandsWithoutAHostReportBWer)
         PsMakeShapeFromText,
         PsRasterizeTextLayer,
         PsSetTextTypeToParagraph,
-        [](NodeInterface* n) { return PsSetTextWarp(1, LayerTarget::current(), 0, 0, 50.0, 0.0, 0.0, n); },
+        [](NodeInterface* n) { return PsSetTextWarp(1, LayerTarget::current(), warpOf(0, 0, 50.0, 0.0, 0.0), n); },
     });
 }
 
