@@ -32,6 +32,8 @@
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
 #include "tests/catalogue/support/DescriptionFixture.h"
+#include "tests/catalogue/support/NeutralNodeDouble.h"
+#include "tests/catalogue/support/SourceNodes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 #include "tests/photoshop/save/ScratchFolder.h"
 
@@ -268,6 +270,38 @@ TEST(SaveNodes, EachNodePlaysItsSaveInBothPrograms)
              "'In  ' alis \"/bw-save-nowhere/Poster.psd\"\n" + kStage},
         },
         kNowhere);
+}
+
+// Save To PDF reads an option only while its use-value box is ticked, in
+// both programs: a ticked option's link is pulled and its value sent, an
+// unticked one's link is never pulled and nothing of it is sent.
+TEST(SaveNodes, APdfOptionIsPulledOnlyWhileTicked)
+{
+    const std::int32_t standard = SaveCopy + 2;
+    const std::int32_t description = SaveCopy + 4;
+    for (NodeSide side : {NodeSide::Editor, NodeSide::Plugin}) {
+        SCOPED_TRACE(side == NodeSide::Editor ? "editor" : "plug-in");
+        AsynchronousHost session;
+        load(session.host(), kNowhere);
+        int standardReads = 0;
+        int descriptionReads = 0;
+        NeutralNodeDouble standardSource(describeTestSourceNode(I(2), &standardReads));
+        NeutralNodeDouble descriptionSource(describeTestSourceNode(S("Proof"), &descriptionReads));
+        NeutralNodeDouble pdf(takeDescribed(saveNodeTypes(), "SaveToPDF"));
+        ASSERT_EQ(pdf.description().parameters[standard].key, "standard");
+        ASSERT_EQ(pdf.description().parameters[description].key, "desc");
+        pdf.setSide(side);
+        pdf.setConstant(SaveFileName, S(kFile));
+        pdf.linkInput(standard, standardSource, 0);
+        pdf.linkInput(description, descriptionSource, 0);
+        pdf.setChecked(standard, true);
+        pdf.execute(false);
+        EXPECT_EQ(pdf.reports(), std::vector<OSErr>{noErr});
+        EXPECT_EQ(standardReads, 1);
+        EXPECT_EQ(descriptionReads, 0);
+        EXPECT_EQ(session.takePlayed(kEventSave, kDialogSilent),
+                  kPdf + "  \"pdfxStandard\" enum \"pdfxStandard\" \"pdfx1a2003\"\n" + kPdfTail);
+    }
 }
 
 // Saving over an existing file in both programs: the stand-in is asked for a
