@@ -4,8 +4,8 @@
 // and reads its inputs. Fields names them (its Field enum) and gives the
 // table:
 //
-//     struct PsdFields { enum Field { MaximizeCompatibility }; static const OptionTable& table(); };
-//     using SavePSDOptions = FormatOptions<PsdFields>;
+//     struct PsdSaveFields { enum Field { MaximizeCompatibility }; static const OptionTable& table(); };
+//     using SavePSDOptions = FormatOptions<PsdSaveFields>;
 #include "photoshop/core/OptionFields.h"
 
 template<class Fields> class FormatOptions : public OptionValues, public Fields
