@@ -1,25 +1,24 @@
 // Get ... Effect Options By Index, By ID and By Name: one output per setting
-// of one of the twelve layer effects, made from the class's field records
-// (LayerEffectOptions.h), each pulled output reading its one field (its port
-// is the field's index) from the addressed layer's effect.
+// of one of the twelve layer effects, made from the class's table of field
+// records (LayerEffectOptions.h), each pulled output reading its one field
+// (its port is the field's index) from the addressed layer's effect.
 // The five effects a layer may hold several times take the copy to read,
 // counted from 1. A read that finds nothing (no effects, no such effect or
 // copy, a missing key) gives the port's fallback, never a value nothing set.
-#include <algorithm>
 #include <limits>
 #include <type_traits>
 
 #include "base/catalogue/NodeRows.h"
+#include "catalogue/commandkit/OptionInputs.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/layerstyle/LayerStyleInputs.h"
 #include "catalogue/layerstyle/LayerStyleNodeTypes.h"
-#include "photoshop/layerstyle/EffectFieldTables.h"
+#include "photoshop/layerstyle/EffectFields.h"
+#include "photoshop/layerstyle/LayerEffectOptions.h"
 
 inline namespace effectOptionGetterFamily {
 
 namespace {
-
-using namespace effectFieldTables;
 
 enum Input
 {
@@ -27,50 +26,18 @@ enum Input
     EffectIndex,
 };
 
-struct Output
+// The outputs of options class O, each pull reading its field of the
+// addressed layer's effect (of the copy the node names, for an effect a
+// layer may hold several times).
+template<class O> void addEffectOutputs(NodeDescription& d, Target target)
 {
-    NeutralValueType type;
-    const char* key;
-    const char* caption;
-};
-
-// The value of field index of options, as the port hands it on.
-template<class O>
-NodeValue fieldValue(O& options, const std::vector<EffectField<O>>& fields, std::int32_t index)
-{
-    for (const EffectField<O>& field : fields) {
-        const FieldAccess a = accessOf(options, field);
-        if (field.indexY >= 0 && field.indexY == index)
-            return *a.valueY;
-        if (field.index == index)
-            return std::visit([](auto* value) { return NodeValue(*value); }, a.value);
-    }
-    return std::monostate();
-}
-
-template<class O>
-OSErr readField(const std::vector<EffectField<O>>& (*fields)(), const LayerTarget& target, std::int32_t copy,
-                std::int32_t port, NodeValue& value)
-{
-    O options;
-    options.target = target;
-    OSErr result = noErr;
-    if constexpr (std::is_base_of_v<BaseListLayerOptions, O>)
-        result = options.readFromLayer(copy, port);
-    else
-        result = options.readFromLayer(port);
-    if (result == noErr)
-        value = fieldValue(options, fields(), port);
-    return result;
-}
-
-using FieldReader = OSErr (*)(const LayerTarget& target, std::int32_t copy, std::int32_t port,
-                              NodeValue& value);
-
-template<class O, const std::vector<EffectField<O>>& (*Fields)()>
-OSErr readerOf(const LayerTarget& target, std::int32_t copy, std::int32_t port, NodeValue& value)
-{
-    return readField<O>(Fields, target, copy, port, value);
+    addOptionOutputs<O>(d, [target](CatalogueNode& node, int field, O& options) {
+        options.target = readTarget(node, target, Layer);
+        if constexpr (std::is_base_of_v<BaseListLayerOptions, O>)
+            return options.readFromLayer(node.inputOr(EffectIndex, std::int32_t(1)), field);
+        else
+            return options.readFromLayer(field);
+    });
 }
 
 struct EffectGetter
@@ -79,63 +46,32 @@ struct EffectGetter
     const char* captionWord;
     const char* helpName;
     bool hasCopies;
-    FieldReader read;
-    std::vector<Output> outputs;
+    void (*addOutputs)(NodeDescription& d, Target target);
 };
 
-constexpr NeutralValueType B = NeutralValueType::Boolean;
-constexpr NeutralValueType I = NeutralValueType::Integer;
-constexpr NeutralValueType D = NeutralValueType::Decimal;
-constexpr NeutralValueType S = NeutralValueType::String;
-constexpr NeutralValueType C = NeutralValueType::Color;
-constexpr NeutralValueType G = NeutralValueType::Gradient;
-
-// The outputs of an effect from its field records, in the order of the
-// fields' indexes.
-// clang-format off
-#define BW_OUTPUT(type, key, caption) Output{type, key, caption}
-#define BW_GETTER_FIELD(type, name, output, input, row, key, index, ...) {index, BW_OUTPUT output},
-#define BW_GETTER_PAIR(kind, key, x, y, indexX, indexY, outputX, outputY, ...) \
-    {indexX, BW_OUTPUT outputX}, {indexY, BW_OUTPUT outputY},
-#define BW_GETTER_SWITCH(key, output) {0, BW_OUTPUT output},
-#define BW_OUTPUTS(FIELDS) inIndexOrder<Output>({FIELDS(BW_GETTER_FIELD, BW_GETTER_PAIR, BW_GETTER_SWITCH)})
-// clang-format on
+template<class O> EffectGetter getterOf(const char* idWord, const char* captionWord, const char* helpName)
+{
+    return {idWord, captionWord, helpName, std::is_base_of_v<BaseListLayerOptions, O>, addEffectOutputs<O>};
+}
 
 const std::vector<EffectGetter>& effectGetters()
 {
     static const std::vector<EffectGetter> getters = {
-        {"Bevel", "Bevel", "Bevel & Emboss", false, readerOf<BevelOptions, bevelFields>,
-         BW_OUTPUTS(BW_BEVEL_FIELDS)},
-        {"BevelContour", "Bevel Contour", "Bevel & Emboss > Contour", false,
-         readerOf<BevelContourOptions, bevelContourFields>, BW_OUTPUTS(BW_BEVEL_CONTOUR_FIELDS)},
-        {"BevelTexture", "Bevel Texture", "Bevel & Emboss > Texture", false,
-         readerOf<BevelTextureOptions, bevelTextureFields>, BW_OUTPUTS(BW_BEVEL_TEXTURE_FIELDS)},
-        {"Stroke", "Stroke", "Stroke", true, readerOf<StrokeOptions, strokeFields>,
-         BW_OUTPUTS(BW_STROKE_FIELDS)},
-        {"InnerShadow", "Inner Shadow", "Inner Shadow", true, readerOf<InnerShadowOptions, innerShadowFields>,
-         BW_OUTPUTS(BW_INNER_SHADOW_FIELDS)},
-        {"InnerGlow", "Inner Glow", "Inner Glow", false, readerOf<InnerGlowOptions, innerGlowFields>,
-         BW_OUTPUTS(BW_INNER_GLOW_FIELDS)},
-        {"Satin", "Satin", "Satin", false, readerOf<SatinOptions, satinFields>, BW_OUTPUTS(BW_SATIN_FIELDS)},
-        {"ColorOverlay", "Color Overlay", "Color Overlay", true,
-         readerOf<ColorOverlayOptions, colorOverlayFields>, BW_OUTPUTS(BW_COLOR_OVERLAY_FIELDS)},
-        {"GradientOverlay", "Gradient Overlay", "Gradient Overlay", true,
-         readerOf<GradientOverlayOptions, gradientOverlayFields>, BW_OUTPUTS(BW_GRADIENT_OVERLAY_FIELDS)},
-        {"PatternOverlay", "Pattern Overlay", "Pattern Overlay", false,
-         readerOf<PatternOverlayOptions, patternOverlayFields>, BW_OUTPUTS(BW_PATTERN_OVERLAY_FIELDS)},
-        {"OuterGlow", "Outer Glow", "Outer Glow", false, readerOf<OuterGlowOptions, outerGlowFields>,
-         BW_OUTPUTS(BW_OUTER_GLOW_FIELDS)},
-        {"DropShadow", "Drop Shadow", "Drop Shadow", true, readerOf<DropShadowOptions, dropShadowFields>,
-         BW_OUTPUTS(BW_DROP_SHADOW_FIELDS)},
+        getterOf<BevelOptions>("Bevel", "Bevel", "Bevel & Emboss"),
+        getterOf<BevelContourOptions>("BevelContour", "Bevel Contour", "Bevel & Emboss > Contour"),
+        getterOf<BevelTextureOptions>("BevelTexture", "Bevel Texture", "Bevel & Emboss > Texture"),
+        getterOf<StrokeOptions>("Stroke", "Stroke", "Stroke"),
+        getterOf<InnerShadowOptions>("InnerShadow", "Inner Shadow", "Inner Shadow"),
+        getterOf<InnerGlowOptions>("InnerGlow", "Inner Glow", "Inner Glow"),
+        getterOf<SatinOptions>("Satin", "Satin", "Satin"),
+        getterOf<ColorOverlayOptions>("ColorOverlay", "Color Overlay", "Color Overlay"),
+        getterOf<GradientOverlayOptions>("GradientOverlay", "Gradient Overlay", "Gradient Overlay"),
+        getterOf<PatternOverlayOptions>("PatternOverlay", "Pattern Overlay", "Pattern Overlay"),
+        getterOf<OuterGlowOptions>("OuterGlow", "Outer Glow", "Outer Glow"),
+        getterOf<DropShadowOptions>("DropShadow", "Drop Shadow", "Drop Shadow"),
     };
     return getters;
 }
-
-#undef BW_OUTPUTS
-#undef BW_GETTER_SWITCH
-#undef BW_GETTER_PAIR
-#undef BW_GETTER_FIELD
-#undef BW_OUTPUT
 
 std::vector<NodeDescription> describeEffectGetter(const EffectGetter& row)
 {
@@ -144,24 +80,13 @@ std::vector<NodeDescription> describeEffectGetter(const EffectGetter& row)
         std::string("Get ") + row.captionWord + " Effect Options", kLayerTargets,
         [&row](const TargetForm& form) {
             const Target target = form.target;
-            const FieldReader read = row.read;
-            const bool hasCopies = row.hasCopies;
             NodeDescription d = describeQueryNode(form.caption, form.identifier);
             d.addParameter(targetInput(target, Layer, std::string(row.captionWord) + " effect options"));
             if (row.hasCopies)
                 d.addParameter(integerInput(EffectIndex, "Effect Index:", "effect_index")
                                    .byDefault(1)
                                    .range(1, std::numeric_limits<std::int32_t>::max()));
-            std::vector<OutputDeclaration> outputs;
-            for (const Output& o : row.outputs)
-                outputs.push_back({o.type, o.key, o.caption});
-            addQueriedOutputs(d, outputs,
-                              [target, read, hasCopies](CatalogueNode& node, int output, NodeValue& value) {
-                                  const LayerTarget layer = readTarget(node, target, Layer);
-                                  const std::int32_t copy =
-                                      hasCopies ? node.inputOr(EffectIndex, std::int32_t(1)) : 1;
-                                  return read(layer, copy, output, value);
-                              });
+            row.addOutputs(d, target);
             d.setHelp(form.caption, std::string("Returns the <b>") + row.helpName +
                                         "</b> effect settings for the layer specified by <b>" +
                                         targetInputName(target) + "</b>.");

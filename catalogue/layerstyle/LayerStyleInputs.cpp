@@ -21,20 +21,6 @@ ParameterDeclaration targetInputToSet(Target target, std::int32_t index, const s
     return input;
 }
 
-ListInput layerEffectBlendModeInput(std::int32_t index, const std::string& caption, const std::string& key,
-                                    std::int32_t byDefault)
-{
-    return listInput(index, caption, key)
-        .options({"Normal",        "Dissolve",     "Darken",      "Multiply",    "Color Burn",
-                  "Linear Burn",   "Darker Color", "Lighten",     "Screen",      "Color Dodge",
-                  "Linear Dodge (Add)", "Lighter Color", "Overlay", "Soft Light", "Hard Light",
-                  "Vivid Light",   "Linear Light", "Pin Light",   "Hard Mix",    "Difference",
-                  "Exclusion",     "Subtract",     "Divide",      "Hue",         "Saturation",
-                  "Color",         "Luminosity"})
-        .separatorsAt({2, 8, 14, 22, 27})
-        .byDefault(byDefault);
-}
-
 std::vector<std::string> effectContourNames(NodeSide side) { return photoshopContourNames(side); }
 std::vector<std::string> effectPatternNames(NodeSide side) { return photoshopPatternNames(side); }
 std::vector<std::string> heldEffectContourNames() { return heldContourNames(); }

@@ -112,76 +112,197 @@ OSErr readCoordinate(PIActionDescriptor effect, DescriptorKeyID key, bool plain,
     return (plain ? reader.getFloat(axis, out) : reader.getUnitFloat(axis, out)).status();
 }
 
+// The record of one field: its option record starting from start, and its
+// kind.
+EffectRecord recordOf(const ParameterDeclaration& input, DescriptorKey key, NodeValue start, EffectValue kind)
+{
+    return EffectRecord{OptionField(input, key, std::move(start)), kind};
+}
+
+// A number field of kind: its input steps by 1.
+EffectRecord numberRecord(const DecimalInput& input, DescriptorKey key, EffectValue kind)
+{
+    ParameterDeclaration declared = input;
+    declared.decimalStep = 1.0;
+    return recordOf(declared, key, 0.0, kind);
+}
+
+EffectRecord unitRecord(const DecimalInput& input, DescriptorKey key, DescriptorUnitID unit)
+{
+    EffectRecord r = numberRecord(input, key, EffectValue::UnitFloat);
+    r.unit = unit;
+    return r;
+}
+
 } // namespace
+
+EffectTable::EffectTable(std::vector<EffectRecord> records, std::vector<int> writeOrder)
+    : m_records(std::move(records))
+    , m_writeOrder(std::move(writeOrder))
+{
+    m_fields.reserve(m_records.size());
+    for (const EffectRecord& r : m_records)
+        m_fields.push_back(r.field);
+    if (m_writeOrder.empty())
+        for (int field = 0; field < size(); ++field)
+            m_writeOrder.push_back(field);
+}
+
+EffectRecord booleanField(const BooleanInput& input, DescriptorKey key)
+{
+    return recordOf(input, key, false, EffectValue::Boolean);
+}
+
+EffectRecord blendModeField(const ListInput& input, DescriptorKey key)
+{
+    return recordOf(input, key, std::int32_t(0), EffectValue::BlendMode);
+}
+
+EffectRecord colourField(const ColorInput& input, DescriptorKey key)
+{
+    return recordOf(input, key, Color(), EffectValue::Colour);
+}
+
+EffectRecord percentField(const DecimalInput& input, DescriptorKey key)
+{
+    return unitRecord(input, key, kUnitPercent);
+}
+
+EffectRecord pixelsField(const DecimalInput& input, DescriptorKey key)
+{
+    return unitRecord(input, key, kUnitPixels);
+}
+
+EffectRecord angleField(const DecimalInput& input, DescriptorKey key)
+{
+    return unitRecord(input, key, kUnitAngle);
+}
+
+EffectRecord contourField(const ListInput& input, DescriptorKey key, bool skipEmpty)
+{
+    EffectRecord r = recordOf(input, key, std::string(), EffectValue::Contour);
+    r.skipEmpty = skipEmpty;
+    return r;
+}
+
+EffectRecord patternField(const ListInput& input, DescriptorKey key)
+{
+    ListInput keeping = input;
+    return recordOf(keeping.keepsItemText(), key, std::string(), EffectValue::Pattern);
+}
+
+EffectRecord gradientField(const GradientInput& input, DescriptorKey key)
+{
+    GradientInput starting = input;
+    return recordOf(starting.byDefault(GradientData::makeDefault()), key, GradientData(),
+                    EffectValue::Gradient);
+}
+
+EffectRecord enumerationField(const ListInput& input, DescriptorKey key, const EffectEnumeration& enumeration)
+{
+    EffectRecord r = recordOf(input, key, std::int32_t(0), EffectValue::Enumeration);
+    r.enumeration = &enumeration;
+    return r;
+}
+
+EffectRecord pairField(EffectValue kind, const DecimalInput& input, DescriptorKey key, int coordinate)
+{
+    EffectRecord r = numberRecord(input, key, kind);
+    r.coordinate = coordinate;
+    return r;
+}
+
+ListInput effectBlendModeInput(std::int32_t index, std::string caption, std::string key)
+{
+    // clang-format off
+    return listInput(index, std::move(caption), std::move(key))
+        .options({"Normal",        "Dissolve",     "Darken",      "Multiply",    "Color Burn",
+                  "Linear Burn",   "Darker Color", "Lighten",     "Screen",      "Color Dodge",
+                  "Linear Dodge (Add)", "Lighter Color", "Overlay", "Soft Light", "Hard Light",
+                  "Vivid Light",   "Linear Light", "Pin Light",   "Hard Mix",    "Difference",
+                  "Exclusion",     "Subtract",     "Divide",      "Hue",         "Saturation",
+                  "Color",         "Luminosity"})
+        .separatorsAt({2, 8, 14, 22, 27});
+    // clang-format on
+}
 
 OSErr putEnabled(Auto_PIActionDescriptor& effect, bool enabled)
 {
     return effect.putBoolean(kKeyEnabled, enabled);
 }
 
-OSErr writeEffectField(Auto_PIActionDescriptor& effect, const FieldAccess& f, bool fresh)
+OSErr writeEffectField(Auto_PIActionDescriptor& effect, const EffectTable& table, const OptionValues& values,
+                       int field, bool fresh)
 {
+    const EffectRecord& f = table.record(field);
+    const DescriptorKey& key = f.field.key;
     DescriptorWriter w(effect);
     if (f.kind == EffectValue::OffsetPair || f.kind == EffectValue::PhasePair) {
-        if (!f.present && !f.presentY)
+        // The Y coordinate goes with its X.
+        if (f.coordinate != 0)
+            return noErr;
+        const bool setX = values.isSet(field);
+        const bool setY = values.isSet(field + 1);
+        if (!setX && !setY)
             return noErr;
         // One object replaces the whole pair: on an existing effect it holds
         // the coordinates given, on a new one both.
-        const double x = *std::get<double*>(f.value);
-        const double y = *f.valueY;
-        w.putObject(f.key, kClassPoint, [&](DescriptorWriter& point) {
+        const double x = values.decimal(field);
+        const double y = values.decimal(field + 1);
+        w.putObject(key, kClassPoint, [&](DescriptorWriter& point) {
             if (f.kind == EffectValue::PhasePair) {
-                if (f.present || fresh)
+                if (setX || fresh)
                     point.putFloat(kKeyHorizontal, x);
-                if (f.presentY || fresh)
+                if (setY || fresh)
                     point.putFloat(kKeyVertical, y);
             } else {
-                if (f.present || fresh)
+                if (setX || fresh)
                     point.putUnitFloat(kKeyHorizontal, kUnitPercent, x);
-                if (f.presentY || fresh)
+                if (setY || fresh)
                     point.putUnitFloat(kKeyVertical, kUnitPercent, y);
             }
         });
         return w.status();
     }
-    if (!f.present || f.blocked)
+    if (!values.isSet(field) || (f.blockedBy >= 0 && values.isSet(f.blockedBy)))
         return noErr;
     switch (f.kind) {
     case EffectValue::Boolean:
-        w.putBoolean(f.key, *std::get<bool*>(f.value));
+        w.putBoolean(key, values.boolean(field));
         break;
     case EffectValue::BlendMode:
-        w.putEnumerated(f.key, kEnumTypeBlendMode, BlendModeToTypeID(*std::get<std::int32_t*>(f.value)));
+        w.putEnumerated(key, kEnumTypeBlendMode, BlendModeToTypeID(values.integer(field)));
         break;
     case EffectValue::Colour:
-        w.putRgbColor(f.key, *std::get<Color*>(f.value));
+        w.putRgbColor(key, values.color(field));
         break;
-    case EffectValue::UnitFloat:
-        w.putUnitFloat(f.key, f.unit, clamped(*std::get<double*>(f.value), f.minimum, f.maximum));
+    case EffectValue::UnitFloat: {
+        const ParameterDeclaration& in = f.field.input;
+        w.putUnitFloat(key, f.unit, clamped(values.decimal(field), in.decimalMinimum, in.decimalMaximum));
         break;
+    }
     case EffectValue::Contour:
     case EffectValue::Pattern: {
-        const std::string& name = *std::get<std::string*>(f.value);
+        const std::string& name = values.text(field);
         if (f.skipEmpty && name.empty())
             break;
-        putNamed(w, f.key, f.kind == EffectValue::Contour ? kClassContour : kClassPattern, name);
+        putNamed(w, key, f.kind == EffectValue::Contour ? kClassContour : kClassPattern, name);
         break;
     }
     case EffectValue::Gradient: {
         Auto_PIActionDescriptor gradient(false);
         w.step([&] {
-             return GradientDescriptor::toActionDescriptor(*std::get<GradientData*>(f.value), gradient,
-                                                           kGradientName);
-         }).putObject(f.key, kClassGradientPreset, gradient);
+             return GradientDescriptor::toActionDescriptor(values.gradient(field), gradient, kGradientName);
+         }).putObject(key, kClassGradientPreset, gradient);
         break;
     }
     case EffectValue::Enumeration: {
-        const std::int32_t number = *std::get<std::int32_t*>(f.value);
-        const EffectEnumeration& table = *f.enumeration;
-        const std::size_t at = number >= 0 && static_cast<std::size_t>(number) < table.values.size()
+        const std::int32_t number = values.integer(field);
+        const EffectEnumeration& enumeration = *f.enumeration;
+        const std::size_t at = number >= 0 && static_cast<std::size_t>(number) < enumeration.values.size()
                                    ? static_cast<std::size_t>(number)
-                                   : table.fallback;
-        w.putEnumerated(f.key, table.type, table.values[at]);
+                                   : enumeration.fallback;
+        w.putEnumerated(key, enumeration.type, enumeration.values[at]);
         break;
     }
     case EffectValue::OffsetPair:
@@ -193,40 +314,39 @@ OSErr writeEffectField(Auto_PIActionDescriptor& effect, const FieldAccess& f, bo
     return w.status();
 }
 
-OSErr readEffectField(const Auto_PIActionDescriptor& effect, const FieldAccess& f, int coordinate)
+OSErr readEffectField(const Auto_PIActionDescriptor& effect, const EffectTable& table, OptionValues& values,
+                      int field)
 {
+    const EffectRecord& f = table.record(field);
     DescriptorKeyID key = 0;
     DescriptorReader reader(effect);
-    if (!reader.resolve(f.key, key).require(key).ok())
+    if (!reader.resolve(f.field.key, key).require(key).ok())
         return reader.status();
     const PIActionDescriptor d = effect.get();
     switch (f.kind) {
     case EffectValue::Boolean:
-        return effect.getBoolean(key, *std::get<bool*>(f.value));
+        return effect.getBoolean(key, values.boolean(field));
     case EffectValue::BlendMode:
-        return readBlendMode(d, key, *std::get<std::int32_t*>(f.value));
+        return readBlendMode(d, key, values.integer(field));
     case EffectValue::Colour:
-        return readColour(d, key, *std::get<Color*>(f.value));
+        return readColour(d, key, values.color(field));
     case EffectValue::UnitFloat:
-        return reader.getUnitFloat(key, *std::get<double*>(f.value)).status();
+        return reader.getUnitFloat(key, values.decimal(field)).status();
     case EffectValue::Contour:
-        return readNamed(d, key, kClassContour, *std::get<std::string*>(f.value));
+        return readNamed(d, key, kClassContour, values.text(field));
     case EffectValue::Pattern:
-        return readNamed(d, key, kClassPattern, *std::get<std::string*>(f.value));
+        return readNamed(d, key, kClassPattern, values.text(field));
     case EffectValue::Gradient: {
         Auto_PIActionDescriptor object(false);
         return objectOfClass(reader, key, kClassGradientPreset, object)
-            .step([&] {
-                return GradientDescriptor::fromActionDescriptor(*std::get<GradientData*>(f.value), object);
-            })
+            .step([&] { return GradientDescriptor::fromActionDescriptor(values.gradient(field), object); })
             .status();
     }
     case EffectValue::Enumeration:
-        return readEnumeration(d, key, *f.enumeration, *std::get<std::int32_t*>(f.value));
+        return readEnumeration(d, key, *f.enumeration, values.integer(field));
     case EffectValue::OffsetPair:
     case EffectValue::PhasePair:
-        return readCoordinate(d, key, f.kind == EffectValue::PhasePair, coordinate,
-                              coordinate == 0 ? *std::get<double*>(f.value) : *f.valueY);
+        return readCoordinate(d, key, f.kind == EffectValue::PhasePair, f.coordinate, values.decimal(field));
     }
     return noErr;
 }

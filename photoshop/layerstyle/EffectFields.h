@@ -1,21 +1,23 @@
 #pragma once
-// How the options classes map their fields onto an effect descriptor: each
-// class is a table of fields in its write order, each row a key, a kind of
-// value, the field (and its present flag) it writes and the index by which a
-// getter reads it. A pair of coordinates sharing one 'Pnt ' object ('Ofst',
-// "phase") is one row with an index for each coordinate.
+// How the options classes map their fields onto an effect descriptor. Each
+// class has one table of records, one record a field, numbered by the class's
+// Field enum: the field's option record (photoshop/core/OptionFields.h: the
+// setter's input, from which the getter's output comes too, and the key) and
+// the kind of value the descriptor holds under the key. The setter's inputs
+// and the getter's outputs follow the table's order; the fields are written
+// in the effect's key order, which the table gives where it is another.
 //
-// Only the options classes' own source files include this.
+// A pair of coordinates sharing one 'Pnt ' object ('Ofst', "phase") is two
+// records, X and then Y, under the same key: X writes the object, with the Y
+// it holds.
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "base/values/Color.h"
-#include "base/values/GradientData.h"
+#include "base/catalogue/InputDeclaration.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/DescriptorKey.h"
-#include "photoshop/core/FirstError.h"
+#include "photoshop/core/OptionFields.h"
 
 enum class EffectValue
 {
@@ -40,136 +42,75 @@ struct EffectEnumeration
     std::size_t fallback;
 };
 
-template<class Options>
-using FieldMember = std::variant<bool Options::*, std::int32_t Options::*, double Options::*,
-                                 std::string Options::*, Color Options::*, GradientData Options::*>;
-
-template<class Options> struct EffectField
+struct EffectRecord
 {
+    OptionField field;
     EffectValue kind;
-    DescriptorKey key;
-    std::int32_t index;
-    FieldMember<Options> member;
-    bool Options::*present;
-    // Unit floats: the unit and the range a value is clamped into.
+    // Unit floats: the unit; a value is clamped into its input's range.
     DescriptorUnitID unit = 0;
-    double minimum = 0.0;
-    double maximum = 0.0;
     const EffectEnumeration* enumeration = nullptr;
-    // Contours: an empty name puts nothing, present or not.
+    // Contours: an empty name puts nothing, set or not.
     bool skipEmpty = false;
-    // Pairs: the Y coordinate, its index and its flag.
-    std::int32_t indexY = -1;
-    double Options::*memberY = nullptr;
-    bool Options::*presentY = nullptr;
+    // Pairs: 0 the X coordinate, 1 the Y (the field after its X).
+    int coordinate = 0;
     // A glow's colour and gradient exclude each other: the key this field
-    // erases once it is put, and the flag that keeps it from being put.
+    // erases once it is put, and the field whose set flag keeps it from being
+    // put.
     DescriptorKeyID erases = 0;
-    bool Options::*blockedBy = nullptr;
+    int blockedBy = -1;
 };
 
-// Type-erased access to one row for the shared write and read code.
-struct FieldAccess
+class EffectTable
 {
-    EffectValue kind;
-    DescriptorKey key;
-    DescriptorUnitID unit;
-    double minimum;
-    double maximum;
-    const EffectEnumeration* enumeration;
-    bool skipEmpty;
-    DescriptorKeyID erases;
-    bool present;
-    bool blocked;
-    // The field (a pair: X), and for a pair its Y coordinate.
-    std::variant<bool*, std::int32_t*, double*, std::string*, Color*, GradientData*> value;
-    double* valueY;
-    bool presentY;
+public:
+    // The records in field order; writeOrder lists the fields in the
+    // effect's key order (a pair by its X) where that is not the field order.
+    EffectTable(std::vector<EffectRecord> records, std::vector<int> writeOrder = {});
+
+    const OptionTable& fields() const { return m_fields; }
+    // The option records alone, where the kit takes a class's table.
+    operator const OptionTable&() const { return m_fields; }
+    const EffectRecord& record(int field) const { return m_records[static_cast<std::size_t>(field)]; }
+    int size() const { return static_cast<int>(m_records.size()); }
+    const std::vector<int>& writeOrder() const { return m_writeOrder; }
+
+private:
+    std::vector<EffectRecord> m_records;
+    OptionTable m_fields;
+    std::vector<int> m_writeOrder;
 };
 
-template<class Options> FieldAccess accessOf(Options& options, const EffectField<Options>& field)
-{
-    FieldAccess a{field.kind,     field.key,       field.unit,
-                  field.minimum,  field.maximum,   field.enumeration,
-                  field.skipEmpty, field.erases,   field.present ? options.*field.present : false,
-                  field.blockedBy ? options.*field.blockedBy : false,
-                  {},             nullptr,         false};
-    std::visit([&](auto member) { a.value = &(options.*member); }, field.member);
-    if (field.memberY) {
-        a.valueY = &(options.*field.memberY);
-        a.presentY = options.*field.presentY;
-    }
-    return a;
-}
+// Record makers over the named input builders. Every field starts from its
+// type's empty value (0, false, an invalid colour, an empty gradient or
+// name), whatever its input's default; every number input steps by 1.
+EffectRecord booleanField(const BooleanInput& input, DescriptorKey key);
+EffectRecord blendModeField(const ListInput& input, DescriptorKey key);
+EffectRecord colourField(const ColorInput& input, DescriptorKey key);
+EffectRecord percentField(const DecimalInput& input, DescriptorKey key);
+EffectRecord pixelsField(const DecimalInput& input, DescriptorKey key);
+EffectRecord angleField(const DecimalInput& input, DescriptorKey key);
+// A contour or pattern list, its items the running program's presets: the
+// field holds the preset's name. A pattern's list keeps its item's text.
+EffectRecord contourField(const ListInput& input, DescriptorKey key, bool skipEmpty);
+EffectRecord patternField(const ListInput& input, DescriptorKey key);
+// A gradient input starts from the default gradient.
+EffectRecord gradientField(const GradientInput& input, DescriptorKey key);
+EffectRecord enumerationField(const ListInput& input, DescriptorKey key,
+                              const EffectEnumeration& enumeration);
+// One coordinate (0 X, 1 Y) of an OffsetPair or PhasePair.
+EffectRecord pairField(EffectValue kind, const DecimalInput& input, DescriptorKey key, int coordinate);
 
-// Puts one row into effect: its value when present (a pair: the coordinates
-// that are present, both when fresh). Returns the first failing put.
-OSErr writeEffectField(Auto_PIActionDescriptor& effect, const FieldAccess& field, bool fresh);
-// Reads coordinate (0 X, 1 Y) of one row out of effect.
-OSErr readEffectField(const Auto_PIActionDescriptor& effect, const FieldAccess& field, int coordinate);
+// The effect setters' blend-mode list: the 27 modes "Normal" 0 to
+// "Luminosity" 26 with separators before "Darken", "Lighten", "Overlay",
+// "Difference" and "Hue".
+ListInput effectBlendModeInput(std::int32_t index, std::string caption, std::string key);
+
+// Puts field of values into effect when it is set (a pair: the coordinates
+// that are set, both when fresh). Returns the first failing put.
+OSErr writeEffectField(Auto_PIActionDescriptor& effect, const EffectTable& table, const OptionValues& values,
+                       int field, bool fresh);
+// Reads field out of effect into values; a failed read leaves it as it was.
+OSErr readEffectField(const Auto_PIActionDescriptor& effect, const EffectTable& table, OptionValues& values,
+                      int field);
 // Puts 'enab' (a boolean).
 OSErr putEnabled(Auto_PIActionDescriptor& effect, bool enabled);
-
-// 'enab', then every row in table order.
-template<class Options>
-OSErr writeEffectFields(Options& options, const std::vector<EffectField<Options>>& fields,
-                        Auto_PIActionDescriptor& effect, bool fresh)
-{
-    FirstError puts;
-    puts.step([&] { return putEnabled(effect, options.enabled); });
-    for (const EffectField<Options>& field : fields)
-        puts.step([&] { return writeEffectField(effect, accessOf(options, field), fresh); });
-    return puts.status();
-}
-
-// The row whose index (or Y index) is field; 0 without reading for an index
-// no row has.
-template<class Options>
-OSErr readEffectFields(Options& options, const std::vector<EffectField<Options>>& fields,
-                       const Auto_PIActionDescriptor& effect, std::int32_t index)
-{
-    for (const EffectField<Options>& field : fields) {
-        if (field.index == index)
-            return readEffectField(effect, accessOf(options, field), 0);
-        if (field.indexY >= 0 && field.indexY == index)
-            return readEffectField(effect, accessOf(options, field), 1);
-    }
-    return noErr;
-}
-
-// Row makers.
-template<class Options, class T>
-EffectField<Options> fieldOf(EffectValue kind, DescriptorKey key, std::int32_t index, T Options::*member,
-                             bool Options::*present)
-{
-    return EffectField<Options>{kind, key, index, member, present};
-}
-template<class Options>
-EffectField<Options> unitField(DescriptorKey key, std::int32_t index, double Options::*member,
-                               bool Options::*present, DescriptorUnitID unit, double minimum, double maximum)
-{
-    EffectField<Options> f{EffectValue::UnitFloat, key, index, member, present};
-    f.unit = unit;
-    f.minimum = minimum;
-    f.maximum = maximum;
-    return f;
-}
-template<class Options>
-EffectField<Options> enumField(DescriptorKey key, std::int32_t index, std::int32_t Options::*member,
-                               bool Options::*present, const EffectEnumeration& enumeration)
-{
-    EffectField<Options> f{EffectValue::Enumeration, key, index, member, present};
-    f.enumeration = &enumeration;
-    return f;
-}
-template<class Options>
-EffectField<Options> pairField(EffectValue kind, DescriptorKey key, std::int32_t indexX, std::int32_t indexY,
-                               double Options::*x, bool Options::*xPresent, double Options::*y,
-                               bool Options::*yPresent)
-{
-    EffectField<Options> f{kind, key, indexX, x, xPresent};
-    f.indexY = indexY;
-    f.memberY = y;
-    f.presentY = yPresent;
-    return f;
-}

@@ -1,10 +1,15 @@
-// The twelve options classes as tables of their effect's keys, in each
-// effect's write order, with the index by which a getter reads each field.
+// The twelve options classes as tables of their effects' field records, in
+// each class's field order, with the write order where the effect's key
+// order differs.
 #include "photoshop/layerstyle/LayerEffectOptions.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/FirstError.h"
 #include "photoshop/core/SuiteAccess.h"
-#include "photoshop/layerstyle/EffectFieldTables.h"
 #include "photoshop/layerstyle/EffectFields.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -34,125 +39,92 @@ const EffectEnumeration kGlowTechniques{
     kEnumTypeGlowTechnique, {kEnumTechniqueSoft, kEnumTechniquePrecise}, 1};
 const EffectEnumeration kGlowSources{kEnumTypeGlowSource, {kEnumGlowCenter, kEnumGlowEdge}, 1};
 
-constexpr double kAngleLimit = 360.0;
+const Color kWhite(255, 255, 255);
+const Color kBlack(0, 0, 0);
 
-// The row makers the records name, each taking the field, its present flag,
-// the key and the getter's index first.
-template<class O>
-EffectField<O> booleanRow(bool O::*member, bool O::*present, DescriptorKey key, std::int32_t index)
+// The shadows' fields; Drop Shadow's spread and Inner Shadow's choke share
+// 'Ckmt', and each names its global light's input its own way.
+std::vector<EffectRecord> shadowRecords(const char* chokeCaption, const char* chokeKey, const char* lightKey)
 {
-    return fieldOf<O, bool>(EffectValue::Boolean, key, index, member, present);
-}
-template<class O>
-EffectField<O> blendModeRow(std::int32_t O::*member, bool O::*present, DescriptorKey key, std::int32_t index)
-{
-    return fieldOf<O, std::int32_t>(EffectValue::BlendMode, key, index, member, present);
-}
-template<class O>
-EffectField<O> colourRow(Color O::*member, bool O::*present, DescriptorKey key, std::int32_t index)
-{
-    return fieldOf<O, Color>(EffectValue::Colour, key, index, member, present);
-}
-template<class O>
-EffectField<O> percentRow(double O::*member, bool O::*present, DescriptorKey key, std::int32_t index,
-                          double minimum = 0.0, double maximum = 100.0)
-{
-    return unitField<O>(key, index, member, present, kUnitPercent, minimum, maximum);
-}
-template<class O>
-EffectField<O> pixelsRow(double O::*member, bool O::*present, DescriptorKey key, std::int32_t index,
-                         double minimum, double maximum)
-{
-    return unitField<O>(key, index, member, present, kUnitPixels, minimum, maximum);
-}
-template<class O>
-EffectField<O> angleRow(double O::*member, bool O::*present, DescriptorKey key, std::int32_t index,
-                        double minimum = -kAngleLimit, double maximum = kAngleLimit)
-{
-    return unitField<O>(key, index, member, present, kUnitAngle, minimum, maximum);
-}
-template<class O>
-EffectField<O> contourRow(std::string O::*member, bool O::*present, DescriptorKey key, std::int32_t index,
-                          bool skipEmpty)
-{
-    EffectField<O> f = fieldOf<O, std::string>(EffectValue::Contour, key, index, member, present);
-    f.skipEmpty = skipEmpty;
-    return f;
-}
-template<class O>
-EffectField<O> patternRow(std::string O::*member, bool O::*present, DescriptorKey key, std::int32_t index)
-{
-    return fieldOf<O, std::string>(EffectValue::Pattern, key, index, member, present);
-}
-template<class O>
-EffectField<O> gradientRow(GradientData O::*member, bool O::*present, DescriptorKey key, std::int32_t index)
-{
-    return fieldOf<O, GradientData>(EffectValue::Gradient, key, index, member, present);
-}
-template<class O>
-EffectField<O> enumerationRow(std::int32_t O::*member, bool O::*present, DescriptorKey key,
-                              std::int32_t index, const EffectEnumeration& enumeration)
-{
-    return enumField<O>(key, index, member, present, enumeration);
-}
-// A glow's colour erases its gradient; its gradient erases the colour and is
-// not put while the colour is present.
-template<class O>
-EffectField<O> glowColourRow(Color O::*member, bool O::*present, DescriptorKey key, std::int32_t index)
-{
-    EffectField<O> f = colourRow<O>(member, present, key, index);
-    f.erases = kKeyGradient;
-    return f;
-}
-template<class O>
-EffectField<O> glowGradientRow(GradientData O::*member, bool O::*present, DescriptorKey key,
-                               std::int32_t index)
-{
-    EffectField<O> f = gradientRow<O>(member, present, key, index);
-    f.erases = kKeyColor;
-    f.blockedBy = &O::colorPresent;
-    return f;
+    using F = ShadowFields;
+    return {
+        blendModeField(effectBlendModeInput(F::BlendMode, "Blend Mode:", "blend_mode").byDefault(3),
+                       kKeyMode),
+        colourField(colorInput(F::Colour, "Blend Mode Color:", "blend_color").byDefault(kBlack), kKeyColor),
+        percentField(decimalInput(F::Opacity, "Opacity:", "opacity").byDefault(35).range(0, 100).units(" %"),
+                     kKeyOpacity),
+        angleField(decimalInput(F::Angle, "Angle:", "angle").byDefault(30).range(-360, 360).units(" °"),
+                   kKeyLightAngle),
+        booleanField(booleanInput(F::UseGlobalLight, "Use Global Light:", lightKey).byDefault(true),
+                     kKeyUseGlobalLight),
+        pixelsField(
+            decimalInput(F::Distance, "Distance:", "distance").byDefault(1).range(0, 30000).units(" px"),
+            kKeyDistance),
+        pixelsField(
+            decimalInput(F::ChokeOrSpread, chokeCaption, chokeKey).byDefault(0).range(0, 100).units(" %"),
+            kKeyChoke),
+        pixelsField(decimalInput(F::Size, "Size:", "size").byDefault(3).range(0, 250).units(" px"), kKeyBlur),
+        contourField(listInput(F::Contour, "Contour:", "contour"), kKeyContour, true),
+        booleanField(booleanInput(F::AntiAliased, "Anti-aliased:", "antialiased"), kKeyAntiAlias),
+        percentField(decimalInput(F::Noise, "Noise:", "noise").byDefault(0).range(0, 100).units(" %"),
+                     kKeyNoise),
+    };
 }
 
-} // namespace
+// The glows' fields up to the technique, and from the choke or spread on
+// (from field first).
+std::vector<EffectRecord> glowHeadRecords()
+{
+    using F = GlowFields;
+    EffectRecord colour = colourField(colorInput(F::Colour, "Color:", "color").byDefault(kWhite), kKeyColor);
+    colour.erases = kKeyGradient;
+    EffectRecord gradient = gradientField(gradientInput(F::Gradient, "Gradient:", "gradient"), kKeyGradient);
+    gradient.erases = kKeyColor;
+    gradient.blockedBy = F::Colour;
+    return {
+        blendModeField(effectBlendModeInput(F::BlendMode, "Blend Mode:", "blend_mode").byDefault(8),
+                       kKeyMode),
+        percentField(decimalInput(F::Opacity, "Opacity:", "opacity").byDefault(35).range(0, 100).units(" %"),
+                     kKeyOpacity),
+        percentField(decimalInput(F::Noise, "Noise:", "noise").byDefault(0).range(0, 100).units(" %"),
+                     kKeyNoise),
+        colour,
+        gradient,
+        enumerationField(listInput(F::Technique, "Technique:", "technique").options({"Softer", "Precise"}),
+                         kKeyGlowTechnique, kGlowTechniques),
+    };
+}
+std::vector<EffectRecord> glowTailRecords(const char* chokeCaption, const char* chokeKey, int first)
+{
+    return {
+        pixelsField(decimalInput(first, chokeCaption, chokeKey).byDefault(0).range(0, 100).units(" %"),
+                    kKeyChoke),
+        pixelsField(decimalInput(first + 1, "Size:", "size").byDefault(3).range(0, 250).units(" px"),
+                    kKeyBlur),
+        contourField(listInput(first + 2, "Contour:", "contour"), kKeyContour, false),
+        booleanField(booleanInput(first + 3, "Anti-aliased:", "antialiased"), kKeyAntiAlias),
+        percentField(decimalInput(first + 4, "Range:", "range").byDefault(50).range(1, 100).units(" %"),
+                     kKeyInputRange),
+        percentField(decimalInput(first + 5, "Jitter:", "jitter").byDefault(0).range(0, 100).units(" %"),
+                     kKeyShadingNoise),
+    };
+}
 
-// A class's field table from its records.
-#define BW_FIELD_ROW(type, name, output, input, row, ...) row##Row<O>(&O::name, &O::name##Present, __VA_ARGS__),
-#define BW_PAIR_ROW(kind, key, x, y, indexX, indexY, ...)                                                         \
-    pairField<O>(EffectValue::kind, key, indexX, indexY, &O::x, &O::x##Present, &O::y, &O::y##Present),
-#define BW_SWITCH_ROW(key, output) fieldOf<O, bool>(EffectValue::Boolean, key, 0, &O::enabled, nullptr),
-#define BW_FIELD_TABLE(table, Options, FIELDS)                                                               \
-    const std::vector<EffectField<Options>>& table()                                                         \
-    {                                                                                                        \
-        using O = Options;                                                                                   \
-        static const std::vector<EffectField<O>> fields = {                                                  \
-            FIELDS(BW_FIELD_ROW, BW_PAIR_ROW, BW_SWITCH_ROW)};                                               \
-        return fields;                                                                                       \
-    }
+// A write order: the fields up to last in field order, then the others.
+std::vector<int> fieldsThrough(int last, std::initializer_list<int> then)
+{
+    std::vector<int> order;
+    for (int field = 0; field <= last; ++field)
+        order.push_back(field);
+    order.insert(order.end(), then);
+    return order;
+}
 
-namespace effectFieldTables {
-
-BW_FIELD_TABLE(dropShadowFields, DropShadowOptions, BW_DROP_SHADOW_FIELDS)
-BW_FIELD_TABLE(innerShadowFields, InnerShadowOptions, BW_INNER_SHADOW_FIELDS)
-BW_FIELD_TABLE(colorOverlayFields, ColorOverlayOptions, BW_COLOR_OVERLAY_FIELDS)
-BW_FIELD_TABLE(gradientOverlayFields, GradientOverlayOptions, BW_GRADIENT_OVERLAY_FIELDS)
-BW_FIELD_TABLE(strokeFields, StrokeOptions, BW_STROKE_FIELDS)
-BW_FIELD_TABLE(bevelFields, BevelOptions, BW_BEVEL_FIELDS)
-BW_FIELD_TABLE(bevelContourFields, BevelContourOptions, BW_BEVEL_CONTOUR_FIELDS)
-BW_FIELD_TABLE(bevelTextureFields, BevelTextureOptions, BW_BEVEL_TEXTURE_FIELDS)
-BW_FIELD_TABLE(innerGlowFields, InnerGlowOptions, BW_INNER_GLOW_FIELDS)
-BW_FIELD_TABLE(outerGlowFields, OuterGlowOptions, BW_OUTER_GLOW_FIELDS)
-BW_FIELD_TABLE(patternOverlayFields, PatternOverlayOptions, BW_PATTERN_OVERLAY_FIELDS)
-BW_FIELD_TABLE(satinFields, SatinOptions, BW_SATIN_FIELDS)
-
-} // namespace effectFieldTables
-
-#undef BW_FIELD_TABLE
-#undef BW_FIELD_ROW
-#undef BW_PAIR_ROW
-#undef BW_SWITCH_ROW
-
-namespace {
+std::vector<EffectRecord> joined(std::vector<EffectRecord> head, const std::vector<EffectRecord>& tail)
+{
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
 
 bool effectHasKey(const Auto_PIActionDescriptor& effect, DescriptorKey key)
 {
@@ -162,21 +134,53 @@ bool effectHasKey(const Auto_PIActionDescriptor& effect, DescriptorKey key)
            has;
 }
 
-// Writes the rows from first on, in table order.
-template<class O>
-OSErr writeRowsFrom(O& options, const std::vector<EffectField<O>>& fields, std::size_t first,
-                    Auto_PIActionDescriptor& effect, bool fresh)
+// Writes the fields from first on, in field order.
+OSErr writeFieldsFrom(const BaseLayerEffectOptions& options, int first, Auto_PIActionDescriptor& effect,
+                      bool fresh)
 {
-    for (std::size_t i = first; i < fields.size(); ++i)
-        if (OSErr e = writeEffectField(effect, accessOf(options, fields[i]), fresh))
+    for (int field = first; field < options.effectTable().size(); ++field)
+        if (OSErr e = writeEffectField(effect, options.effectTable(), options, field, fresh))
             return e;
     return noErr;
 }
 
 } // namespace
 
-using namespace effectFieldTables;
+BaseLayerEffectOptions::BaseLayerEffectOptions(const EffectTable& table)
+    : OptionValues(table.fields())
+    , m_table(&table)
+{}
 
+OSErr BaseLayerEffectOptions::write(Auto_PIActionDescriptor& effect, bool fresh)
+{
+    FirstError puts;
+    puts.step([&] { return putEnabled(effect, enabled); });
+    for (int field : m_table->writeOrder())
+        puts.step([&] { return writeEffectField(effect, *m_table, *this, field, fresh); });
+    return puts.status();
+}
+
+OSErr BaseLayerEffectOptions::read(const Auto_PIActionDescriptor& effect, std::int32_t field)
+{
+    if (field < 0 || field >= m_table->size())
+        return noErr;
+    return readEffectField(effect, *m_table, *this, field);
+}
+
+const EffectTable& DropShadowOptions::table()
+{
+    static const EffectTable records = [] {
+        EffectRecord knocksOut = booleanField(
+            booleanInput(LayerKnocksOut, "Layer Knocks Out Drop Shadow:", "knocks_out").byDefault(true),
+            "layerConceals");
+        knocksOut.field.output("knocks_out", "Layer Knocks Out");
+        return EffectTable(joined(shadowRecords("Spread:", "spread", "use_glob_light"), {knocksOut}));
+    }();
+    return records;
+}
+DropShadowOptions::DropShadowOptions()
+    : BaseListLayerOptions(table())
+{}
 DescriptorKey DropShadowOptions::effectKey() const
 {
     return kEffectDropShadow;
@@ -185,15 +189,15 @@ DescriptorKey DropShadowOptions::listKey() const
 {
     return kIdDropShadowMulti;
 }
-OSErr DropShadowOptions::write(Auto_PIActionDescriptor& effect, bool fresh)
-{
-    return writeEffectFields(*this, dropShadowFields(), effect, fresh);
-}
-OSErr DropShadowOptions::read(const Auto_PIActionDescriptor& effect, std::int32_t field)
-{
-    return readEffectFields(*this, dropShadowFields(), effect, field);
-}
 
+const EffectTable& InnerShadowOptions::table()
+{
+    static const EffectTable records(shadowRecords("Choke:", "choke", "use_global_light"));
+    return records;
+}
+InnerShadowOptions::InnerShadowOptions()
+    : BaseListLayerOptions(table())
+{}
 DescriptorKey InnerShadowOptions::effectKey() const
 {
     return kEffectInnerShadow;
@@ -202,15 +206,20 @@ DescriptorKey InnerShadowOptions::listKey() const
 {
     return kIdInnerShadowMulti;
 }
-OSErr InnerShadowOptions::write(Auto_PIActionDescriptor& effect, bool fresh)
-{
-    return writeEffectFields(*this, innerShadowFields(), effect, fresh);
-}
-OSErr InnerShadowOptions::read(const Auto_PIActionDescriptor& effect, std::int32_t field)
-{
-    return readEffectFields(*this, innerShadowFields(), effect, field);
-}
 
+const EffectTable& ColorOverlayOptions::table()
+{
+    static const EffectTable records({
+        blendModeField(effectBlendModeInput(BlendMode, "Blend Mode:", "blend_mode").byDefault(0), kKeyMode),
+        colourField(colorInput(Colour, "Blend Mode Color:", "blend_color").byDefault(kWhite), kKeyColor),
+        percentField(decimalInput(Opacity, "Opacity:", "opacity").byDefault(100).range(0, 100).units(" %"),
+                     kKeyOpacity),
+    });
+    return records;
+}
+ColorOverlayOptions::ColorOverlayOptions()
+    : BaseListLayerOptions(table())
+{}
 DescriptorKey ColorOverlayOptions::effectKey() const
 {
     return kEffectColorOverlay;
@@ -219,15 +228,33 @@ DescriptorKey ColorOverlayOptions::listKey() const
 {
     return kIdSolidFillMulti;
 }
-OSErr ColorOverlayOptions::write(Auto_PIActionDescriptor& effect, bool fresh)
-{
-    return writeEffectFields(*this, colorOverlayFields(), effect, fresh);
-}
-OSErr ColorOverlayOptions::read(const Auto_PIActionDescriptor& effect, std::int32_t field)
-{
-    return readEffectFields(*this, colorOverlayFields(), effect, field);
-}
 
+const EffectTable& GradientOverlayOptions::table()
+{
+    static const EffectTable records({
+        blendModeField(effectBlendModeInput(BlendMode, "Blend Mode:", "mode").byDefault(0), kKeyMode),
+        booleanField(booleanInput(Dither, "Dither:", "dither"), kKeyDither),
+        percentField(decimalInput(Opacity, "Opacity:", "opacity").byDefault(100).range(0, 100).units(" %"),
+                     kKeyOpacity),
+        gradientField(gradientInput(Gradient, "Gradient:", "gradient"), kKeyGradient),
+        booleanField(booleanInput(Reverse, "Reverse:", "reverse"), kKeyReverse),
+        enumerationField(listInput(Style, "Style:", "style")
+                             .options({"Linear", "Radial", "Angle", "Reflected", "Diamond"}),
+                         kKeyType, kGradientStyles),
+        booleanField(booleanInput(AlignWithLayer, "Align With Layer:", "align_with_layer").byDefault(true),
+                     kKeyAlignWithLayer),
+        angleField(decimalInput(Angle, "Angle:", "angle").byDefault(90).range(-360, 360).units(" °"),
+                   kKeyAngle),
+        percentField(decimalInput(Scale, "Scale:", "scale").byDefault(100).range(10, 150).units(" %"),
+                     kKeyScale),
+        pairField(EffectValue::OffsetPair, decimalInput(OffsetX, "Offset X:", "offset_x"), kKeyOffset, 0),
+        pairField(EffectValue::OffsetPair, decimalInput(OffsetY, "Offset Y:", "offset_y"), kKeyOffset, 1),
+    });
+    return records;
+}
+GradientOverlayOptions::GradientOverlayOptions()
+    : BaseListLayerOptions(table())
+{}
 DescriptorKey GradientOverlayOptions::effectKey() const
 {
     return kEffectGradientOverlay;
@@ -236,15 +263,76 @@ DescriptorKey GradientOverlayOptions::listKey() const
 {
     return kIdGradientFillMulti;
 }
-OSErr GradientOverlayOptions::write(Auto_PIActionDescriptor& effect, bool fresh)
-{
-    return writeEffectFields(*this, gradientOverlayFields(), effect, fresh);
-}
-OSErr GradientOverlayOptions::read(const Auto_PIActionDescriptor& effect, std::int32_t field)
-{
-    return readEffectFields(*this, gradientOverlayFields(), effect, field);
-}
 
+const EffectTable& StrokeOptions::table()
+{
+    static const EffectTable records(
+        {
+            pixelsField(decimalInput(Size, "Size:", "size").byDefault(1).range(1, 250).units(" px"),
+                        kKeySize),
+            enumerationField(listInput(Position, "Position:", "position")
+                                 .options({"Outside", "Inside", "Center"})
+                                 .byDefault(1),
+                             kKeyStyle, kStrokePositions),
+            blendModeField(effectBlendModeInput(BlendMode, "Blend Mode:", "mode").byDefault(0), kKeyMode),
+            percentField(
+                decimalInput(Opacity, "Opacity:", "opacity").byDefault(100).range(0, 100).units(" %"),
+                kKeyOpacity),
+            booleanField(booleanInput(Overprint, "Overprint:", "overprint"), "overprint"),
+            enumerationField(
+                listInput(FillType, "Fill Type:", "fill_type").options({"Color", "Gradient", "Pattern"}),
+                kKeyPaintType, kStrokeFills),
+            colourField(colorInput(Colour, "Color:", "color").byDefault(kBlack), kKeyColor),
+            gradientField(gradientInput(Gradient, "Gradient:", "gradient"), kKeyGradient),
+            pairField(EffectValue::OffsetPair,
+                      decimalInput(GradientOffsetX, "Gradient Offset X:", "grad_offset_x"), kKeyOffset, 0),
+            pairField(EffectValue::OffsetPair,
+                      decimalInput(GradientOffsetY, "Gradient Offset Y:", "grad_offset_y"), kKeyOffset, 1),
+            booleanField(booleanInput(GradientReverse, "Gradient Reverse:", "grad_reverse"), kKeyReverse),
+            enumerationField(
+                listInput(GradientStyle, "Gradient Style:", "grad_style")
+                    .options({"Linear", "Radial", "Angle", "Reflected", "Diamond", "Shape Burst"}),
+                kKeyType, kStrokeGradientStyles),
+            booleanField(
+                booleanInput(GradientAlignWithLayer, "Gradient Align With Layer:", "grad_align_with_layer")
+                    .byDefault(true),
+                kKeyAlignWithLayer),
+            angleField(decimalInput(GradientAngle, "Gradient Angle:", "grad_angle")
+                           .byDefault(90)
+                           .range(-360, 360)
+                           .units(" °"),
+                       kKeyAngle),
+            booleanField(booleanInput(GradientDither, "Gradient Dither:", "grad_dither"), kKeyDither),
+            percentField(decimalInput(GradientScale, "Gradient Scale:", "grad_scale")
+                             .byDefault(100)
+                             .range(10, 150)
+                             .units(" %"),
+                         kKeyScale),
+            patternField(listInput(Pattern, "Pattern:", "pattern"), kKeyPattern),
+            pairField(EffectValue::OffsetPair,
+                      decimalInput(PatternOffsetX, "Pattern Offset X:", "pat_offset_x"), "phase", 0),
+            pairField(EffectValue::OffsetPair,
+                      decimalInput(PatternOffsetY, "Pattern Offset Y:", "pat_offset_y"), "phase", 1),
+            angleField(decimalInput(PatternAngle, "Pattern Angle:", "pat_angle")
+                           .byDefault(0)
+                           .range(-360, 360)
+                           .units(" °"),
+                       kKeyAngle),
+            percentField(decimalInput(PatternScale, "Pattern Scale:", "pat_scale")
+                             .byDefault(100)
+                             .range(1, 1000)
+                             .units(" %"),
+                         kKeyScale),
+            booleanField(booleanInput(PatternLinkWithLayer, "Pattern Link with Layer:", "pat_link_with_layer")
+                             .byDefault(true),
+                         kKeyLinked),
+        },
+        fieldsThrough(Pattern, {PatternScale, PatternLinkWithLayer, PatternAngle, PatternOffsetX}));
+    return records;
+}
+StrokeOptions::StrokeOptions()
+    : BaseListLayerOptions(table())
+{}
 DescriptorKey StrokeOptions::effectKey() const
 {
     return kEffectStroke;
@@ -253,28 +341,75 @@ DescriptorKey StrokeOptions::listKey() const
 {
     return kIdFrameFXMulti;
 }
-OSErr StrokeOptions::write(Auto_PIActionDescriptor& effect, bool fresh)
-{
-    return writeEffectFields(*this, strokeFields(), effect, fresh);
-}
-OSErr StrokeOptions::read(const Auto_PIActionDescriptor& effect, std::int32_t field)
-{
-    return readEffectFields(*this, strokeFields(), effect, field);
-}
 
+const EffectTable& BevelOptions::table()
+{
+    static const EffectTable records({
+        enumerationField(
+            listInput(Style, "Style:", "style")
+                .options({"Outer Bevel", "Inner Bevel", "Emboss", "Pillow Emboss", "Stroke Emboss"})
+                .byDefault(1),
+            kKeyBevelStyle, kBevelStyles),
+        enumerationField(
+            listInput(Technique, "Technique:", "technique").options({"Smooth", "Chisel Hard", "Chisel Soft"}),
+            kKeyBevelTechnique, kBevelTechniques),
+        percentField(decimalInput(Depth, "Depth:", "depth").byDefault(100).range(1, 1000).units(" %"),
+                     kKeyStrength),
+        enumerationField(listInput(Direction, "Direction:", "direction").options({"Up", "Down"}),
+                         kKeyBevelDirection, kBevelDirections),
+        pixelsField(decimalInput(Size, "Size:", "size").byDefault(3).range(0, 250).units(" px"), kKeyBlur),
+        pixelsField(decimalInput(Soften, "Soften:", "soften").byDefault(0).range(0, 16).units(" px"),
+                    kKeySoften),
+        angleField(decimalInput(Angle, "Angle:", "angle").byDefault(30).range(-360, 360).units(" °"),
+                   kKeyLightAngle),
+        angleField(decimalInput(Altitude, "Altitude:", "altitude").byDefault(30).range(0, 90).units(" °"),
+                   kKeyLightAltitude),
+        booleanField(booleanInput(UseGlobalLight, "Use Global Light:", "use_glob_light").byDefault(true),
+                     kKeyUseGlobalLight),
+        contourField(listInput(GlossContour, "Gloss Contour:", "contour"), kKeyContour, false),
+        booleanField(booleanInput(AntiAliased, "Anti-aliased:", "antialiased"), "antialiasGloss"),
+        blendModeField(effectBlendModeInput(HighlightMode, "Highlight Mode:", "high_mode").byDefault(8),
+                       kKeyHighlightMode),
+        colourField(colorInput(HighlightColour, "Highlight Color:", "high_color").byDefault(kWhite),
+                    kKeyHighlightColor),
+        percentField(decimalInput(HighlightOpacity, "Highlight Opacity:", "high_opacity")
+                         .byDefault(50)
+                         .range(0, 100)
+                         .units(" %"),
+                     kKeyHighlightOpacity),
+        blendModeField(effectBlendModeInput(ShadowMode, "Shadow Mode:", "sh_mode").byDefault(3),
+                       kKeyShadowMode),
+        colourField(colorInput(ShadowColour, "Shadow Color:", "sh_color").byDefault(kBlack), kKeyShadowColor),
+        percentField(decimalInput(ShadowOpacity, "Shadow Opacity:", "sh_opacity")
+                         .byDefault(50)
+                         .range(0, 100)
+                         .units(" %"),
+                     kKeyShadowOpacity),
+    });
+    return records;
+}
+BevelOptions::BevelOptions()
+    : BaseSingleLayerOptions(table())
+{}
 DescriptorKey BevelOptions::effectKey() const
 {
     return kEffectBevelEmboss;
 }
-OSErr BevelOptions::write(Auto_PIActionDescriptor& effect, bool fresh)
-{
-    return writeEffectFields(*this, bevelFields(), effect, fresh);
-}
-OSErr BevelOptions::read(const Auto_PIActionDescriptor& effect, std::int32_t field)
-{
-    return readEffectFields(*this, bevelFields(), effect, field);
-}
 
+const EffectTable& BevelContourOptions::table()
+{
+    static const EffectTable records({
+        booleanField(booleanInput(Enabled, "Enabled:", "enabled"), "useShape"),
+        contourField(listInput(Contour, "Contour:", "contour"), kKeyMappingShape, true),
+        booleanField(booleanInput(AntiAliased, "Anti-aliased:", "antialiased"), kKeyAntiAlias),
+        percentField(decimalInput(Range, "Range:", "range").byDefault(100).range(0, 100).units(" %"),
+                     kKeyInputRange),
+    });
+    return records;
+}
+BevelContourOptions::BevelContourOptions()
+    : BaseSingleLayerOptions(table())
+{}
 DescriptorKey BevelContourOptions::effectKey() const
 {
     return kEffectBevelEmboss;
@@ -288,18 +423,35 @@ OSErr BevelContourOptions::write(Auto_PIActionDescriptor& effect, bool fresh)
     if (w.status() != noErr)
         return w.status();
     const bool hasContour = !fresh && effectHasKey(effect, kKeyMappingShape);
-    if (!contour.empty() && (contourPresent || fresh || !hasContour))
+    const std::string& contour = text(Contour);
+    if (!contour.empty() && (isSet(Contour) || fresh || !hasContour))
         w.putObject(kKeyMappingShape, kClassContour,
                     [&](DescriptorWriter& shape) { shape.putString(kKeyName, contour); });
     if (w.status() != noErr)
         return w.status();
-    return writeRowsFrom(*this, bevelContourFields(), 2, effect, fresh);
-}
-OSErr BevelContourOptions::read(const Auto_PIActionDescriptor& effect, std::int32_t field)
-{
-    return readEffectFields(*this, bevelContourFields(), effect, field);
+    return writeFieldsFrom(*this, AntiAliased, effect, fresh);
 }
 
+const EffectTable& BevelTextureOptions::table()
+{
+    static const EffectTable records({
+        booleanField(booleanInput(Enabled, "Enabled:", "enabled"), "useTexture"),
+        patternField(listInput(Pattern, "Pattern:", "pattern"), kKeyPattern),
+        pairField(EffectValue::PhasePair, decimalInput(OffsetX, "X Offset:", "shift_x"), "phase", 0),
+        pairField(EffectValue::PhasePair, decimalInput(OffsetY, "Y Offset:", "shift_y"), "phase", 1),
+        percentField(decimalInput(Scale, "Scale:", "scale").byDefault(100).range(1, 1000).units(" %"),
+                     kKeyScale),
+        percentField(decimalInput(Depth, "Depth:", "depth").byDefault(100).range(-1000, 1000).units(" %"),
+                     "textureDepth"),
+        booleanField(booleanInput(Invert, "Invert:", "invert"), kKeyInvertTexture),
+        booleanField(booleanInput(LinkWithLayer, "Link with Layer:", "link_with_layer").byDefault(true),
+                     kKeyAlignWithLayer),
+    });
+    return records;
+}
+BevelTextureOptions::BevelTextureOptions()
+    : BaseSingleLayerOptions(table())
+{}
 DescriptorKey BevelTextureOptions::effectKey() const
 {
     return kEffectBevelEmboss;
@@ -309,80 +461,110 @@ DescriptorKey BevelTextureOptions::effectKey() const
 // always supplied to an effect that has none.
 OSErr BevelTextureOptions::write(Auto_PIActionDescriptor& effect, bool fresh)
 {
-    if (!fresh && offsetXPresent != offsetYPresent) {
+    if (!fresh && isSet(OffsetX) != isSet(OffsetY)) {
+        const int other = isSet(OffsetX) ? OffsetY : OffsetX;
         BevelTextureOptions existing;
-        const FieldAccess phase = accessOf(existing, bevelTextureFields()[2]);
-        const int other = offsetXPresent ? 1 : 0;
-        double& value = other == 1 ? offsetY : offsetX;
-        value = readEffectField(effect, phase, other) == noErr
-                    ? (other == 1 ? existing.offsetY : existing.offsetX)
-                    : 0.0;
-        offsetXPresent = offsetYPresent = true;
+        decimal(other) =
+            readEffectField(effect, table(), existing, other) == noErr ? existing.decimal(other) : 0.0;
+        markSet(OffsetX);
+        markSet(OffsetY);
     }
     DescriptorWriter w(effect);
     w.putBoolean(kKeyEnabled, true).putBoolean("useTexture", enabled);
     if (w.status() != noErr)
         return w.status();
     const bool hasPattern = !fresh && effectHasKey(effect, kKeyPattern);
-    if (patternPresent || (!pattern.empty() && (fresh || !hasPattern)))
+    const std::string& pattern = text(Pattern);
+    if (isSet(Pattern) || (!pattern.empty() && (fresh || !hasPattern)))
         w.putObject(kKeyPattern, kClassPattern, [&](DescriptorWriter& p) { p.putString(kKeyName, pattern); });
     if (w.status() != noErr)
         return w.status();
-    return writeRowsFrom(*this, bevelTextureFields(), 2, effect, fresh);
-}
-OSErr BevelTextureOptions::read(const Auto_PIActionDescriptor& effect, std::int32_t field)
-{
-    return readEffectFields(*this, bevelTextureFields(), effect, field);
+    return writeFieldsFrom(*this, OffsetX, effect, fresh);
 }
 
+const EffectTable& InnerGlowOptions::table()
+{
+    static const EffectTable records(joined(
+        joined(
+            glowHeadRecords(),
+            {enumerationField(listInput(Source, "Source:", "source").options({"Center", "Edge"}).byDefault(1),
+                              kKeyGlowSource, kGlowSources)}),
+        glowTailRecords("Choke:", "choke", Choke)));
+    return records;
+}
+InnerGlowOptions::InnerGlowOptions()
+    : BaseSingleLayerOptions(table())
+{}
 DescriptorKey InnerGlowOptions::effectKey() const
 {
     return kEffectInnerGlow;
 }
-OSErr InnerGlowOptions::write(Auto_PIActionDescriptor& effect, bool fresh)
-{
-    return writeEffectFields(*this, innerGlowFields(), effect, fresh);
-}
-OSErr InnerGlowOptions::read(const Auto_PIActionDescriptor& effect, std::int32_t field)
-{
-    return readEffectFields(*this, innerGlowFields(), effect, field);
-}
 
+const EffectTable& OuterGlowOptions::table()
+{
+    static const EffectTable records(joined(glowHeadRecords(), glowTailRecords("Spread:", "spread", Spread)));
+    return records;
+}
+OuterGlowOptions::OuterGlowOptions()
+    : BaseSingleLayerOptions(table())
+{}
 DescriptorKey OuterGlowOptions::effectKey() const
 {
     return kEffectOuterGlow;
 }
-OSErr OuterGlowOptions::write(Auto_PIActionDescriptor& effect, bool fresh)
-{
-    return writeEffectFields(*this, outerGlowFields(), effect, fresh);
-}
-OSErr OuterGlowOptions::read(const Auto_PIActionDescriptor& effect, std::int32_t field)
-{
-    return readEffectFields(*this, outerGlowFields(), effect, field);
-}
 
+const EffectTable& PatternOverlayOptions::table()
+{
+    static const EffectTable records(
+        {
+            blendModeField(effectBlendModeInput(BlendMode, "Blend Mode:", "mode").byDefault(0), kKeyMode),
+            percentField(
+                decimalInput(Opacity, "Opacity:", "opacity").byDefault(100).range(0, 100).units(" %"),
+                kKeyOpacity),
+            patternField(listInput(Pattern, "Pattern:", "pattern"), kKeyPattern),
+            pairField(EffectValue::OffsetPair, decimalInput(OffsetX, "Offset X:", "offset_x"), "phase", 0),
+            pairField(EffectValue::OffsetPair, decimalInput(OffsetY, "Offset Y:", "offset_y"), "phase", 1),
+            angleField(decimalInput(Angle, "Angle:", "angle").byDefault(0).range(-360, 360).units(" °"),
+                       kKeyAngle),
+            percentField(decimalInput(Scale, "Scale:", "scale").byDefault(100).range(1, 1000).units(" %"),
+                         kKeyScale),
+            booleanField(booleanInput(LinkWithLayer, "Link with Layer:", "link_with_layer").byDefault(true),
+                         kKeyAlignWithLayer),
+        },
+        fieldsThrough(Pattern, {Angle, Scale, LinkWithLayer, OffsetX}));
+    return records;
+}
+PatternOverlayOptions::PatternOverlayOptions()
+    : BaseSingleLayerOptions(table())
+{}
 DescriptorKey PatternOverlayOptions::effectKey() const
 {
     return kIdPatternFill;
 }
-OSErr PatternOverlayOptions::write(Auto_PIActionDescriptor& effect, bool fresh)
-{
-    return writeEffectFields(*this, patternOverlayFields(), effect, fresh);
-}
-OSErr PatternOverlayOptions::read(const Auto_PIActionDescriptor& effect, std::int32_t field)
-{
-    return readEffectFields(*this, patternOverlayFields(), effect, field);
-}
 
+const EffectTable& SatinOptions::table()
+{
+    static const EffectTable records({
+        blendModeField(effectBlendModeInput(BlendMode, "Blend Mode:", "blend_mode").byDefault(3), kKeyMode),
+        colourField(colorInput(Colour, "Blend Mode Color:", "blend_color").byDefault(kBlack), kKeyColor),
+        percentField(decimalInput(Opacity, "Opacity:", "opacity").byDefault(50).range(0, 100).units(" %"),
+                     kKeyOpacity),
+        angleField(decimalInput(Angle, "Angle:", "angle").byDefault(90).range(-360, 360).units(" °"),
+                   kKeyLightAngle),
+        pixelsField(decimalInput(Distance, "Distance:", "distance").byDefault(21).range(1, 250).units(" px"),
+                    kKeyDistance),
+        pixelsField(decimalInput(Size, "Size:", "size").byDefault(34).range(0, 250).units(" px"), kKeyBlur),
+        contourField(listInput(Contour, "Contour:", "contour"), kKeyContour, false),
+        booleanField(booleanInput(AntiAliased, "Anti-aliased:", "antialiased").byDefault(true),
+                     kKeyAntiAlias),
+        booleanField(booleanInput(Invert, "Invert:", "invert").byDefault(true), kKeyInvert),
+    });
+    return records;
+}
+SatinOptions::SatinOptions()
+    : BaseSingleLayerOptions(table())
+{}
 DescriptorKey SatinOptions::effectKey() const
 {
     return kEffectSatin;
-}
-OSErr SatinOptions::write(Auto_PIActionDescriptor& effect, bool fresh)
-{
-    return writeEffectFields(*this, satinFields(), effect, fresh);
-}
-OSErr SatinOptions::read(const Auto_PIActionDescriptor& effect, std::int32_t field)
-{
-    return readEffectFields(*this, satinFields(), effect, field);
 }

@@ -6,7 +6,8 @@
 #include <iterator>
 #include <type_traits>
 
-#include "photoshop/layerstyle/EffectFieldTables.h"
+#include "photoshop/layerstyle/EffectFields.h"
+#include "photoshop/layerstyle/LayerEffectOptions.h"
 #include "photoshop/layerstyle/LayerEffects.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
@@ -64,48 +65,53 @@ constexpr double kNumber = 12.5;
 constexpr double kOffsetY = -7.25;
 constexpr std::int32_t kBlendWritten = 8; // Screen; read back in the layer numbering as 9
 
-// Gives every field of the table a value that survives its clamp and every
-// present flag.
-template<class O> void fillEveryField(O& options, const std::vector<EffectField<O>>& fields)
+// Gives every field of the class's table a value that survives its clamp,
+// and sets every flag.
+template<class O> void fillEveryField(O& options)
 {
     options.enabled = true;
-    for (const EffectField<O>& field : fields) {
-        FieldAccess a = accessOf(options, field);
-        switch (field.kind) {
+    const EffectTable& table = O::table();
+    for (int field = 0; field < table.size(); ++field) {
+        const EffectRecord& record = table.record(field);
+        switch (record.kind) {
         case EffectValue::Boolean:
-            *std::get<bool*>(a.value) = true;
+            options.boolean(field) = true;
             break;
         case EffectValue::BlendMode:
-            *std::get<std::int32_t*>(a.value) = kBlendWritten;
+            options.integer(field) = kBlendWritten;
             break;
         case EffectValue::Colour:
-            *std::get<Color*>(a.value) = Color(10, 20, 30);
+            options.color(field) = Color(10, 20, 30);
             break;
         case EffectValue::UnitFloat:
-            *std::get<double*>(a.value) = kNumber;
+            options.decimal(field) = kNumber;
             break;
         case EffectValue::Contour:
-            *std::get<std::string*>(a.value) = "Cove";
+            options.text(field) = "Cove";
             break;
         case EffectValue::Pattern:
-            *std::get<std::string*>(a.value) = "Bubbles";
+            options.text(field) = "Bubbles";
             break;
         case EffectValue::Gradient:
-            *std::get<GradientData*>(a.value) = GradientData::makeDefault();
+            options.gradient(field) = GradientData::makeDefault();
             break;
         case EffectValue::Enumeration:
-            *std::get<std::int32_t*>(a.value) = 1;
+            options.integer(field) = 1;
             break;
         case EffectValue::OffsetPair:
         case EffectValue::PhasePair:
-            *std::get<double*>(a.value) = kNumber;
-            *a.valueY = kOffsetY;
-            options.*field.presentY = true;
+            options.decimal(field) = record.coordinate == 0 ? kNumber : kOffsetY;
             break;
         }
-        if (field.present)
-            options.*field.present = true;
+        options.markSet(field);
     }
+}
+
+// Gives field its value and sets its flag.
+template<class T> void give(OptionValues& options, int field, T value)
+{
+    std::get<T>(options.value(field)) = std::move(value);
+    options.markSet(field);
 }
 
 template<class O> OSErr apply(O& options, NodeInterface* node)
@@ -128,72 +134,58 @@ template<class O> OSErr readBack(O& options, std::int32_t index)
 
 // Writes every field to the layer without effects, then reads each field by
 // its index into a new options object and compares it with what was written.
-template<class O> void expectRoundTrip(MemHost& host, const char* name, const std::vector<EffectField<O>>& fields)
+template<class O> void expectRoundTrip(const char* name)
 {
     SCOPED_TRACE(name);
     O written;
     written.target = LayerTarget::byName("Plain");
-    fillEveryField(written, fields);
+    fillEveryField(written);
     RecordingNode node;
     ASSERT_EQ(apply(written, &node), noErr);
     EXPECT_EQ(node.reports(), std::vector<OSErr>{noErr});
-    for (const EffectField<O>& field : fields) {
-        for (int coordinate = 0; coordinate < (field.indexY >= 0 ? 2 : 1); ++coordinate) {
-            const std::int32_t index = coordinate == 0 ? field.index : field.indexY;
-            SCOPED_TRACE(index);
-            O read;
-            read.target = LayerTarget::byIndex(1);
-            // A glow's gradient gives way to its colour: nothing to read.
-            if (field.blockedBy) {
-                EXPECT_EQ(readBack(read, index), kErrBWer);
-                continue;
-            }
-            ASSERT_EQ(readBack(read, index), noErr);
-            const FieldAccess want = accessOf(written, field);
-            const FieldAccess got = accessOf(read, field);
-            if (coordinate == 1) {
-                EXPECT_EQ(*got.valueY, *want.valueY);
-                continue;
-            }
-            if (field.kind == EffectValue::BlendMode)
-                EXPECT_EQ(*std::get<std::int32_t*>(got.value), kBlendWritten + 1);
-            else if (field.kind == EffectValue::Colour)
-                EXPECT_EQ(std::get<Color*>(got.value)->toArgb(), std::get<Color*>(want.value)->toArgb());
-            else
-                std::visit(
-                    [&](auto* value) {
-                        using T = std::remove_pointer_t<decltype(value)>;
-                        EXPECT_TRUE(*value == *std::get<T*>(want.value));
-                    },
-                    got.value);
+    const EffectTable& table = O::table();
+    for (int field = 0; field < table.size(); ++field) {
+        SCOPED_TRACE(field);
+        const EffectRecord& record = table.record(field);
+        O read;
+        read.target = LayerTarget::byIndex(1);
+        // A glow's gradient gives way to its colour: nothing to read.
+        if (record.blockedBy >= 0) {
+            EXPECT_EQ(readBack(read, field), kErrBWer);
+            continue;
         }
+        ASSERT_EQ(readBack(read, field), noErr);
+        if (record.kind == EffectValue::BlendMode)
+            EXPECT_EQ(read.integer(field), kBlendWritten + 1);
+        else if (record.kind == EffectValue::Colour)
+            EXPECT_EQ(read.color(field).toArgb(), written.color(field).toArgb());
+        else
+            EXPECT_TRUE(read.value(field) == written.value(field));
     }
-    (void)host;
 }
 
 } // namespace layerEffectOptionsTest
 
 using namespace layerEffectOptionsTest;
-using namespace effectFieldTables;
 
 TEST_F(LayerEffects, EveryFieldOfEveryClassReadsBackWhatWasWritten)
 {
-    const auto each = [&](auto name, const auto& fields, auto options) {
+    const auto each = [&](auto name, auto options) {
         reload();
-        expectRoundTrip<decltype(options)>(*host, name, fields);
+        expectRoundTrip<decltype(options)>(name);
     };
-    each("drop shadow", dropShadowFields(), DropShadowOptions());
-    each("inner shadow", innerShadowFields(), InnerShadowOptions());
-    each("color overlay", colorOverlayFields(), ColorOverlayOptions());
-    each("gradient overlay", gradientOverlayFields(), GradientOverlayOptions());
-    each("stroke", strokeFields(), StrokeOptions());
-    each("bevel", bevelFields(), BevelOptions());
-    each("bevel contour", bevelContourFields(), BevelContourOptions());
-    each("bevel texture", bevelTextureFields(), BevelTextureOptions());
-    each("inner glow", innerGlowFields(), InnerGlowOptions());
-    each("outer glow", outerGlowFields(), OuterGlowOptions());
-    each("pattern overlay", patternOverlayFields(), PatternOverlayOptions());
-    each("satin", satinFields(), SatinOptions());
+    each("drop shadow", DropShadowOptions());
+    each("inner shadow", InnerShadowOptions());
+    each("color overlay", ColorOverlayOptions());
+    each("gradient overlay", GradientOverlayOptions());
+    each("stroke", StrokeOptions());
+    each("bevel", BevelOptions());
+    each("bevel contour", BevelContourOptions());
+    each("bevel texture", BevelTextureOptions());
+    each("inner glow", InnerGlowOptions());
+    each("outer glow", OuterGlowOptions());
+    each("pattern overlay", PatternOverlayOptions());
+    each("satin", SatinOptions());
     expectNoLeaks();
 }
 
@@ -205,11 +197,9 @@ TEST_F(LayerEffects, SetCommandsPlayTheEffectOverTheAddressedLayersStyle)
              DropShadowOptions o;
              o.target = LayerTarget::byIndex(1);
              o.enabled = true;
-             o.opacity = 150;
-             o.opacityPresent = true;
-             o.distance = 12;
-             o.distancePresent = true;
-             o.contourPresent = true; // empty: a shadow puts no contour
+             give(o, DropShadowOptions::Opacity, 150.0);
+             give(o, DropShadowOptions::Distance, 12.0);
+             o.markSet(DropShadowOptions::Contour); // empty: a shadow puts no contour
              std::int32_t copy = 0;
              return o.applyToLayer(copy, false, n);
          },
@@ -222,9 +212,8 @@ TEST_F(LayerEffects, SetCommandsPlayTheEffectOverTheAddressedLayersStyle)
              SatinOptions o;
              o.target = LayerTarget::byName("Single");
              o.enabled = false;
-             o.distance = 0;
-             o.distancePresent = true;
-             o.contourPresent = true; // empty: a satin puts the contour all the same
+             give(o, SatinOptions::Distance, 0.0);
+             o.markSet(SatinOptions::Contour); // empty: a satin puts the contour all the same
              return o.applyToLayer(true, n);
          },
          kEventSet, kDialogDisplay,
@@ -236,8 +225,7 @@ TEST_F(LayerEffects, SetCommandsPlayTheEffectOverTheAddressedLayersStyle)
              DropShadowOptions o;
              o.target = LayerTarget::byIdentifier(2);
              o.enabled = true;
-             o.angle = 400;
-             o.anglePresent = true;
+             give(o, DropShadowOptions::Angle, 400.0);
              std::int32_t copy = 1;
              const OSErr result = o.applyToLayer(copy, false, n);
              EXPECT_EQ(copy, 1);
@@ -256,8 +244,7 @@ TEST_F(LayerEffects, SetCommandsPlayTheEffectOverTheAddressedLayersStyle)
              DropShadowOptions o;
              o.target = LayerTarget::byName("Listed");
              o.enabled = true;
-             o.noise = -5;
-             o.noisePresent = true;
+             give(o, DropShadowOptions::Noise, -5.0);
              std::int32_t copy = 5;
              const OSErr result = o.applyToLayer(copy, false, n);
              EXPECT_EQ(copy, 2);
@@ -277,8 +264,7 @@ TEST_F(LayerEffects, SetCommandsPlayTheEffectOverTheAddressedLayersStyle)
              DropShadowOptions o;
              o.target = LayerTarget::byIndex(3);
              o.enabled = true;
-             o.color = Color(1, 2, 3);
-             o.colorPresent = true;
+             give(o, DropShadowOptions::Colour, Color(1, 2, 3));
              std::int32_t copy = 1;
              return o.applyToLayer(copy, false, n);
          },
@@ -296,28 +282,17 @@ TEST_F(LayerEffects, SetCommandsPlayTheEffectOverTheAddressedLayersStyle)
              StrokeOptions o;
              o.target = LayerTarget::byIndex(1);
              o.enabled = true;
-             o.size = 0;
-             o.sizePresent = true;
-             o.fillType = 7;
-             o.fillTypePresent = true;
-             o.gradientStyle = 7;
-             o.gradientStylePresent = true;
-             o.gradientOffsetX = 250;
-             o.gradientOffsetXPresent = true;
-             o.gradientAngle = 30;
-             o.gradientAnglePresent = true;
-             o.gradientScale = 200;
-             o.gradientScalePresent = true;
-             o.pattern = "";
-             o.patternPresent = true;
-             o.patternScale = 0.5;
-             o.patternScalePresent = true;
-             o.patternLinkWithLayer = true;
-             o.patternLinkWithLayerPresent = true;
-             o.patternAngle = 45;
-             o.patternAnglePresent = true;
-             o.patternOffsetY = -3;
-             o.patternOffsetYPresent = true;
+             give(o, StrokeOptions::Size, 0.0);
+             give(o, StrokeOptions::FillType, 7);
+             give(o, StrokeOptions::GradientStyle, 7);
+             give(o, StrokeOptions::GradientOffsetX, 250.0);
+             give(o, StrokeOptions::GradientAngle, 30.0);
+             give(o, StrokeOptions::GradientScale, 200.0);
+             give(o, StrokeOptions::Pattern, std::string());
+             give(o, StrokeOptions::PatternScale, 0.5);
+             give(o, StrokeOptions::PatternLinkWithLayer, true);
+             give(o, StrokeOptions::PatternAngle, 45.0);
+             give(o, StrokeOptions::PatternOffsetY, -3.0);
              std::int32_t copy = 0;
              return o.applyToLayer(copy, false, n);
          },
@@ -335,14 +310,10 @@ TEST_F(LayerEffects, SetCommandsPlayTheEffectOverTheAddressedLayersStyle)
              InnerGlowOptions o;
              o.target = LayerTarget::byIndex(1);
              o.enabled = true;
-             o.color = Color(255, 128, 0);
-             o.colorPresent = true;
-             o.gradient = GradientData::makeDefault();
-             o.gradientPresent = true;
-             o.technique = 5;
-             o.techniquePresent = true;
-             o.range = 0;
-             o.rangePresent = true;
+             give(o, InnerGlowOptions::Colour, Color(255, 128, 0));
+             give(o, InnerGlowOptions::Gradient, GradientData::makeDefault());
+             give(o, InnerGlowOptions::Technique, 5);
+             give(o, InnerGlowOptions::Range, 0.0);
              return o.applyToLayer(false, n);
          },
          kEventSet, kDialogSilent,
@@ -355,7 +326,7 @@ TEST_F(LayerEffects, SetCommandsPlayTheEffectOverTheAddressedLayersStyle)
              BevelContourOptions o;
              o.target = LayerTarget::byName("Listed");
              o.enabled = false;
-             o.contour = "Cove";
+             o.text(BevelContourOptions::Contour) = "Cove";
              return o.applyToLayer(false, n);
          },
          kEventSet, kDialogSilent,
@@ -369,11 +340,9 @@ TEST_F(LayerEffects, SetCommandsPlayTheEffectOverTheAddressedLayersStyle)
              BevelTextureOptions o;
              o.target = LayerTarget::byName("Listed");
              o.enabled = true;
-             o.pattern = "New";
-             o.offsetY = 9;
-             o.offsetYPresent = true;
-             o.depth = -2000;
-             o.depthPresent = true;
+             o.text(BevelTextureOptions::Pattern) = "New";
+             give(o, BevelTextureOptions::OffsetY, 9.0);
+             give(o, BevelTextureOptions::Depth, -2000.0);
              return o.applyToLayer(false, n);
          },
          kEventSet, kDialogSilent,
@@ -387,18 +356,12 @@ TEST_F(LayerEffects, SetCommandsPlayTheEffectOverTheAddressedLayersStyle)
              BevelOptions o;
              o.target = LayerTarget::byIndex(1);
              o.enabled = true;
-             o.style = 9;
-             o.stylePresent = true;
-             o.technique = 9;
-             o.techniquePresent = true;
-             o.direction = 5;
-             o.directionPresent = true;
-             o.depth = 0;
-             o.depthPresent = true;
-             o.soften = 20;
-             o.softenPresent = true;
-             o.highlightMode = 99;
-             o.highlightModePresent = true;
+             give(o, BevelOptions::Style, 9);
+             give(o, BevelOptions::Technique, 9);
+             give(o, BevelOptions::Direction, 5);
+             give(o, BevelOptions::Depth, 0.0);
+             give(o, BevelOptions::Soften, 20.0);
+             give(o, BevelOptions::HighlightMode, 99);
              return o.applyToLayer(false, n);
          },
          kEventSet, kDialogSilent,
@@ -411,10 +374,8 @@ TEST_F(LayerEffects, SetCommandsPlayTheEffectOverTheAddressedLayersStyle)
              GradientOverlayOptions o;
              o.target = LayerTarget::byIndex(1);
              o.enabled = true;
-             o.style = 7;
-             o.stylePresent = true;
-             o.offsetX = 5;
-             o.offsetXPresent = true;
+             give(o, GradientOverlayOptions::Style, 7);
+             give(o, GradientOverlayOptions::OffsetX, 5.0);
              std::int32_t copy = 0;
              return o.applyToLayer(copy, false, n);
          },
@@ -428,14 +389,10 @@ TEST_F(LayerEffects, SetCommandsPlayTheEffectOverTheAddressedLayersStyle)
              PatternOverlayOptions o;
              o.target = LayerTarget::byIndex(1);
              o.enabled = true;
-             o.offsetX = 1;
-             o.offsetXPresent = true;
-             o.pattern = "Bubbles";
-             o.patternPresent = true;
-             o.scale = 2000;
-             o.scalePresent = true;
-             o.blendMode = 23;
-             o.blendModePresent = true;
+             give(o, PatternOverlayOptions::OffsetX, 1.0);
+             give(o, PatternOverlayOptions::Pattern, std::string("Bubbles"));
+             give(o, PatternOverlayOptions::Scale, 2000.0);
+             give(o, PatternOverlayOptions::BlendMode, 23);
              return o.applyToLayer(false, n);
          },
          kEventSet, kDialogSilent,
@@ -484,28 +441,28 @@ TEST_F(LayerEffects, ReadersFindTheCopyAndFailWhenThereIsNothingToRead)
         SCOPED_TRACE(c.name);
         DropShadowOptions o;
         o.target = c.target;
-        o.opacity = -1;
+        o.decimal(DropShadowOptions::Opacity) = -1;
         EXPECT_EQ(o.readFromLayer(c.copy, 2), c.result);
-        EXPECT_EQ(o.opacity, c.opacity);
+        EXPECT_EQ(o.decimal(DropShadowOptions::Opacity), c.opacity);
     }
     SatinOptions satin;
     satin.target = LayerTarget::byIndex(2);
     EXPECT_EQ(satin.readFromLayer(8), noErr);
-    EXPECT_TRUE(satin.invert);
+    EXPECT_TRUE(satin.boolean(SatinOptions::Invert));
     EXPECT_EQ(satin.readFromLayer(2), kErrBWer) << "a key the effect lacks";
     EXPECT_EQ(satin.readFromLayer(42), noErr) << "an index the class does not have reads nothing";
     BevelTextureOptions texture;
     texture.target = LayerTarget::byIndex(3);
     EXPECT_EQ(texture.readFromLayer(2), noErr);
     EXPECT_EQ(texture.readFromLayer(3), noErr);
-    EXPECT_EQ(texture.offsetX, 3);
-    EXPECT_EQ(texture.offsetY, 4);
+    EXPECT_EQ(texture.decimal(BevelTextureOptions::OffsetX), 3);
+    EXPECT_EQ(texture.decimal(BevelTextureOptions::OffsetY), 4);
     EXPECT_EQ(texture.readFromLayer(1), noErr);
-    EXPECT_EQ(texture.pattern, "Old");
+    EXPECT_EQ(texture.text(BevelTextureOptions::Pattern), "Old");
     DropShadowOptions shadow;
     shadow.target = LayerTarget::byIndex(2);
     EXPECT_EQ(shadow.readFromLayer(1, 0), noErr);
-    EXPECT_EQ(shadow.blendMode, 9) << "Screen in the layer numbering";
+    EXPECT_EQ(shadow.integer(DropShadowOptions::BlendMode), 9) << "Screen in the layer numbering";
 }
 
 // A read of an enumeration or object of another type or class is refused.
@@ -525,13 +482,13 @@ TEST_F(LayerEffects, ReadsRefuseValuesOfAnotherTypeOrClass)
     BevelOptions o;
     o.target = LayerTarget::byIndex(1);
     EXPECT_EQ(o.readFromLayer(0), noErr);
-    EXPECT_EQ(o.style, 2);
-    o.direction = 7;
+    EXPECT_EQ(o.integer(BevelOptions::Style), 2);
+    o.integer(BevelOptions::Direction) = 7;
     EXPECT_EQ(o.readFromLayer(3), kErrBWer) << "a value outside the table";
-    EXPECT_EQ(o.direction, 7);
+    EXPECT_EQ(o.integer(BevelOptions::Direction), 7);
     EXPECT_EQ(o.readFromLayer(11), kErrBWer) << "an enumeration of another type";
     EXPECT_EQ(o.readFromLayer(14), noErr);
-    EXPECT_EQ(o.shadowMode, 0) << "pass through";
+    EXPECT_EQ(o.integer(BevelOptions::ShadowMode), 0) << "pass through";
     EXPECT_EQ(o.readFromLayer(12), kErrBWer) << "a colour of another class";
     EXPECT_EQ(o.readFromLayer(9), kErrBWer) << "a contour without a name";
 }
