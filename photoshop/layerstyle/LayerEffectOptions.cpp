@@ -173,7 +173,7 @@ const EffectTable& DropShadowOptions::table()
         EffectRecord knocksOut = booleanField(
             booleanInput(LayerKnocksOut, "Layer Knocks Out Drop Shadow:", "knocks_out").byDefault(true),
             "layerConceals");
-        knocksOut.field.output("knocks_out", "Layer Knocks Out");
+        knocksOut.field.outputCaption = "Layer Knocks Out";
         return EffectTable(joined(shadowRecords("Spread:", "spread", "use_glob_light"), {knocksOut}));
     }();
     return records;
