@@ -11,15 +11,6 @@
 #include "catalogue/commandkit/OptionInputs.h"
 #include "photoshop/filllayers/FillLayerBuilders.h"
 
-// Reads input index into value when the input is ticked, and says so in
-// flag; an input that is not ticked is not read (value keeps what it holds).
-template<class T> void readIfTicked(CatalogueNode& node, std::int32_t index, T& value, bool& flag)
-{
-    flag = node.isInputChecked(index);
-    if (flag)
-        node.input(index, value);
-}
-
 // The New nodes' inputs 0 to 4 (catalogue/commandkit/NewLayerInputs.h):
 // name, clipping mask, colour mark, mode, opacity.
 constexpr std::int32_t kCreationInputs = kNewLayerInputs;

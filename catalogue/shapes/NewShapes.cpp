@@ -4,8 +4,7 @@
 // them to its maker, which clamps them and reports the outcome. A colour
 // input that is not ticked is not read: the fill then goes out off and white,
 // the stroke off and black, in both programs.
-#include "catalogue/filllayers/FillLayerOptions.h"
-#include "catalogue/shapes/ShapeInputs.h"
+#include "catalogue/commandkit/OptionInputs.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "photoshop/shapes/ShapeMakers.h"
 
@@ -13,24 +12,42 @@ inline namespace newShapeFamily {
 
 namespace {
 
+using Line = ShapeLine;
+using Polygon = ShapePolygon;
+
+// The box's fields from input 0 on.
+const OptionLayout kBoxInputs = {0};
+// A line's end points and weight, then after its paint its arrowheads.
+const OptionLayout kLineInputs = {0, {Line::StartX, Line::StartY, Line::EndX, Line::EndY, Line::Weight}};
+const OptionLayout kArrowInputs = {
+    8, {Line::ArrowStart, Line::ArrowEnd, Line::ArrowWidth, Line::ArrowLength, Line::ArrowConcavity}};
+// The triangle's one field after its box: the polygon's corner radius.
+const OptionLayout kTriangleInput = {4, {Polygon::CornerRadius}};
+
+// The paint from input first on: the fill and stroke colours, which their
+// check boxes show or hide, then the stroke width.
+OptionLayout colorInputs(std::int32_t first)
+{
+    return {first, {ShapePaint::FillColor, ShapePaint::StrokeColor}};
+}
+
+OptionLayout strokeWidthInput(std::int32_t first)
+{
+    return {first + 2, {ShapePaint::StrokeWidth}};
+}
+
 ShapeBox readBox(CatalogueNode& node)
 {
     ShapeBox box;
-    node.input(0, box.left);
-    node.input(1, box.top);
-    node.input(2, box.width);
-    node.input(3, box.height);
+    readOptionInputs(node, box, kBoxInputs);
     return box;
 }
 
-// The colour tail from input first on: fill colour, stroke colour, stroke
-// width.
 ShapePaint readPaint(CatalogueNode& node, std::int32_t first)
 {
     ShapePaint paint;
-    readIfTicked(node, first, paint.fillColor, paint.fillEnabled);
-    readIfTicked(node, first + 1, paint.strokeColor, paint.strokeEnabled);
-    node.input(first + 2, paint.strokeWidth);
+    readOnlyTickedOptionInputs(node, paint, colorInputs(first));
+    readOptionInputs(node, paint, strokeWidthInput(first));
     return paint;
 }
 
@@ -38,10 +55,7 @@ void Execute_NewRectangleShapeNode(CatalogueNode& node, bool)
 {
     const ShapeBox box = readBox(node);
     ShapeRadii radii;
-    node.input(4, radii.topLeft);
-    node.input(5, radii.topRight);
-    node.input(6, radii.bottomLeft);
-    node.input(7, radii.bottomRight);
+    readOptionInputs(node, radii, {4});
     PsMakeRectangleShape(box, radii, readPaint(node, 8), &node);
 }
 
@@ -55,41 +69,34 @@ void Execute_NewPolygonShapeNode(CatalogueNode& node, bool)
 {
     const ShapeBox box = readBox(node);
     ShapePolygon polygon;
-    node.input(4, polygon.sides);
-    node.input(5, polygon.cornerRadius);
-    node.input(6, polygon.starRatio);
-    node.input(7, polygon.smoothIndents);
+    readOptionInputs(node, polygon, {4});
     PsMakePolygonShape(box, polygon, readPaint(node, 8), &node);
 }
 
 void Execute_NewTriangleShapeNode(CatalogueNode& node, bool)
 {
     const ShapeBox box = readBox(node);
-    const double radius = node.inputOr(4, 0.0);
-    PsMakeTriangleShape(box, radius, readPaint(node, 5), &node);
+    ShapePolygon triangle;
+    readOptionInputs(node, triangle, kTriangleInput);
+    PsMakeTriangleShape(box, triangle.decimal(Polygon::CornerRadius), readPaint(node, 5), &node);
 }
 
 void Execute_NewLineShapeNode(CatalogueNode& node, bool)
 {
     ShapeLine line;
-    node.input(0, line.startX);
-    node.input(1, line.startY);
-    node.input(2, line.endX);
-    node.input(3, line.endY);
-    node.input(4, line.weight);
+    readOptionInputs(node, line, kLineInputs);
     const ShapePaint paint = readPaint(node, 5);
-    node.input(8, line.arrowStart);
-    node.input(9, line.arrowEnd);
-    node.input(10, line.arrowWidth);
-    node.input(11, line.arrowLength);
-    node.input(12, line.arrowConcavity);
+    readOptionInputs(node, line, kArrowInputs);
     PsMakeLineShape(line, paint, &node);
 }
+
+// The custom shape's name follows its box.
+constexpr std::int32_t kCustomShapeName = 4;
 
 void Execute_NewCustomShapeNode(CatalogueNode& node, bool)
 {
     const ShapeBox box = readBox(node);
-    const std::string name = node.inputOr(4, std::string());
+    const std::string name = node.inputOr(kCustomShapeName, std::string());
     PsMakeCustomShape(box, name, readPaint(node, 5), &node);
 }
 
@@ -100,19 +107,24 @@ NodeDescription command(ExecuteCallback execute, const char* caption, const char
     return d;
 }
 
-void addBox(NodeDescription& d)
+// A custom shape's box is placed by its corner as Set Shape Bounds names it,
+// and starts 100 pixels wide and high.
+void customShapeBox(int field, ParameterDeclaration& input)
 {
-    d.addParameter(shapeDecimal(0, "Left:", "left", 0.0, -32000.0, 32000.0, " px"));
-    d.addParameter(shapeDecimal(1, "Top:", "top", 0.0, -32000.0, 32000.0, " px"));
-    d.addParameter(shapeDecimal(2, "Width:", "width", 1.0, 1.0, 300000.0, " px"));
-    d.addParameter(shapeDecimal(3, "Height:", "height", 1.0, 1.0, 300000.0, " px"));
+    if (field == ShapeBox::Left || field == ShapeBox::Top) {
+        const ParameterDeclaration& corner =
+            ShapeBounds::table()[field == ShapeBox::Left ? ShapeBounds::X : ShapeBounds::Y].input;
+        input.caption = corner.caption;
+        input.key = corner.key;
+    } else {
+        input.decimalDefault = 100.0;
+    }
 }
 
 void addPaint(NodeDescription& d, std::int32_t first)
 {
-    d.addParameter(colorInput(first, "Fill Color:", "fill_color").byDefault(Color(255, 255, 255)).checkable(true));
-    d.addParameter(colorInput(first + 1, "Stroke Color:", "stroke_color").byDefault(Color(0, 0, 0)).checkable(false));
-    d.addParameter(shapeDecimal(first + 2, "Stroke Width:", "stroke_width", 0.0, 0.0, 384.04, " px"));
+    addOptionInputs(d, ShapePaint::table(), colorInputs(first));
+    addOptionInputs(d, ShapePaint::table(), strokeWidthInput(first));
 }
 
 const char kBoxHelp[] = "<br>Use <b>Left</b>, <b>Top</b>, <b>Width</b>, and <b>Height</b> to set its position and "
@@ -124,60 +136,41 @@ std::vector<NodeDescription> newShapeNodeTypes()
 {
     NodeDescription rectangle = command(Execute_NewRectangleShapeNode, "New Rectangle Shape", "NewRectangleShape",
                                         (std::string("Creates a new rectangle <b>Shape</b> layer.") + kBoxHelp).c_str());
-    addBox(rectangle);
-    const std::pair<const char*, const char*> radii[] = {{"Top Left Radius:", "tl_rad"},
-                                                         {"Top Right Radius:", "tr_rad"},
-                                                         {"Bot. Left Radius:", "bl_rad"},
-                                                         {"Bot. Right Radius:", "br_rad"}};
-    for (int i = 0; i < 4; ++i)
-        rectangle.addParameter(shapeDecimal(4 + i, radii[i].first, radii[i].second, 0.0, 0.0, 150000.0, " px"));
+    addOptionInputs(rectangle, ShapeBox::table(), kBoxInputs);
+    addOptionInputs(rectangle, ShapeRadii::table(), {4});
     addPaint(rectangle, 8);
 
     NodeDescription ellipse = command(Execute_NewEllipseShapeNode, "New Ellipse Shape", "NewEllipseShape",
                                       (std::string("Creates a new ellipse <b>Shape</b> layer.") + kBoxHelp).c_str());
-    addBox(ellipse);
+    addOptionInputs(ellipse, ShapeBox::table(), kBoxInputs);
     addPaint(ellipse, 4);
 
     NodeDescription polygon = command(Execute_NewPolygonShapeNode, "New Polygon Shape", "NewPolygonShape",
                                       (std::string("Creates a new polygon <b>Shape</b> layer.") + kBoxHelp).c_str());
-    addBox(polygon);
-    polygon.addParameter(integerInput(4, "Sides:", "sides").byDefault(5).range(3, 100).step(1));
-    polygon.addParameter(shapeDecimal(5, "Corner Radius:", "radius", 0.0, 0.0, 150000.0, " px"));
-    polygon.addParameter(shapeDecimal(6, "Star Ratio:", "ratio", 100.0, 0.0, 100.0, " %"));
-    polygon.addParameter(booleanInput(7, "Smooth Star Indents", "smooth").byDefault(false));
+    addOptionInputs(polygon, ShapeBox::table(), kBoxInputs);
+    addOptionInputs(polygon, ShapePolygon::table(), {4});
     addPaint(polygon, 8);
 
     NodeDescription triangle =
         command(Execute_NewTriangleShapeNode, "New Triangle Shape", "NewTriangleShape",
                 (std::string("Creates a new triangle <b>Shape</b> layer.") + kBoxHelp).c_str());
-    addBox(triangle);
-    triangle.addParameter(shapeDecimal(4, "Corner Radius:", "radius", 0.0, 0.0, 150000.0, " px"));
+    addOptionInputs(triangle, ShapeBox::table(), kBoxInputs);
+    addOptionInputs(triangle, ShapePolygon::table(), kTriangleInput);
     addPaint(triangle, 5);
 
     NodeDescription line = command(Execute_NewLineShapeNode, "New Line Shape", "NewLineShape",
                                    "Creates a new line <b>Shape</b> layer.<br>Use <b>Start X</b>, <b>Start Y</b>, "
                                    "<b>End X</b>, and <b>End Y</b> to set the endpoints.");
-    line.addParameter(shapeDecimal(0, "Start X:", "start_x", 0.0, -32000.0, 32000.0, " px"));
-    line.addParameter(shapeDecimal(1, "Start Y:", "start_y", 0.0, -32000.0, 32000.0, " px"));
-    line.addParameter(shapeDecimal(2, "End X:", "end_x", 100.0, -32000.0, 32000.0, " px"));
-    line.addParameter(shapeDecimal(3, "End Y:", "end_y", 100.0, -32000.0, 32000.0, " px"));
-    line.addParameter(shapeDecimal(4, "Width:", "width", 1.0, 1.0, 300000.0, " px"));
+    addOptionInputs(line, ShapeLine::table(), kLineInputs);
     addPaint(line, 5);
-    line.addParameter(booleanInput(8, "Start Arrow", "arr_start").byDefault(false));
-    line.addParameter(booleanInput(9, "End Arrow", "arr_end").byDefault(false));
-    line.addParameter(shapeDecimal(10, "Arrow Width:", "arr_width", 5.0, 0.1, 10000.0, " px"));
-    line.addParameter(shapeDecimal(11, "Arrow Length:", "arr_len", 10.0, 0.1, 50000.0, " px"));
-    line.addParameter(integerInput(12, "Arrow Concavity:", "arr_conc").byDefault(0).range(-50, 50).step(1).units(" %"));
+    addOptionInputs(line, ShapeLine::table(), kArrowInputs);
 
     NodeDescription custom = command(Execute_NewCustomShapeNode, "New Custom Shape", "NewCustomShape",
                                      "Creates a new custom <b>Shape</b> layer using the Custom Shape Tool.<br>Use "
                                      "<b>X</b>, <b>Y</b>, <b>Width</b>, and <b>Height</b> to set its position and "
                                      "size.");
-    custom.addParameter(shapeDecimal(0, "X:", "x", 0.0, -32000.0, 32000.0, " px"));
-    custom.addParameter(shapeDecimal(1, "Y:", "y", 0.0, -32000.0, 32000.0, " px"));
-    custom.addParameter(shapeDecimal(2, "Width:", "width", 100.0, 1.0, 300000.0, " px"));
-    custom.addParameter(shapeDecimal(3, "Height:", "height", 100.0, 1.0, 300000.0, " px"));
-    custom.addParameter(stringInput(4, "Custom Shape:", "custom"));
+    addOptionInputs(custom, ShapeBox::table(), kBoxInputs, customShapeBox);
+    custom.addParameter(stringInput(kCustomShapeName, "Custom Shape:", "custom"));
     addPaint(custom, 5);
 
     return {rectangle, ellipse, polygon, triangle, line, custom};

@@ -2,8 +2,7 @@
 // rotation or flip of its path, the corner radii of a rectangle, the options
 // of a polygon or star, the corner radius of a triangle, and its path
 // operation.
-#include "catalogue/filllayers/FillLayerOptions.h"
-#include "catalogue/shapes/ShapeInputs.h"
+#include "catalogue/commandkit/OptionInputs.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "photoshop/shapes/ShapeBuilders.h"
 
@@ -11,15 +10,18 @@ inline namespace shapeGeometryFamily {
 
 namespace {
 
+// The bounds' and polygon's fields, each with its check box (unticked).
+const OptionLayout kTickedInputs = {0, {}, true};
+// The rectangle's radii, without check boxes.
+const OptionLayout kRadiusInputs = {0};
+// The triangle's one field, the polygon's corner radius, with its check box.
+const OptionLayout kTriangleInput = {0, {ShapePolygon::CornerRadius}, true};
+
 void Execute_SetShapeBoundsNode(CatalogueNode& node, bool)
 {
-    ShapeBounds bounds{0.0, 0.0, 100.0, 100.0};
-    ShapeBoundsFlags flags;
-    readIfTicked(node, 0, bounds.x, flags.left);
-    readIfTicked(node, 1, bounds.y, flags.top);
-    readIfTicked(node, 2, bounds.width, flags.width);
-    readIfTicked(node, 3, bounds.height, flags.height);
-    PsSetShapeBounds(bounds, flags, &node);
+    ShapeBounds bounds;
+    readOnlyTickedOptionInputs(node, bounds, kTickedInputs);
+    PsSetShapeBounds(bounds, &node);
 }
 
 void Execute_RotateShapeNode(CatalogueNode& node, bool)
@@ -35,28 +37,47 @@ void Execute_FlipShapeNode(CatalogueNode& node, bool)
 void Execute_SetRectShapeOptionsNode(CatalogueNode& node, bool)
 {
     ShapeRadii radii;
-    radii.topLeft = node.inputOr(0, 0.0);
-    radii.topRight = node.inputOr(1, 0.0);
-    radii.bottomLeft = node.inputOr(2, 0.0);
-    radii.bottomRight = node.inputOr(3, 0.0);
+    readOptionInputs(node, radii, kRadiusInputs);
     PsSetShapeRectangleOptions(radii, &node);
 }
 
 void Execute_SetPolyShapeOptionsNode(CatalogueNode& node, bool)
 {
     ShapePolygon polygon;
-    ShapePolygonFlags flags;
-    readIfTicked(node, 0, polygon.sides, flags.sides);
-    readIfTicked(node, 1, polygon.cornerRadius, flags.cornerRadius);
-    readIfTicked(node, 2, polygon.starRatio, flags.starRatio);
-    readIfTicked(node, 3, polygon.smoothIndents, flags.smoothIndents);
-    PsSetShapePolygonOptions(polygon, flags, &node);
+    readOnlyTickedOptionInputs(node, polygon, kTickedInputs);
+    PsSetShapePolygonOptions(polygon, &node);
 }
 
 // The radius applies whether or not its box is ticked.
 void Execute_SetTriShapeOptionsNode(CatalogueNode& node, bool)
 {
-    PsSetShapeTriangleOptions(node.inputOr(0, 0.0), &node);
+    ShapePolygon triangle;
+    readOptionInputs(node, triangle, kTriangleInput);
+    PsSetShapeTriangleOptions(triangle.decimal(ShapePolygon::CornerRadius), &node);
+}
+
+// The rectangle setter names its radii in words of its own.
+void setterRadius(int field, ParameterDeclaration& input)
+{
+    const std::pair<const char*, const char*> corners[] = {{"Top left radius:", "top_left"},
+                                                           {"Top right radius:", "top_right"},
+                                                           {"Bottom left radius:", "bot_left"},
+                                                           {"Bottom right radius:", "bot_right"}};
+    input.caption = corners[field].first;
+    input.key = corners[field].second;
+}
+
+// The polygon setter's star ratio starts at 1 percent; the ratio and the
+// smooth indents have captions of their own, the indents a key of its own.
+void setterPolygon(int field, ParameterDeclaration& input)
+{
+    if (field == ShapePolygon::StarRatio) {
+        input.caption = "Star ratio:";
+        input.decimalMinimum = 1.0;
+    } else if (field == ShapePolygon::SmoothIndents) {
+        input.caption = "Smooth star indents:";
+        input.key = "smooth_star";
+    }
 }
 
 void Execute_SetShapePathfinderNode(CatalogueNode& node, bool)
@@ -78,15 +99,13 @@ std::vector<NodeDescription> shapeGeometryNodeTypes()
     NodeDescription bounds = command(Execute_SetShapeBoundsNode, "Set Shape Bounds", "SetShapeBounds",
                                      "Updates shape bounds for the current shape.<br>Use <b>X</b>, <b>Y</b>, and "
                                      "<b>Width</b> to set the options.");
-    bounds.addParameter(unticked(shapeDecimal(0, "X:", "x", 0.0, -32000.0, 32000.0, " px")));
-    bounds.addParameter(unticked(shapeDecimal(1, "Y:", "y", 0.0, -32000.0, 32000.0, " px")));
-    bounds.addParameter(unticked(shapeDecimal(2, "Width:", "w", 100.0, 1.0, 300000.0, " px")));
-    bounds.addParameter(unticked(shapeDecimal(3, "Height:", "h", 100.0, 1.0, 300000.0, " px")));
+    addOptionInputs(bounds, ShapeBounds::table(), kTickedInputs);
 
     NodeDescription rotate = command(Execute_RotateShapeNode, "Rotate Shape", "RotateShape",
                                      "Rotates the current <b>Shape</b> layer by the specified angle.<br>Use "
                                      "<b>Angle</b> to set the rotation.");
-    rotate.addParameter(shapeDecimal(0, "Angle:", "angle", 0.0, -180.0, 180.0, " °"));
+    rotate.addParameter(
+        decimalInput(0, "Angle:", "angle").byDefault(0.0).range(-180.0, 180.0).step(1.0).units(" °"));
 
     NodeDescription flip = command(Execute_FlipShapeNode, "Flip Shape", "FlipShape",
                                    "Flips the current <b>Shape</b> layer horizontally or vertically.<br>Use "
@@ -97,27 +116,19 @@ std::vector<NodeDescription> shapeGeometryNodeTypes()
         command(Execute_SetRectShapeOptionsNode, "Set Rectangle Shape Options", "SetRectShapeOptions",
                 "Sets the rectangle options of the current <b>Shape</b> layer.<br>Use <b>Top left radius</b>, <b>Top "
                 "right radius</b>, <b>Bottom left radius</b>, and <b>Bottom right radius</b> to set the options.");
-    const std::pair<const char*, const char*> corners[] = {{"Top left radius:", "top_left"},
-                                                           {"Top right radius:", "top_right"},
-                                                           {"Bottom left radius:", "bot_left"},
-                                                           {"Bottom right radius:", "bot_right"}};
-    for (int i = 0; i < 4; ++i)
-        rectangle.addParameter(shapeDecimal(i, corners[i].first, corners[i].second, 0.0, 0.0, 150000.0, " px"));
+    addOptionInputs(rectangle, ShapeRadii::table(), kRadiusInputs, setterRadius);
 
     NodeDescription polygon = command(Execute_SetPolyShapeOptionsNode, "Set Polygon Shape Options",
                                       "SetPolyShapeOptions",
                                       "Sets the polygon options of the current <b>Shape</b> layer.<br>Use "
                                       "<b>Sides</b>, <b>Corner Radius</b>, and <b>Star ratio</b> to set the options.");
-    polygon.addParameter(unticked(integerInput(0, "Sides:", "sides").byDefault(5).range(3, 100)));
-    polygon.addParameter(unticked(shapeDecimal(1, "Corner Radius:", "radius", 0.0, 0.0, 150000.0, " px")));
-    polygon.addParameter(unticked(shapeDecimal(2, "Star ratio:", "ratio", 100.0, 1.0, 100.0, " %")));
-    polygon.addParameter(unticked(booleanInput(3, "Smooth star indents:", "smooth_star")));
+    addOptionInputs(polygon, ShapePolygon::table(), kTickedInputs, setterPolygon);
 
     NodeDescription triangle = command(Execute_SetTriShapeOptionsNode, "Set Triangle Shape Options",
                                        "SetTriShapeOptions",
                                        "Sets the triangle options of the current <b>Shape</b> layer.<br>Use "
                                        "<b>Corner Radius</b> to set the corner roundness.");
-    triangle.addParameter(unticked(shapeDecimal(0, "Corner Radius:", "radius", 0.0, 0.0, 150000.0, " px")));
+    addOptionInputs(triangle, ShapePolygon::table(), kTriangleInput);
 
     NodeDescription pathfinder = command(Execute_SetShapePathfinderNode, "Set Shape Pathfinder", "SetShapePathfinder",
                                          "Sets the <b>Pathfinder</b> settings of the current <b>Shape</b> layer.<br>"

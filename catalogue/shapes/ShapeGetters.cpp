@@ -82,63 +82,16 @@ PortRead patternRead(OSErr (*reader)(std::int32_t, bool&, std::int32_t, PatternF
     };
 }
 
-OSErr readBounds(std::int32_t id, int port, NodeValue& value)
+// A read of one field of Options by its selector, the output's place.
+template<class Options> PortRead optionsRead(OSErr (*reader)(std::int32_t, std::int32_t, Options&))
 {
-    ShapeBounds bounds;
-    const OSErr result = PsGetShapeBounds(id, port, bounds);
-    if (result == noErr) {
-        const double values[] = {bounds.x, bounds.y, bounds.width, bounds.height};
-        value = values[port];
-    }
-    return result;
-}
-
-OSErr readLine(std::int32_t id, int port, NodeValue& value)
-{
-    ShapeLine line;
-    const OSErr result = PsGetShapeLineOptions(id, port, line);
-    if (result != noErr)
+    return [reader](std::int32_t id, int port, NodeValue& value) {
+        Options options;
+        const OSErr result = reader(id, port, options);
+        if (result == noErr)
+            value = options.value(port);
         return result;
-    switch (port) {
-    case 6:
-        value = line.arrowStart;
-        break;
-    case 7:
-        value = line.arrowEnd;
-        break;
-    case 10:
-        value = line.arrowConcavity;
-        break;
-    default: {
-        const double values[] = {line.startX, line.startY, line.endX,       line.endY,       line.weight, line.length,
-                                 0.0,         0.0,         line.arrowWidth, line.arrowLength};
-        value = values[port];
-    }
-    }
-    return noErr;
-}
-
-OSErr readPolygon(std::int32_t id, int port, NodeValue& value)
-{
-    ShapePolygon polygon;
-    const OSErr result = PsGetShapePolygonOptions(id, port, polygon);
-    if (result == noErr)
-        value = port == 0   ? NodeValue(polygon.sides)
-                : port == 1 ? NodeValue(polygon.cornerRadius)
-                : port == 2 ? NodeValue(polygon.starRatio)
-                            : NodeValue(polygon.smoothIndents);
-    return result;
-}
-
-OSErr readRectangle(std::int32_t id, int port, NodeValue& value)
-{
-    ShapeRadii radii;
-    const OSErr result = PsGetShapeRectangleOptions(id, port, radii);
-    if (result == noErr) {
-        const double values[] = {radii.topLeft, radii.topRight, radii.bottomLeft, radii.bottomRight};
-        value = values[port];
-    }
-    return result;
+    };
 }
 
 OSErr readTriangle(std::int32_t id, int, NodeValue& value)
@@ -200,42 +153,19 @@ const ShapeGetter kGetters[] = {
     {"GetShapeBounds", "Get Shape Bounds", "bounds",
      "Returns the bounds of the <b>Shape</b> layer specified by <b>Layer ID</b>.<br>The values are returned through "
      "separate outputs.",
-     {{T::Decimal, "x", "X"},
-      {T::Decimal, "y", "Y"},
-      {T::Decimal, "w", "Width"},
-      {T::Decimal, "h", "Height"}},
-     readBounds},
+     optionOutputs(ShapeBounds::table()), optionsRead(PsGetShapeBounds)},
     {"GetShapeLineOptions", "Get Shape Line Options", "line options",
      "Returns the parameters of the line <b>Shape</b> layer specified by <b>Layer ID</b>.",
-     {{T::Decimal, "x1", "Start X"},
-      {T::Decimal, "y1", "Start Y"},
-      {T::Decimal, "x2", "End X"},
-      {T::Decimal, "y2", "End Y"},
-      {T::Decimal, "weight", "Weight"},
-      {T::Decimal, "length", "Length"},
-      {T::Boolean, "arr_start", "Arrow Start"},
-      {T::Boolean, "arr_end", "Arrow End"},
-      {T::Decimal, "arr_width", "Arrow Width"},
-      {T::Decimal, "arr_length", "Arrow Length"},
-      {T::Integer, "arr_conc", "Arrow Concavity"}},
-     readLine},
+     optionOutputs(ShapeLine::table()), optionsRead(PsGetShapeLineOptions)},
     {"GetShapePolygonOptions", "Get Shape Polygon Options", "polygon options",
      "Returns the parameters of the polygon <b>Shape</b> layer specified by <b>Layer ID</b>.",
-     {{T::Integer, "sides", "Sides"},
-      {T::Decimal, "radius", "Corner Radius"},
-      {T::Decimal, "ratio", "Star Ratio"},
-      {T::Boolean, "smooth", "Smooth Star Indents"}},
-     readPolygon},
+     optionOutputs(ShapePolygon::table()), optionsRead(PsGetShapePolygonOptions)},
     {"GetShapeRectangleOptions", "Get Shape Rectangle Options", "rectangle options",
      "Returns the parameters of the rectangle <b>Shape</b> layer specified by <b>Layer ID</b>.",
-     {{T::Decimal, "tl_rad", "Top Left Radius"},
-      {T::Decimal, "tr_rad", "Top Right Radius"},
-      {T::Decimal, "bl_rad", "Bot. Left Radius"},
-      {T::Decimal, "br_rad", "Bot. Right Radius"}},
-     readRectangle},
+     optionOutputs(ShapeRadii::table()), optionsRead(PsGetShapeRectangleOptions)},
     {"GetShapeTriangleOptions", "Get Shape Triangle Options", "triangle options",
      "Returns the parameters of the triangle <b>Shape</b> layer specified by <b>Layer ID</b>.",
-     {{T::Decimal, "radius", "Corner Radius"}}, readTriangle},
+     {optionOutputs(ShapePolygon::table())[ShapePolygon::CornerRadius]}, readTriangle},
 };
 
 // The bodies of the gradient, pattern, line, polygon and rectangle getters

@@ -3,7 +3,6 @@
 // the stroke's line options. The gradient, pattern and line options change
 // only what is ticked; an input that is not ticked is not read.
 #include "catalogue/filllayers/FillLayerOptions.h"
-#include "catalogue/shapes/ShapeInputs.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "photoshop/shapes/ShapeBuilders.h"
 
@@ -11,7 +10,8 @@ inline namespace shapeSetterFamily {
 
 namespace {
 
-// The gradient's and pattern's fields, each with its check box (unticked).
+// The gradient's, pattern's and line options' fields, each with its check
+// box (unticked).
 const OptionLayout kContentInputs = {0, {}, true};
 
 // The shapes' pattern offsets are in pixels.
@@ -19,32 +19,6 @@ void patternPhaseInPixels(int field, ParameterDeclaration& input)
 {
     if (field == PatternFillOptions::PhaseX || field == PatternFillOptions::PhaseY)
         input.units = " px";
-}
-
-enum StrokeInput
-{
-    Width,
-    LineAlign,
-    Caps,
-    Corners,
-    DashStyle,
-    FirstDash,
-};
-
-void addStrokeInputs(NodeDescription& d)
-{
-    d.addParameter(unticked(shapeDecimal(Width, "Width:", "width", 1.0, 0.0, 384.04, " px")));
-    d.addParameter(
-        unticked(listInput(LineAlign, "Align:", "align").options({"Inside", "Center", "Outside"}).byDefault(1)));
-    d.addParameter(unticked(listInput(Caps, "Caps:", "caps").options({"Butt", "Round", "Square"})));
-    d.addParameter(unticked(listInput(Corners, "Corners:", "corners").options({"Miter", "Round", "Bevel"})));
-    d.addParameter(unticked(
-        listInput(DashStyle, "Style:", "style").options({"Solid line", "Dashed line", "Dotted line", "Custom"})));
-    const std::pair<const char*, const char*> dashes[] = {{"Dash 1:", "dash1"}, {"Gap 1:", "gap1"},
-                                                          {"Dash 2:", "dash2"}, {"Gap 2:", "gap2"},
-                                                          {"Dash 3:", "dash3"}, {"Gap 3:", "gap3"}};
-    for (int i = 0; i < 6; ++i)
-        d.addParameter(unticked(shapeDecimal(FirstDash + i, dashes[i].first, dashes[i].second, 0.0, 0.0, 320.0, " pt")));
 }
 
 using Builder = OSErr (*)(NodeInterface*);
@@ -104,22 +78,15 @@ NodeDescription describePattern(const char* identifier, const char* caption, Pat
 void Execute_SetShapeStrokeOptionsNode(CatalogueNode& node, bool)
 {
     ShapeStrokeOptions options;
-    ShapeStrokeOptionFlags flags;
-    readIfTicked(node, Width, options.width, flags.width);
-    readIfTicked(node, LineAlign, options.alignment, flags.alignment);
-    readIfTicked(node, Caps, options.caps, flags.caps);
-    readIfTicked(node, Corners, options.corners, flags.corners);
-    readIfTicked(node, DashStyle, options.dashStyle, flags.dashStyle);
-    for (int i = 0; i < 6; ++i)
-        readIfTicked(node, FirstDash + i, options.dashes[i], flags.dashes[i]);
-    PsSetShapeStrokeOptions(options, flags, &node);
+    readOnlyTickedOptionInputs(node, options, kContentInputs);
+    PsSetShapeStrokeOptions(options, &node);
 }
 
 NodeDescription describeStrokeOptions()
 {
     NodeDescription d = describeCommandNode(Execute_SetShapeStrokeOptionsNode, "Set Shape Stroke Options",
                                             "SetShapeStrokeOptions", false);
-    addStrokeInputs(d);
+    addOptionInputs(d, ShapeStrokeOptions::table(), kContentInputs);
     d.setHelp(d.caption, "Sets the stroke options of the currently selected <b>Shape</b> layer.<br>Use <b>Width</b>, "
                          "<b>Align</b>, and <b>Caps</b> to set the options.");
     return d;

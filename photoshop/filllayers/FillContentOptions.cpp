@@ -23,9 +23,14 @@ DecimalInput scaleInput(std::int32_t index)
     return decimalInput(index, "Scale:", "scale").byDefault(100.0).range(1.0, 1000.0).step(1.0).units(" %");
 }
 
-DecimalInput offsetInput(std::int32_t index, const char* caption, const char* key)
+// A gradient's offset or a pattern's phase, horizontal or vertical.
+DecimalInput offsetInput(std::int32_t index, bool horizontal)
 {
-    return decimalInput(index, caption, key).byDefault(0.0).range(kLowest, kHighest).step(1.0).units(" %");
+    return decimalInput(index, horizontal ? "Offset X:" : "Offset Y:", horizontal ? "offset_x" : "offset_y")
+        .byDefault(0.0)
+        .range(kLowest, kHighest)
+        .step(1.0)
+        .units(" %");
 }
 
 // The 'Grad' object of a gradient, named "Custom".
@@ -67,8 +72,8 @@ const OptionTable& GradientFillOptions::table()
         {booleanInput(Reverse, "Reverse:", "reverse"), kKeyReverse},
         {booleanInput(Dither, "Dither:", "dither"), kKeyDither},
         {booleanInput(Align, "Align with layer:", "align").byDefault(true), kKeyAlign},
-        {offsetInput(OffsetX, "Offset X:", "offset_x")},
-        {offsetInput(OffsetY, "Offset Y:", "offset_y")},
+        {offsetInput(OffsetX, true)},
+        {offsetInput(OffsetY, false)},
     };
     return fields;
 }
@@ -96,8 +101,8 @@ const OptionTable& PatternFillOptions::table()
         {angleInput(Angle, 0.0)},
         {scaleInput(Scale)},
         {booleanInput(Link, "Link with layer:", "link").byDefault(true), kKeyAlign},
-        {offsetInput(PhaseX, "Offset X:", "offset_x")},
-        {offsetInput(PhaseY, "Offset Y:", "offset_y")},
+        {offsetInput(PhaseX, true)},
+        {offsetInput(PhaseY, false)},
     };
     return fields;
 }

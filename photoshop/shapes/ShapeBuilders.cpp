@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/catalogue/InputDeclaration.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
@@ -203,21 +202,23 @@ DescriptorKey joinOf(std::int32_t corner)
     return "strokeStyleMiterJoin";
 }
 
-// The dash set of a style: dashed 4, 2; dotted 0, 2; custom the flagged
-// slots clamped to 0..320 (the others 0) up to the last one that is not 0;
-// solid and any other style none.
-std::vector<double> dashSetOf(const ShapeStrokeOptions& o, const ShapeStrokeOptionFlags& flags)
+// The dash set of a style: dashed 4, 2; dotted 0, 2; custom the set slots
+// clamped to 0..320 (the others 0) up to the last one that is not 0; solid
+// and any other style none.
+std::vector<double> dashSetOf(const ShapeStrokeOptions& o)
 {
-    if (o.dashStyle == 1)
+    using S = ShapeStrokeOptions;
+    const std::int32_t style = o.integer(S::DashStyle);
+    if (style == 1)
         return {4, 2};
-    if (o.dashStyle == 2)
+    if (style == 2)
         return {0, 2};
-    if (o.dashStyle != 3)
+    if (style != 3)
         return {};
-    std::vector<double> slots(6, 0.0);
-    for (int i = 0; i < 6; ++i)
-        if (flags.dashes[i])
-            slots[static_cast<std::size_t>(i)] = clampTo(o.dashes[i], 0.0, 320.0);
+    std::vector<double> slots(S::kDashes, 0.0);
+    for (int i = 0; i < S::kDashes; ++i)
+        if (o.isSet(S::FirstDash + i))
+            slots[static_cast<std::size_t>(i)] = clampTo(o.decimal(S::FirstDash + i), 0.0, 320.0);
     while (!slots.empty() && slots.back() == 0.0)
         slots.pop_back();
     return slots;
@@ -240,33 +241,6 @@ void putTargetPath(DescriptorWriter& w)
 }
 
 } // namespace
-
-const OptionTable& ShapeGradient::table()
-{
-    static const OptionTable fields = [] {
-        using Fill = GradientFillOptions;
-        // The fill gradient's record of field from, at field at of this table.
-        const auto shared = [](int from, int at, NodeValue start = {}) {
-            OptionField record = Fill::table()[static_cast<std::size_t>(from)];
-            record.input.index = at;
-            record.start = std::move(start);
-            return record;
-        };
-        return OptionTable{
-            shared(Fill::Gradient, Gradient, GradientData()),
-            shared(Fill::Style, Style),
-            shared(Fill::Dither, Dither, true),
-            shared(Fill::Angle, Angle, 0.0),
-            shared(Fill::Reverse, Reverse),
-            shared(Fill::Scale, Scale),
-            shared(Fill::Align, Align),
-            {listInput(Method, "Method:", "method").options({"Perceptual", "Linear", "Classic"})},
-            shared(Fill::OffsetX, OffsetX),
-            shared(Fill::OffsetY, OffsetY),
-        };
-    }();
-    return fields;
-}
 
 OSErr PsClearShapeFill(NodeInterface* node)
 {
@@ -308,21 +282,25 @@ OSErr PsSetShapeStrokePattern(const PatternFillOptions& pattern, NodeInterface* 
     return setPattern(true, pattern, node);
 }
 
-OSErr PsSetShapeStrokeOptions(const ShapeStrokeOptions& o, const ShapeStrokeOptionFlags& flags, NodeInterface* node)
+OSErr PsSetShapeStrokeOptions(const ShapeStrokeOptions& o, NodeInterface* node)
 {
+    using S = ShapeStrokeOptions;
     return playShapeStyle(node, [&](DescriptorWriter& style) {
         style.putObject(kIdStrokeStyle, kIdStrokeStyle, [&](DescriptorWriter& s) {
-            if (flags.width)
-                s.putUnitFloat("strokeStyleLineWidth", kUnitPixels, o.width);
-            if (flags.alignment)
-                s.putEnumerated("strokeStyleLineAlignment", "strokeStyleLineAlignment", alignmentOf(o.alignment));
-            if (flags.caps)
-                s.putEnumerated("strokeStyleLineCapType", "strokeStyleLineCapType", capOf(o.caps));
-            if (flags.corners)
-                s.putEnumerated("strokeStyleLineJoinType", "strokeStyleLineJoinType", joinOf(o.corners));
-            if (flags.dashStyle) {
+            if (o.isSet(S::Width))
+                s.putUnitFloat("strokeStyleLineWidth", kUnitPixels, o.decimal(S::Width));
+            if (o.isSet(S::Alignment))
+                s.putEnumerated("strokeStyleLineAlignment", "strokeStyleLineAlignment",
+                                alignmentOf(o.integer(S::Alignment)));
+            if (o.isSet(S::Caps))
+                s.putEnumerated("strokeStyleLineCapType", "strokeStyleLineCapType",
+                                capOf(o.integer(S::Caps)));
+            if (o.isSet(S::Corners))
+                s.putEnumerated("strokeStyleLineJoinType", "strokeStyleLineJoinType",
+                                joinOf(o.integer(S::Corners)));
+            if (o.isSet(S::DashStyle)) {
                 Auto_PIActionList dashes;
-                for (double dash : dashSetOf(o, flags))
+                for (double dash : dashSetOf(o))
                     s.step([&] { return GetActionListSuite()->PutUnitFloat(dashes.get(), kUnitNone, dash); });
                 s.putList("strokeStyleLineDashSet", dashes);
             }
@@ -332,14 +310,15 @@ OSErr PsSetShapeStrokeOptions(const ShapeStrokeOptions& o, const ShapeStrokeOpti
     });
 }
 
-OSErr PsSetShapeBounds(const ShapeBounds& bounds, const ShapeBoundsFlags& flags, NodeInterface* node)
+OSErr PsSetShapeBounds(const ShapeBounds& bounds, NodeInterface* node)
 {
-    if (!flags.left && !flags.top && !flags.width && !flags.height) {
+    using B = ShapeBounds;
+    if (!bounds.anySet(0, bounds.fieldCount())) {
         ReportToNode(node, noErr);
         return noErr;
     }
     ShapeBounds box;
-    if (!(flags.left && flags.top && flags.width && flags.height)) {
+    if (!(bounds.isSet(B::X) && bounds.isSet(B::Y) && bounds.isSet(B::Width) && bounds.isSet(B::Height))) {
         OSErr read = kErrBWer;
         try {
             read = PsGetShapeBounds(-1, -1, box);
@@ -351,21 +330,20 @@ OSErr PsSetShapeBounds(const ShapeBounds& bounds, const ShapeBoundsFlags& flags,
             return read;
         }
     }
-    if (flags.left)
-        box.x = clampTo(bounds.x, -32000.0, 32000.0);
-    if (flags.top)
-        box.y = clampTo(bounds.y, -32000.0, 32000.0);
-    if (flags.width)
-        box.width = clampTo(bounds.width, 1.0, 300000.0);
-    if (flags.height)
-        box.height = clampTo(bounds.height, 1.0, 300000.0);
+    const std::pair<double, double> ranges[] = {
+        {-32000.0, 32000.0}, {-32000.0, 32000.0}, {1.0, 300000.0}, {1.0, 300000.0}};
+    for (int edge = B::X; edge <= B::Height; ++edge)
+        if (bounds.isSet(edge))
+            box.decimal(edge) = clampTo(bounds.decimal(edge), ranges[edge].first, ranges[edge].second);
+    const double x = box.decimal(B::X);
+    const double y = box.decimal(B::Y);
     return playPathDetails(2, node, [&](DescriptorWriter& w) {
         w.putObject(kIdKeyOriginShapeBBox, kIdUnitRect, [&](DescriptorWriter& r) {
             r.putInteger("unitValueQuadVersion", 1);
-            r.putUnitFloat(kKeyTop, kUnitPixels, box.y);
-            r.putUnitFloat(kKeyLeft, kUnitPixels, box.x);
-            r.putUnitFloat(kKeyBottom, kUnitPixels, box.y + box.height);
-            r.putUnitFloat(kKeyRight, kUnitPixels, box.x + box.width);
+            r.putUnitFloat(kKeyTop, kUnitPixels, y);
+            r.putUnitFloat(kKeyLeft, kUnitPixels, x);
+            r.putUnitFloat(kKeyBottom, kUnitPixels, y + box.decimal(B::Height));
+            r.putUnitFloat(kKeyRight, kUnitPixels, x + box.decimal(B::Width));
         });
         w.putBoolean("keyActionPreserveLocation", false);
     });
@@ -392,30 +370,29 @@ OSErr PsSetShapeRectangleOptions(const ShapeRadii& radii, NodeInterface* node)
     return playPathDetails(1, node, [&](DescriptorWriter& w) {
         w.putObject(kIdKeyOriginRRectRadii, kIdRadii, [&](DescriptorWriter& r) {
             r.putInteger("unitValueQuadVersion", 1);
-            r.putUnitFloat(kIdTopRight, kUnitPixels, clampTo(radii.topRight, 0.0, 150000.0));
-            r.putUnitFloat(kIdTopLeft, kUnitPixels, clampTo(radii.topLeft, 0.0, 150000.0));
-            r.putUnitFloat(kIdBottomLeft, kUnitPixels, clampTo(radii.bottomLeft, 0.0, 150000.0));
-            r.putUnitFloat(kIdBottomRight, kUnitPixels, clampTo(radii.bottomRight, 0.0, 150000.0));
+            radii.putCorners(r);
         });
         w.putBoolean("keyActionChangeAllCorners", false);
     });
 }
 
-OSErr PsSetShapePolygonOptions(const ShapePolygon& polygon, const ShapePolygonFlags& flags, NodeInterface* node)
+OSErr PsSetShapePolygonOptions(const ShapePolygon& polygon, NodeInterface* node)
 {
-    if (!flags.sides && !flags.cornerRadius && !flags.starRatio && !flags.smoothIndents) {
+    using P = ShapePolygon;
+    if (!polygon.anySet(0, polygon.fieldCount())) {
         ReportToNode(node, noErr);
         return noErr;
     }
     return playPathDetails(4, node, [&](DescriptorWriter& w) {
-        if (flags.sides)
-            w.putInteger(kIdKeyOriginPolySides, clampTo(polygon.sides, 3, 100));
-        if (flags.cornerRadius)
-            w.putFloat(kIdKeyOriginPolyCornerRadius, clampTo(polygon.cornerRadius, 0.0, 150000.0));
-        if (flags.starRatio)
-            w.putFloat(kIdKeyOriginPolyStarRatio, clampTo(polygon.starRatio, 1.0, 100.0) / 100.0);
-        if (flags.smoothIndents)
-            w.putBoolean(kIdKeyOriginPolySmthIndnt, polygon.smoothIndents);
+        if (polygon.isSet(P::Sides))
+            w.putInteger(kIdKeyOriginPolySides, clampTo(polygon.integer(P::Sides), 3, 100));
+        if (polygon.isSet(P::CornerRadius))
+            w.putFloat(kIdKeyOriginPolyCornerRadius,
+                       clampTo(polygon.decimal(P::CornerRadius), 0.0, 150000.0));
+        if (polygon.isSet(P::StarRatio))
+            w.putFloat(kIdKeyOriginPolyStarRatio, clampTo(polygon.decimal(P::StarRatio), 1.0, 100.0) / 100.0);
+        if (polygon.isSet(P::SmoothIndents))
+            w.putBoolean(kIdKeyOriginPolySmthIndnt, polygon.boolean(P::SmoothIndents));
     });
 }
 

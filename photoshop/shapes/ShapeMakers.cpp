@@ -25,18 +25,21 @@ struct Edges
 
 Edges edgesOf(const ShapeBox& box)
 {
-    const double left = clampTo(box.left, -32000.0, 32000.0);
-    const double top = clampTo(box.top, -32000.0, 32000.0);
-    return {left, top, left + clampTo(box.width, 1.0, 300000.0), top + clampTo(box.height, 1.0, 300000.0)};
+    using B = ShapeBox;
+    const double left = clampTo(box.decimal(B::Left), -32000.0, 32000.0);
+    const double top = clampTo(box.decimal(B::Top), -32000.0, 32000.0);
+    return {left, top, left + clampTo(box.decimal(B::Width), 1.0, 300000.0),
+            top + clampTo(box.decimal(B::Height), 1.0, 300000.0)};
 }
 
 void putStrokeStyle(DescriptorWriter& w, const ShapePaint& paint)
 {
     w.putObject(kIdStrokeStyle, kIdStrokeStyle, [&](DescriptorWriter& s) {
         s.putInteger("strokeStyleVersion", 2);
-        s.putBoolean(kIdStrokeEnabled, paint.strokeEnabled);
-        s.putBoolean(kIdFillEnabled, paint.fillEnabled);
-        s.putUnitFloat("strokeStyleLineWidth", kUnitPixels, clampTo(paint.strokeWidth, 0.0, 384.04));
+        s.putBoolean(kIdStrokeEnabled, paint.isSet(ShapePaint::StrokeColor));
+        s.putBoolean(kIdFillEnabled, paint.isSet(ShapePaint::FillColor));
+        s.putUnitFloat("strokeStyleLineWidth", kUnitPixels,
+                       clampTo(paint.decimal(ShapePaint::StrokeWidth), 0.0, 384.04));
         s.putUnitFloat("strokeStyleLineDashOffset", kUnitPointDistance, 0.0);
         s.putFloat("strokeStyleMiterLimit", 100.0);
         s.putBoolean("strokeStyleScaleLock", false);
@@ -45,8 +48,9 @@ void putStrokeStyle(DescriptorWriter& w, const ShapePaint& paint)
         s.putList("strokeStyleLineDashSet", noDashes);
         s.putEnumerated("strokeStyleBlendMode", kEnumTypeBlendMode, kEnumBlendNormal);
         s.putUnitFloat("strokeStyleOpacity", kUnitPercent, 100.0);
-        s.putObject(kIdStrokeStyleContent, kIdSolidColorLayer,
-                    [&](DescriptorWriter& content) { content.putRgbColor(kKeyColor, paint.strokeColor); });
+        s.putObject(kIdStrokeStyleContent, kIdSolidColorLayer, [&](DescriptorWriter& content) {
+            content.putRgbColor(kKeyColor, paint.color(ShapePaint::StrokeColor));
+        });
     });
 }
 
@@ -58,8 +62,9 @@ OSErr playMake(DescriptorKey shapeClass, const ShapePaint& paint, NodeInterface*
     return PlayWritten<BuilderGuard::Whole>(kEventMake, kDialogSilent, node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putClassByStringID(kIdContentLayer); });
         w.putObject(kKeyUsing, kIdContentLayer, [&](DescriptorWriter& content) {
-            content.putObject(kKeyType, kIdSolidColorLayer,
-                              [&](DescriptorWriter& fill) { fill.putRgbColor(kKeyColor, paint.fillColor); });
+            content.putObject(kKeyType, kIdSolidColorLayer, [&](DescriptorWriter& fill) {
+                fill.putRgbColor(kKeyColor, paint.color(ShapePaint::FillColor));
+            });
             content.putObject(kKeyShape, shapeClass, shape);
             putStrokeStyle(content, paint);
         });
@@ -142,10 +147,12 @@ void putPolygonLayout(DescriptorWriter& w, std::int32_t originType, std::int32_t
 
 void putArrowhead(DescriptorWriter& w, DescriptorKey key, const ShapeLine& line)
 {
+    using L = ShapeLine;
     w.putObject(key, kClassArrowhead, [&](DescriptorWriter& a) {
-        a.putFloat(kKeyWidth, clampTo(line.arrowWidth, 0.1, 10000.0));
-        a.putFloat(kKeyLength, clampTo(line.arrowLength, 0.1, 50000.0));
-        a.putUnitFloat(kKeyConcavity, kUnitPercent, static_cast<double>(clampTo(line.arrowConcavity, -50, 50)));
+        a.putFloat(kKeyWidth, clampTo(line.decimal(L::ArrowWidth), 0.1, 10000.0));
+        a.putFloat(kKeyLength, clampTo(line.decimal(L::ArrowLength), 0.1, 50000.0));
+        a.putUnitFloat(kKeyConcavity, kUnitPercent,
+                       static_cast<double>(clampTo(line.integer(L::ArrowConcavity), -50, 50)));
         a.putBoolean(kKeyOn, true);
     });
 }
@@ -158,10 +165,7 @@ OSErr PsMakeRectangleShape(const ShapeBox& box, const ShapeRadii& radii, const S
     const Edges e = edgesOf(box);
     return playMake(kClassRectangle, paint, node, [&](DescriptorWriter& s) {
         putQuad(s, e);
-        s.putUnitFloat(kIdTopRight, kUnitPixels, clampTo(radii.topRight, 0.0, 150000.0));
-        s.putUnitFloat(kIdTopLeft, kUnitPixels, clampTo(radii.topLeft, 0.0, 150000.0));
-        s.putUnitFloat(kIdBottomLeft, kUnitPixels, clampTo(radii.bottomLeft, 0.0, 150000.0));
-        s.putUnitFloat(kIdBottomRight, kUnitPixels, clampTo(radii.bottomRight, 0.0, 150000.0));
+        radii.putCorners(s);
     });
 }
 
@@ -175,17 +179,19 @@ OSErr PsMakePolygonShape(const ShapeBox& box, const ShapePolygon& polygon, const
                          NodeInterface* node)
 {
     const Edges e = edgesOf(box);
-    const std::int32_t sides = clampTo(polygon.sides, 3, 100);
-    const double ratio = clampTo(polygon.starRatio, 0.0, 100.0);
+    using P = ShapePolygon;
+    const std::int32_t sides = clampTo(polygon.integer(P::Sides), 3, 100);
+    const double ratio = clampTo(polygon.decimal(P::StarRatio), 0.0, 100.0);
+    const bool smooth = polygon.boolean(P::SmoothIndents);
     return playMake(kClassPolygon, paint, node, [&](DescriptorWriter& s) {
         putPolygonLayout(
-            s, 8, sides, polygon.cornerRadius, e,
+            s, 8, sides, polygon.decimal(P::CornerRadius), e,
             [&](DescriptorWriter& w) {
-                w.putBoolean(kIdKeyOriginPolySmthIndnt, polygon.smoothIndents);
+                w.putBoolean(kIdKeyOriginPolySmthIndnt, smooth);
                 w.putUnitFloat(kIdKeyOriginPolyStarRatio, kUnitPercent, ratio);
             },
             [&](DescriptorWriter& w) {
-                w.putBoolean("smoothIndents", polygon.smoothIndents);
+                w.putBoolean("smoothIndents", smooth);
                 w.putUnitFloat("starRatio", kUnitPercent, ratio);
             });
     });
@@ -200,19 +206,20 @@ OSErr PsMakeTriangleShape(const ShapeBox& box, double cornerRadius, const ShapeP
 
 OSErr PsMakeLineShape(const ShapeLine& line, const ShapePaint& paint, NodeInterface* node)
 {
+    using L = ShapeLine;
+    const auto putEnd = [&](DescriptorWriter& w, DescriptorKey key, int x, int y) {
+        w.putObject(key, kClassPoint, [&](DescriptorWriter& p) {
+            p.putUnitFloat(kKeyHorizontal, kUnitPixels, clampTo(line.decimal(x), -32000.0, 32000.0));
+            p.putUnitFloat(kKeyVertical, kUnitPixels, clampTo(line.decimal(y), -32000.0, 32000.0));
+        });
+    };
     return playMake(kClassLine, paint, node, [&](DescriptorWriter& s) {
-        s.putObject(kKeyStart, kClassPoint, [&](DescriptorWriter& p) {
-            p.putUnitFloat(kKeyHorizontal, kUnitPixels, clampTo(line.startX, -32000.0, 32000.0));
-            p.putUnitFloat(kKeyVertical, kUnitPixels, clampTo(line.startY, -32000.0, 32000.0));
-        });
-        s.putObject(kKeyEnd, kClassPoint, [&](DescriptorWriter& p) {
-            p.putUnitFloat(kKeyHorizontal, kUnitPixels, clampTo(line.endX, -32000.0, 32000.0));
-            p.putUnitFloat(kKeyVertical, kUnitPixels, clampTo(line.endY, -32000.0, 32000.0));
-        });
-        s.putUnitFloat(kKeyWidth, kUnitPixels, clampTo(line.weight, 0.0, 300000.0));
-        if (line.arrowStart)
+        putEnd(s, kKeyStart, L::StartX, L::StartY);
+        putEnd(s, kKeyEnd, L::EndX, L::EndY);
+        s.putUnitFloat(kKeyWidth, kUnitPixels, clampTo(line.decimal(L::Weight), 0.0, 300000.0));
+        if (line.boolean(L::ArrowStart))
             putArrowhead(s, kKeyStartArrowhead, line);
-        if (line.arrowEnd)
+        if (line.boolean(L::ArrowEnd))
             putArrowhead(s, kKeyEndArrowhead, line);
     });
 }

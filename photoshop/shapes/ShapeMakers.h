@@ -10,29 +10,12 @@
 
 #include "base/catalogue/NodeInterface.h"
 #include "base/values/Color.h"
-#include "photoshop/shapes/ShapeReaders.h"
+#include "photoshop/shapes/ShapeOptions.h"
 
-// The box of a new shape: left and top clamped to -32000..32000, width and
-// height to 1..300000; right and bottom are their sums after the clamps.
-struct ShapeBox
-{
-    double left = 0.0;
-    double top = 0.0;
-    double width = 1.0;
-    double height = 1.0;
-};
-
-// The fill and stroke of a new shape; the stroke width is clamped to
-// 0..384.04 pixels. The defaults are what the nodes pass for colour inputs
-// that are not ticked: the fill on in white, the stroke off in black.
-struct ShapePaint
-{
-    bool fillEnabled = true;
-    Color fillColor = Color(255, 255, 255);
-    bool strokeEnabled = false;
-    Color strokeColor = Color(0, 0, 0);
-    double strokeWidth = 0.0;
-};
+// A new shape's box (ShapeBox) is clamped: left and top to -32000..32000,
+// width and height to 1..300000; right and bottom are their sums after the
+// clamps. Its paint (ShapePaint) shows the fill and the stroke whose colour
+// is set; the stroke width is clamped to 0..384.04 pixels.
 
 // 'Rctn': the box as a "unitValueQuadVersion" quad, then the four radii
 // (each clamped to 0..150000) in the order top right, top left, bottom left,

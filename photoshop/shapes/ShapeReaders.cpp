@@ -289,32 +289,22 @@ OSErr PsGetShapeBounds(std::int32_t layerId, std::int32_t selector, ShapeBounds&
         cls == unitRect ? reader.getUnitFloat(key, *value) : reader.getFloat(key, *value);
     if (!reader.ok())
         return reader.status();
-    switch (selector) {
-    case -1:
-        out = {left, top, right - left, bottom - top};
+    const double bounds[] = {left, top, right - left, bottom - top};
+    if (selector == -1) {
+        for (int field = ShapeBounds::X; field <= ShapeBounds::Height; ++field)
+            out.decimal(field) = bounds[field];
         return noErr;
-    case 0:
-        out.x = left;
-        return noErr;
-    case 1:
-        out.y = top;
-        return noErr;
-    case 2:
-        out.width = right - left;
-        return noErr;
-    case 3:
-        out.height = bottom - top;
-        return noErr;
-    default:
-        return kErrBWer;
     }
+    if (selector < ShapeBounds::X || selector > ShapeBounds::Height)
+        return kErrBWer;
+    out.decimal(selector) = bounds[selector];
+    return noErr;
 }
 
 OSErr PsGetShapeRectangleOptions(std::int32_t layerId, std::int32_t selector, ShapeRadii& out)
 {
     const char* corners[] = {kIdTopLeft, kIdTopRight, kIdBottomLeft, kIdBottomRight};
-    double* values[] = {&out.topLeft, &out.topRight, &out.bottomLeft, &out.bottomRight};
-    if (selector < 0 || selector > 3)
+    if (selector < ShapeRadii::TopLeft || selector > ShapeRadii::BottomRight)
         return kErrBWer;
     Auto_PIActionDescriptor entry(false);
     Auto_PIActionDescriptor radii(false);
@@ -324,7 +314,7 @@ OSErr PsGetShapeRectangleOptions(std::int32_t layerId, std::int32_t selector, Sh
         .in(radii)
         .getUnitFloat(corners[selector], value);
     if (reader.ok())
-        *values[selector] = value;
+        out.decimal(selector) = value;
     return reader.status();
 }
 
@@ -335,19 +325,20 @@ OSErr PsGetShapePolygonOptions(std::int32_t layerId, std::int32_t selector, Shap
     Auto_PIActionDescriptor entry(false);
     DescriptorReader reader(entry);
     reader.step([&] { return firstEntry(layerId, entry); });
+    using P = ShapePolygon;
     switch (selector) {
-    case 0:
-        return reader.getInteger(kIdKeyOriginPolySides, out.sides).status();
-    case 1:
-        return reader.getFloat(kIdKeyOriginPolyCornerRadius, out.cornerRadius).status();
-    case 2: {
+    case P::Sides:
+        return reader.getInteger(kIdKeyOriginPolySides, out.integer(P::Sides)).status();
+    case P::CornerRadius:
+        return reader.getFloat(kIdKeyOriginPolyCornerRadius, out.decimal(P::CornerRadius)).status();
+    case P::StarRatio: {
         double ratio = 0;
         if (reader.getUnitFloat(kIdKeyOriginPolyStarRatio, ratio, kUnitPercent).ok())
-            out.starRatio = ratio;
+            out.decimal(P::StarRatio) = ratio;
         return reader.status();
     }
     default:
-        return reader.getBoolean(kIdKeyOriginPolySmthIndnt, out.smoothIndents).status();
+        return reader.getBoolean(kIdKeyOriginPolySmthIndnt, out.boolean(P::SmoothIndents)).status();
     }
 }
 
@@ -370,37 +361,38 @@ OSErr PsGetShapeLineOptions(std::int32_t layerId, std::int32_t selector, ShapeLi
     const auto point = [&](const char* key, bool horizontal, double& value) {
         return reader.step([&] { return pointComponent(entry, key, horizontal, value); }).status();
     };
+    using L = ShapeLine;
     switch (selector) {
-    case 0:
-        return point(kIdKeyOriginLineStart, true, out.startX);
-    case 1:
-        return point(kIdKeyOriginLineStart, false, out.startY);
-    case 2:
-        return point(kIdKeyOriginLineEnd, true, out.endX);
-    case 3:
-        return point(kIdKeyOriginLineEnd, false, out.endY);
-    case 4:
-        return reader.getFloat(kIdKeyOriginLineWeight, out.weight).status();
-    case 5: {
+    case L::StartX:
+        return point(kIdKeyOriginLineStart, true, out.decimal(L::StartX));
+    case L::StartY:
+        return point(kIdKeyOriginLineStart, false, out.decimal(L::StartY));
+    case L::EndX:
+        return point(kIdKeyOriginLineEnd, true, out.decimal(L::EndX));
+    case L::EndY:
+        return point(kIdKeyOriginLineEnd, false, out.decimal(L::EndY));
+    case L::Weight:
+        return reader.getFloat(kIdKeyOriginLineWeight, out.decimal(L::Weight)).status();
+    case L::Length: {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         point(kIdKeyOriginLineStart, true, x1);
         point(kIdKeyOriginLineStart, false, y1);
         point(kIdKeyOriginLineEnd, true, x2);
         point(kIdKeyOriginLineEnd, false, y2);
         if (reader.ok())
-            out.length = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+            out.decimal(L::Length) = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
         return reader.status();
     }
-    case 6:
-        return reader.getBoolean(kIdKeyOriginLineArrowSt, out.arrowStart).status();
-    case 7:
-        return reader.getBoolean(kIdKeyOriginLineArrowEnd, out.arrowEnd).status();
-    case 8:
-        return reader.getFloat(kIdKeyOriginLineArrWdth, out.arrowWidth).status();
-    case 9:
-        return reader.getFloat(kIdKeyOriginLineArrLngth, out.arrowLength).status();
+    case L::ArrowStart:
+        return reader.getBoolean(kIdKeyOriginLineArrowSt, out.boolean(L::ArrowStart)).status();
+    case L::ArrowEnd:
+        return reader.getBoolean(kIdKeyOriginLineArrowEnd, out.boolean(L::ArrowEnd)).status();
+    case L::ArrowWidth:
+        return reader.getFloat(kIdKeyOriginLineArrWdth, out.decimal(L::ArrowWidth)).status();
+    case L::ArrowLength:
+        return reader.getFloat(kIdKeyOriginLineArrLngth, out.decimal(L::ArrowLength)).status();
     default:
-        return reader.getInteger(kIdKeyOriginLineArrConc, out.arrowConcavity).status();
+        return reader.getInteger(kIdKeyOriginLineArrConc, out.integer(L::ArrowConcavity)).status();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "base/values/Color.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/filllayers/FillLayerBuilders.h"
+#include "photoshop/shapes/ShapeOptions.h"
 
 // The "keyOriginType" integer of entry 0.
 OSErr PsGetShapeOriginType(std::int32_t layerId, std::int32_t& originType);
@@ -23,63 +24,25 @@ OSErr PsGetShapeOriginType(std::int32_t layerId, std::int32_t& originType);
 // kErrBWer.
 OSErr PsGetShapeEntryCount(std::int32_t layerId, std::int32_t& count);
 
-struct ShapeBounds
-{
-    double x = 0.0;
-    double y = 0.0;
-    double width = 0.0;
-    double height = 0.0;
-};
-
-// Selector -1 all four, 0 x, 1 y, 2 width, 3 height, from the edges of
-// "keyOriginShapeBBox" ("unitRect" of unit floats, units ignored, or
-// "classFloatRect" of plain doubles).
+// Selector -1 all four, else the field it names (0 x, 1 y, 2 width, 3
+// height), from the edges of "keyOriginShapeBBox" ("unitRect" of unit
+// floats, units ignored, or "classFloatRect" of plain doubles).
 OSErr PsGetShapeBounds(std::int32_t layerId, std::int32_t selector, ShapeBounds& out);
 
-struct ShapeRadii
-{
-    double topLeft = 0.0;
-    double topRight = 0.0;
-    double bottomLeft = 0.0;
-    double bottomRight = 0.0;
-};
-
-// Selector 0 top left, 1 top right, 2 bottom left, 3 bottom right, of the
-// "radii" object "keyOriginRRectRadii" (unit floats, units ignored).
+// The field named by selector (0 top left, 1 top right, 2 bottom left, 3
+// bottom right), of the "radii" object "keyOriginRRectRadii" (unit floats,
+// units ignored).
 OSErr PsGetShapeRectangleOptions(std::int32_t layerId, std::int32_t selector, ShapeRadii& out);
 
-struct ShapePolygon
-{
-    std::int32_t sides = 5;
-    double cornerRadius = 0.0;
-    double starRatio = 100.0;
-    bool smoothIndents = false;
-};
-
-// Selector 0 sides, 1 corner radius, 2 star ratio (a unit float in percent
-// only), 3 smooth indents.
+// The field named by selector: 0 sides, 1 corner radius, 2 star ratio (a
+// unit float in percent only), 3 smooth indents.
 OSErr PsGetShapePolygonOptions(std::int32_t layerId, std::int32_t selector, ShapePolygon& out);
 // "keyOriginPolyCornerRadius" of a triangle.
 OSErr PsGetShapeTriangleOptions(std::int32_t layerId, double& cornerRadius);
 
-struct ShapeLine
-{
-    double startX = 0.0;
-    double startY = 0.0;
-    double endX = 0.0;
-    double endY = 0.0;
-    double weight = 1.0;
-    double length = 1.0;
-    bool arrowStart = false;
-    bool arrowEnd = false;
-    double arrowWidth = 5.0;
-    double arrowLength = 10.0;
-    std::int32_t arrowConcavity = 0;
-};
-
-// Selector 0 start x, 1 start y, 2 end x, 3 end y, 4 weight, 5 the length
-// between the end points, 6 arrow at start, 7 arrow at end, 8 arrow width,
-// 9 arrow length, 10 arrow concavity.
+// The field named by selector: 0 start x, 1 start y, 2 end x, 3 end y, 4
+// weight, 5 the length between the end points, 6 arrow at start, 7 arrow at
+// end, 8 arrow width, 9 arrow length, 10 arrow concavity.
 OSErr PsGetShapeLineOptions(std::int32_t layerId, std::int32_t selector, ShapeLine& out);
 
 // The stroke's content object and class. A layer without a stroke style

@@ -42,6 +42,7 @@ protected:
 };
 
 using SG = ShapeGradient;
+using S = ShapeStrokeOptions;
 using G = GradientFillOptions;
 using P = PatternFillOptions;
 
@@ -182,16 +183,15 @@ TEST_F(ShapeBuilderTest, StrokeOptionsAndTheirDashSets)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShapeStrokeOptions o;
-        ShapeStrokeOptionFlags f;
-        o.dashStyle = c.style;
-        f.dashStyle = true;
+        o.integer(S::DashStyle) = c.style;
+        o.markSet(S::DashStyle);
         for (const auto& [slot, value] : c.dashes) {
-            o.dashes[slot] = value;
-            f.dashes[slot] = true;
+            o.decimal(S::FirstDash + slot) = value;
+            o.markSet(S::FirstDash + slot);
         }
         host->clearPlays();
         RecordingNode node;
-        EXPECT_EQ(PsSetShapeStrokeOptions(o, f, &node), noErr);
+        EXPECT_EQ(PsSetShapeStrokeOptions(o, &node), noErr);
         ASSERT_EQ(host->plays().size(), 1u);
         EXPECT_EQ(descriptorText(host->plays()[0].descriptor, host.get()),
                   kCurrent + "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleLineDashSet\" VlLs\n" + c.list +
@@ -200,35 +200,39 @@ TEST_F(ShapeBuilderTest, StrokeOptionsAndTheirDashSets)
     playAsynchronously = false;
 
     ShapeStrokeOptions o;
-    o.width = 10000;
-    o.alignment = 5;
-    o.caps = -1;
-    o.corners = 3;
-    ShapeStrokeOptionFlags f;
-    f.width = f.alignment = f.caps = f.corners = true;
+    o.decimal(S::Width) = 10000;
+    o.integer(S::Alignment) = 5;
+    o.integer(S::Caps) = -1;
+    o.integer(S::Corners) = 3;
+    o = withSet(o, {S::Width, S::Alignment, S::Caps, S::Corners});
     ShapeStrokeOptions rounded;
-    rounded.alignment = 2;
-    rounded.caps = 1;
-    rounded.corners = 2;
+    rounded.integer(S::Alignment) = 2;
+    rounded.integer(S::Caps) = 1;
+    rounded.integer(S::Corners) = 2;
+    rounded = withSet(rounded, {S::Width, S::Alignment, S::Caps, S::Corners});
     const BuilderCase options[] = {
         {"width, alignment, caps and corners",
-         [&](NodeInterface* n) { return PsSetShapeStrokeOptions(o, f, n); }, kEventSet, kDialogSilent,
-         kept(kCurrent + "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleLineWidth\" UntF '#Pxl' 10000\n"
-                     "    \"strokeStyleLineAlignment\" enum \"strokeStyleLineAlignment\" \"strokeStyleAlignCenter\"\n"
-                     "    \"strokeStyleLineCapType\" enum \"strokeStyleLineCapType\" \"strokeStyleButtCap\"\n"
-                     "    \"strokeStyleLineJoinType\" enum \"strokeStyleLineJoinType\" \"strokeStyleMiterJoin\"\n"
-                     "    \"strokeStyleVersion\" long 2\n    \"strokeEnabled\" bool true\n")},
-        {"outside, round caps, bevel", [&](NodeInterface* n) { return PsSetShapeStrokeOptions(rounded, f, n); },
+         [&](NodeInterface* n) { return PsSetShapeStrokeOptions(o, n); }, kEventSet, kDialogSilent,
+         kept(
+             kCurrent +
+             "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleLineWidth\" UntF '#Pxl' 10000\n"
+             "    \"strokeStyleLineAlignment\" enum \"strokeStyleLineAlignment\" \"strokeStyleAlignCenter\"\n"
+             "    \"strokeStyleLineCapType\" enum \"strokeStyleLineCapType\" \"strokeStyleButtCap\"\n"
+             "    \"strokeStyleLineJoinType\" enum \"strokeStyleLineJoinType\" \"strokeStyleMiterJoin\"\n"
+             "    \"strokeStyleVersion\" long 2\n    \"strokeEnabled\" bool true\n")},
+        {"outside, round caps, bevel", [&](NodeInterface* n) { return PsSetShapeStrokeOptions(rounded, n); },
          kEventSet, kDialogSilent,
-         kept(kCurrent + "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleLineWidth\" UntF '#Pxl' 1\n"
-                     "    \"strokeStyleLineAlignment\" enum \"strokeStyleLineAlignment\" \"strokeStyleAlignOutside\"\n"
-                     "    \"strokeStyleLineCapType\" enum \"strokeStyleLineCapType\" \"strokeStyleRoundCap\"\n"
-                     "    \"strokeStyleLineJoinType\" enum \"strokeStyleLineJoinType\" \"strokeStyleBevelJoin\"\n"
-                     "    \"strokeStyleVersion\" long 2\n    \"strokeEnabled\" bool true\n")},
-        {"no flag: the stroke is switched on", [](NodeInterface* n) { return PsSetShapeStrokeOptions({}, {}, n); },
-         kEventSet, kDialogSilent,
+         kept(kCurrent +
+              "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleLineWidth\" UntF '#Pxl' 1\n"
+              "    \"strokeStyleLineAlignment\" enum \"strokeStyleLineAlignment\" "
+              "\"strokeStyleAlignOutside\"\n"
+              "    \"strokeStyleLineCapType\" enum \"strokeStyleLineCapType\" \"strokeStyleRoundCap\"\n"
+              "    \"strokeStyleLineJoinType\" enum \"strokeStyleLineJoinType\" \"strokeStyleBevelJoin\"\n"
+              "    \"strokeStyleVersion\" long 2\n    \"strokeEnabled\" bool true\n")},
+        {"no flag: the stroke is switched on",
+         [](NodeInterface* n) { return PsSetShapeStrokeOptions({}, n); }, kEventSet, kDialogSilent,
          kept(kCurrent + "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleVersion\" long 2\n"
-                     "    \"strokeEnabled\" bool true\n")},
+                         "    \"strokeEnabled\" bool true\n")},
     };
     expectPlays(*host, std::begin(options), std::end(options));
     expectNoLeaks();
@@ -236,23 +240,29 @@ TEST_F(ShapeBuilderTest, StrokeOptionsAndTheirDashSets)
 
 TEST_F(ShapeBuilderTest, GeometrySetters)
 {
-    ShapeBoundsFlags widthAlone;
-    widthAlone.width = true;
-    ShapeBoundsFlags all = {true, true, true, true};
-    ShapePolygonFlags polygonAll = {true, true, true, true};
-    ShapePolygonFlags smoothAlone;
-    smoothAlone.smoothIndents = true;
+    using B = ShapeBounds;
+    using Polygon = ShapePolygon;
+    const std::initializer_list<int> allEdges = {B::X, B::Y, B::Width, B::Height};
+    const std::initializer_list<int> polygonAll = {Polygon::Sides, Polygon::CornerRadius, Polygon::StarRatio,
+                                                   Polygon::SmoothIndents};
     const BuilderCase cases[] = {
         {"bounds: the width alone, the rest from the current shape",
-         [&](NodeInterface* n) { return PsSetShapeBounds({0, 0, 400000, 0}, widthAlone, n); },
+         [&](NodeInterface* n) {
+             return PsSetShapeBounds(withSet(withValues<B>({0.0, 0.0, 400000.0, 0.0}), {B::Width}), n);
+         },
          kIdChangePathDetails, kDialogSilent,
-         "\"keyOriginType\" long 2\n\"keyOriginShapeBBox\" Objc \"unitRect\"\n  \"unitValueQuadVersion\" long 1\n"
-         "  'Top ' UntF '#Pxl' 20\n  'Left' UntF '#Pxl' 10\n  'Btom' UntF '#Pxl' 70\n  'Rght' UntF '#Pxl' 300010\n"
+         "\"keyOriginType\" long 2\n\"keyOriginShapeBBox\" Objc \"unitRect\"\n  \"unitValueQuadVersion\" "
+         "long 1\n"
+         "  'Top ' UntF '#Pxl' 20\n  'Left' UntF '#Pxl' 10\n  'Btom' UntF '#Pxl' 70\n  'Rght' UntF '#Pxl' "
+         "300010\n"
          "\"keyActionPreserveLocation\" bool false\n"},
         {"bounds: all four clamped",
-         [&](NodeInterface* n) { return PsSetShapeBounds({-40000, 5, 0, 400000}, all, n); }, kIdChangePathDetails,
-         kDialogSilent,
-         "\"keyOriginType\" long 2\n\"keyOriginShapeBBox\" Objc \"unitRect\"\n  \"unitValueQuadVersion\" long 1\n"
+         [&](NodeInterface* n) {
+             return PsSetShapeBounds(withSet(withValues<B>({-40000.0, 5.0, 0.0, 400000.0}), allEdges), n);
+         },
+         kIdChangePathDetails, kDialogSilent,
+         "\"keyOriginType\" long 2\n\"keyOriginShapeBBox\" Objc \"unitRect\"\n  \"unitValueQuadVersion\" "
+         "long 1\n"
          "  'Top ' UntF '#Pxl' 5\n  'Left' UntF '#Pxl' -32000\n  'Btom' UntF '#Pxl' 300005\n"
          "  'Rght' UntF '#Pxl' -31999\n\"keyActionPreserveLocation\" bool false\n"},
         {"rotate 270", [](NodeInterface* n) { return PsRotateShape(270, n); }, kEventRotate, kDialogSilent,
@@ -261,31 +271,44 @@ TEST_F(ShapeBuilderTest, GeometrySetters)
          kept(kPath + "'Angl' UntF '#Ang' -180\n")},
         {"flip vertically", [](NodeInterface* n) { return PsFlipShape(true, n); }, kEventFlip, kDialogSilent,
          kept(kPath + "'Axis' enum 'Ornt' 'Vrtc'\n")},
-        {"flip horizontally", [](NodeInterface* n) { return PsFlipShape(false, n); }, kEventFlip, kDialogSilent,
-         kept(kPath + "'Axis' enum 'Ornt' 'Hrzn'\n")},
+        {"flip horizontally", [](NodeInterface* n) { return PsFlipShape(false, n); }, kEventFlip,
+         kDialogSilent, kept(kPath + "'Axis' enum 'Ornt' 'Hrzn'\n")},
         {"rectangle radii clamped, each under its key",
-         [](NodeInterface* n) { return PsSetShapeRectangleOptions({-5, 200000, 3, 4}, n); }, kIdChangePathDetails,
-         kDialogSilent,
-         "\"keyOriginType\" long 1\n\"keyOriginRRectRadii\" Objc \"radii\"\n  \"unitValueQuadVersion\" long 1\n"
+         [](NodeInterface* n) {
+             return PsSetShapeRectangleOptions(withValues<ShapeRadii>({-5.0, 200000.0, 3.0, 4.0}), n);
+         },
+         kIdChangePathDetails, kDialogSilent,
+         "\"keyOriginType\" long 1\n\"keyOriginRRectRadii\" Objc \"radii\"\n  \"unitValueQuadVersion\" long "
+         "1\n"
          "  \"topRight\" UntF '#Pxl' 150000\n  \"topLeft\" UntF '#Pxl' 0\n  \"bottomLeft\" UntF '#Pxl' 3\n"
          "  \"bottomRight\" UntF '#Pxl' 4\n\"keyActionChangeAllCorners\" bool false\n"},
         {"polygon: every option clamped, the ratio as a fraction",
-         [&](NodeInterface* n) { return PsSetShapePolygonOptions({2, -1, 250, true}, polygonAll, n); },
+         [&](NodeInterface* n) {
+             return PsSetShapePolygonOptions(withSet(withValues<Polygon>({2, -1.0, 250.0, true}), polygonAll),
+                                             n);
+         },
          kIdChangePathDetails, kDialogSilent,
          "\"keyOriginType\" long 4\n\"keyOriginPolySides\" long 3\n\"keyOriginPolyCornerRadius\" doub 0\n"
          "\"keyOriginPolyStarRatio\" doub 1\n\"keyOriginPolySmthIndnt\" bool true\n"},
         {"polygon: 150 sides and a ratio of 0",
-         [&](NodeInterface* n) { return PsSetShapePolygonOptions({150, 2, 0, false}, polygonAll, n); },
+         [&](NodeInterface* n) {
+             return PsSetShapePolygonOptions(withSet(withValues<Polygon>({150, 2.0, 0.0, false}), polygonAll),
+                                             n);
+         },
          kIdChangePathDetails, kDialogSilent,
          "\"keyOriginType\" long 4\n\"keyOriginPolySides\" long 100\n\"keyOriginPolyCornerRadius\" doub 2\n"
          "\"keyOriginPolyStarRatio\" doub 0.01\n\"keyOriginPolySmthIndnt\" bool false\n"},
         {"polygon: smooth indents alone",
-         [&](NodeInterface* n) { return PsSetShapePolygonOptions({5, 0, 50, true}, smoothAlone, n); },
-         kIdChangePathDetails, kDialogSilent, "\"keyOriginType\" long 4\n\"keyOriginPolySmthIndnt\" bool true\n"},
+         [&](NodeInterface* n) {
+             return PsSetShapePolygonOptions(
+                 withSet(withValues<Polygon>({5, 0.0, 50.0, true}), {Polygon::SmoothIndents}), n);
+         },
+         kIdChangePathDetails, kDialogSilent,
+         "\"keyOriginType\" long 4\n\"keyOriginPolySmthIndnt\" bool true\n"},
         {"triangle", [](NodeInterface* n) { return PsSetShapeTriangleOptions(2.5, n); }, kIdChangePathDetails,
          kDialogSilent, "\"keyOriginType\" long 5\n\"keyOriginPolyCornerRadius\" doub 2.5\n"},
-        {"path operation 2", [](NodeInterface* n) { return PsSetShapePathfinderMode(2, n); }, kIdChangePathDetails,
-         kDialogSilent, "\"keyOriginType\" long 3\n\"keyActionMode\" long 2\n"},
+        {"path operation 2", [](NodeInterface* n) { return PsSetShapePathfinderMode(2, n); },
+         kIdChangePathDetails, kDialogSilent, "\"keyOriginType\" long 3\n\"keyActionMode\" long 2\n"},
         {"path operation 7 is combine", [](NodeInterface* n) { return PsSetShapePathfinderMode(7, n); },
          kIdChangePathDetails, kDialogSilent, "\"keyOriginType\" long 3\n\"keyActionMode\" long 0\n"},
     };
@@ -298,17 +321,17 @@ TEST_F(ShapeBuilderTest, SettersWithNothingToDoReportSuccessWithoutPlaying)
     RecordingNode node;
     const int gets = host->callCount(HostCall::ControlGet);
     EXPECT_EQ(PsSetShapeFillGradient({}, &node), noErr);
-    EXPECT_EQ(PsSetShapeBounds({1, 2, 3, 4}, {}, &node), noErr);
-    EXPECT_EQ(PsSetShapePolygonOptions({}, {}, &node), noErr);
+    EXPECT_EQ(PsSetShapeBounds(withValues<ShapeBounds>({1.0, 2.0, 3.0, 4.0}), &node), noErr);
+    EXPECT_EQ(PsSetShapePolygonOptions({}, &node), noErr);
     EXPECT_EQ(node.reports(), std::vector<OSErr>(3, noErr));
     EXPECT_TRUE(host->plays().empty());
     EXPECT_EQ(host->callCount(HostCall::ControlGet), gets); // the bounds were not read
     // A current layer without live shape: the bounds cannot be read.
     select(2);
     RecordingNode pixel;
-    ShapeBoundsFlags widthAlone;
-    widthAlone.width = true;
-    EXPECT_EQ(PsSetShapeBounds({0, 0, 5, 5}, widthAlone, &pixel), kErrBWer);
+    const ShapeBounds widthAlone =
+        withSet(withValues<ShapeBounds>({0.0, 0.0, 5.0, 5.0}), {ShapeBounds::Width});
+    EXPECT_EQ(PsSetShapeBounds(widthAlone, &pixel), kErrBWer);
     EXPECT_EQ(pixel.reports(), std::vector<OSErr>{kErrBWer});
     EXPECT_TRUE(host->plays().empty());
     expectNoLeaks();
@@ -355,16 +378,17 @@ TEST_F(ShapeBuilderTest, SetThenGetRoundTripsThroughTheHost)
     EXPECT_EQ(pr.decimal(P::PhaseX), 5);
     EXPECT_EQ(pr.decimal(P::PhaseY), 0);
 
-    ShapeBoundsFlags all = {true, true, true, true};
-    ASSERT_EQ(PsSetShapeBounds({1, 2, 30, 40}, all, &node), noErr);
+    using B = ShapeBounds;
+    const ShapeBounds all = withSet(withValues<B>({1.0, 2.0, 30.0, 40.0}), {B::X, B::Y, B::Width, B::Height});
+    ASSERT_EQ(PsSetShapeBounds(all, &node), noErr);
     ShapeBounds bounds;
     ASSERT_EQ(PsGetShapeBounds(3, -1, bounds), noErr);
-    EXPECT_EQ(bounds.x, 1);
-    EXPECT_EQ(bounds.height, 40);
-    ASSERT_EQ(PsSetShapeRectangleOptions({5, 6, 7, 8}, &node), noErr);
+    EXPECT_EQ(bounds.decimal(B::X), 1);
+    EXPECT_EQ(bounds.decimal(B::Height), 40);
+    ASSERT_EQ(PsSetShapeRectangleOptions(withValues<ShapeRadii>({5.0, 6.0, 7.0, 8.0}), &node), noErr);
     ShapeRadii radii;
     ASSERT_EQ(PsGetShapeRectangleOptions(3, 1, radii), noErr);
-    EXPECT_EQ(radii.topRight, 6);
+    EXPECT_EQ(radii.decimal(ShapeRadii::TopRight), 6);
     std::int32_t origin = 0;
     ASSERT_EQ(PsGetShapeOriginType(3, origin), noErr);
     EXPECT_EQ(origin, 2); // the change's own "keyOriginType" does not become the kind

@@ -14,6 +14,7 @@ namespace {
 
 using G = GradientFillOptions;
 using P = PatternFillOptions;
+using L = ShapeLine;
 
 class ShapeReaderTest : public HostTest
 {
@@ -58,14 +59,14 @@ TEST_F(ShapeReaderTest, BoundsOfEitherRectangleClassAreTheSame)
     for (std::int32_t id : {3, 4}) {
         ShapeBounds all;
         EXPECT_EQ(PsGetShapeBounds(id, -1, all), noErr);
-        EXPECT_EQ(all.x, 10);
-        EXPECT_EQ(all.y, 20);
-        EXPECT_EQ(all.width, 100);
-        EXPECT_EQ(all.height, 50);
+        EXPECT_EQ(all.decimal(ShapeBounds::X), 10);
+        EXPECT_EQ(all.decimal(ShapeBounds::Y), 20);
+        EXPECT_EQ(all.decimal(ShapeBounds::Width), 100);
+        EXPECT_EQ(all.decimal(ShapeBounds::Height), 50);
         ShapeBounds one;
         EXPECT_EQ(PsGetShapeBounds(id, 2, one), noErr);
-        EXPECT_EQ(one.width, 100);
-        EXPECT_EQ(one.x, 0); // only the selected value is written
+        EXPECT_EQ(one.decimal(ShapeBounds::Width), 100);
+        EXPECT_EQ(one.decimal(ShapeBounds::X), 0); // only the selected value is written
         EXPECT_EQ(PsGetShapeBounds(id, 4, one), kErrBWer);
     }
     ShapeBounds none;
@@ -79,22 +80,22 @@ TEST_F(ShapeReaderTest, LiveShapeOptions)
     ShapeRadii radii;
     for (std::int32_t s = 0; s < 4; ++s)
         EXPECT_EQ(PsGetShapeRectangleOptions(3, s, radii), noErr) << s;
-    EXPECT_EQ(radii.topLeft, 1);
-    EXPECT_EQ(radii.topRight, 2);
-    EXPECT_EQ(radii.bottomLeft, 3);
-    EXPECT_EQ(radii.bottomRight, 4);
+    EXPECT_EQ(radii.decimal(ShapeRadii::TopLeft), 1);
+    EXPECT_EQ(radii.decimal(ShapeRadii::TopRight), 2);
+    EXPECT_EQ(radii.decimal(ShapeRadii::BottomLeft), 3);
+    EXPECT_EQ(radii.decimal(ShapeRadii::BottomRight), 4);
     EXPECT_EQ(PsGetShapeRectangleOptions(3, 7, radii), kErrBWer);
 
     ShapePolygon polygon;
     for (std::int32_t s = 0; s < 4; ++s)
         EXPECT_EQ(PsGetShapePolygonOptions(5, s, polygon), noErr) << s;
-    EXPECT_EQ(polygon.sides, 6);
-    EXPECT_EQ(polygon.cornerRadius, 3);
-    EXPECT_EQ(polygon.starRatio, 50);
-    EXPECT_TRUE(polygon.smoothIndents);
+    EXPECT_EQ(polygon.integer(ShapePolygon::Sides), 6);
+    EXPECT_EQ(polygon.decimal(ShapePolygon::CornerRadius), 3);
+    EXPECT_EQ(polygon.decimal(ShapePolygon::StarRatio), 50);
+    EXPECT_TRUE(polygon.boolean(ShapePolygon::SmoothIndents));
     ShapePolygon star;
     EXPECT_EQ(PsGetShapePolygonOptions(6, 2, star), kErrBWer); // a ratio in pixels is not taken
-    EXPECT_EQ(star.starRatio, 100);
+    EXPECT_EQ(star.decimal(ShapePolygon::StarRatio), 100);
 
     double radius = 0;
     EXPECT_EQ(PsGetShapeTriangleOptions(7, radius), noErr);
@@ -103,15 +104,15 @@ TEST_F(ShapeReaderTest, LiveShapeOptions)
     ShapeLine line;
     for (std::int32_t s = 0; s <= 10; ++s)
         EXPECT_EQ(PsGetShapeLineOptions(8, s, line), noErr) << s;
-    EXPECT_EQ(line.endX, 3);
-    EXPECT_EQ(line.endY, 4);
-    EXPECT_EQ(line.length, 5);
-    EXPECT_EQ(line.weight, 2);
-    EXPECT_TRUE(line.arrowStart);
-    EXPECT_FALSE(line.arrowEnd);
-    EXPECT_EQ(line.arrowWidth, 6);
-    EXPECT_EQ(line.arrowLength, 12);
-    EXPECT_EQ(line.arrowConcavity, 20);
+    EXPECT_EQ(line.decimal(L::EndX), 3);
+    EXPECT_EQ(line.decimal(L::EndY), 4);
+    EXPECT_EQ(line.decimal(L::Length), 5);
+    EXPECT_EQ(line.decimal(L::Weight), 2);
+    EXPECT_TRUE(line.boolean(L::ArrowStart));
+    EXPECT_FALSE(line.boolean(L::ArrowEnd));
+    EXPECT_EQ(line.decimal(L::ArrowWidth), 6);
+    EXPECT_EQ(line.decimal(L::ArrowLength), 12);
+    EXPECT_EQ(line.integer(L::ArrowConcavity), 20);
     EXPECT_EQ(PsGetShapeLineOptions(8, 11, line), kErrBWer);
     EXPECT_EQ(PsGetShapeLineOptions(3, 0, line), kErrBWer); // a rectangle has no end points
     expectNoLeaks();

@@ -1,7 +1,7 @@
-// The tables of fields of the gradient and pattern contents, the fill
-// layers' and the shapes': the rules the options and the node families rely
-// on when they address a field by its index, and the records a shape's
-// gradient shares with a fill layer's.
+// The tables of fields of the shape commands and of the gradient and pattern
+// contents the shapes share with the fill layers: the rules the options and
+// the node families rely on when they address a field by its index, and the
+// records a shape's gradient shares with a fill layer's.
 #include <gtest/gtest.h>
 
 #include "photoshop/shapes/ShapeBuilders.h"
@@ -19,13 +19,20 @@ const NamedTable kTables[] = {
     {"fill gradient", GradientFillOptions::table},
     {"fill pattern", PatternFillOptions::table},
     {"shape gradient", ShapeGradient::table},
+    {"stroke options", ShapeStrokeOptions::table},
+    {"bounds", ShapeBounds::table},
+    {"box", ShapeBox::table},
+    {"radii", ShapeRadii::table},
+    {"polygon", ShapePolygon::table},
+    {"line", ShapeLine::table},
+    {"paint", ShapePaint::table},
 };
 
 } // namespace
 
 // Each table keeps the rules of every option table; the pattern's name is a
 // list that keeps its item's text, and its field holds that text.
-TEST(ContentFieldTables, EachRecordIsNamedOnceAtItsPlace)
+TEST(ShapeFieldTables, EachRecordIsNamedOnceAtItsPlace)
 {
     for (const NamedTable& t : kTables) {
         SCOPED_TRACE(t.name);
@@ -37,7 +44,7 @@ TEST(ContentFieldTables, EachRecordIsNamedOnceAtItsPlace)
 // Every field of a shape's gradient but its method is the fill gradient's
 // field of the same key, declared alike (caption, type, default, range,
 // step, units, list items) and put under the same descriptor key.
-TEST(ContentFieldTables, AShapesGradientSharesTheFillGradientsRecords)
+TEST(ShapeFieldTables, AShapesGradientSharesTheFillGradientsRecords)
 {
     const OptionTable& fill = GradientFillOptions::table();
     int shared = 0;
