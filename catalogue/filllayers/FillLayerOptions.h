@@ -25,10 +25,11 @@ Color readColor(CatalogueNode& node, std::int32_t index);
 // box, the ticked ones alone (the setters).
 void readFillContent(CatalogueNode& node, OptionValues& fill, const OptionLayout& layout);
 
-// The pattern's inputs: the "Pattern:" list holds the pattern names of the
-// moment the node type is described; adjust (if any) declares the others as
-// its family does.
+// The pattern's inputs over a layout in table order: the "Pattern:" list
+// holds the pattern names of the moment the node type is described; adjust
+// (if any) declares the others as its family does.
 void addPatternInputs(NodeDescription& d, const OptionLayout& layout, AdjustOptionInput adjust = nullptr);
-// The pattern's fields read; the "pattern" list's value becomes the name at
-// that place of the list of the moment.
+// The pattern's fields read as readFillContent reads them; the name is the
+// one saved with the list's item, else the name at the list's value in the
+// list of the moment (catalogue/filllayers/PatternPresets.h).
 void readPatternOptions(CatalogueNode& node, PatternFillOptions& fill, const OptionLayout& layout);
