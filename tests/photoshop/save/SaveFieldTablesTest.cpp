@@ -2,12 +2,11 @@
 // nodes rely on when they address a field by its index.
 #include <gtest/gtest.h>
 
-#include <set>
-#include <string>
 #include <variant>
 
 #include "photoshop/save/PdfSave.h"
 #include "photoshop/save/SaveBuilders.h"
+#include "tests/photoshop/core/OptionTableRules.h"
 
 namespace {
 
@@ -24,23 +23,18 @@ const NamedTable kTables[] = {
 
 } // namespace
 
-// A record's input index is its place (the options' enum names both), its
-// input key and caption are its own within the table, and the options start
-// from each input's default: what a node's read keeps when an input cannot
-// be read.
+// The rules of every table (tests/photoshop/core/OptionTableRules.h), and
+// the options start from each input's default: what a node's read keeps when
+// an input cannot be read.
 TEST(SaveFieldTables, EachRecordIsNamedOnceAtItsPlace)
 {
     for (const NamedTable& t : kTables) {
         SCOPED_TRACE(t.name);
-        std::set<std::string> keys;
-        std::set<std::string> captions;
         const OptionTable& table = t.table();
+        expectEachRecordNamedOnceAtItsPlace(table);
         OptionValues values(table);
         for (std::size_t i = 0; i < table.size(); ++i) {
             const ParameterDeclaration& input = table[i].input;
-            EXPECT_EQ(input.index, static_cast<std::int32_t>(i)) << input.key;
-            EXPECT_TRUE(keys.insert(input.key).second) << input.key;
-            EXPECT_TRUE(captions.insert(input.caption).second) << input.caption;
             EXPECT_TRUE(std::holds_alternative<std::monostate>(table[i].start)) << input.key;
             EXPECT_EQ(values.value(static_cast<int>(i)), input.defaultValue()) << input.key;
         }

@@ -4,13 +4,13 @@
 
 #include <set>
 #include <string>
-#include <variant>
 
 #include "photoshop/text/TextBoxBuilders.h"
 #include "photoshop/text/TextContentBuilders.h"
 #include "photoshop/text/TextLayerBuilders.h"
 #include "photoshop/text/TextParagraphBuilders.h"
 #include "photoshop/text/TypeCommandBuilders.h"
+#include "tests/photoshop/core/OptionTableRules.h"
 
 namespace {
 
@@ -30,27 +30,16 @@ const NamedTable kTables[] = {
 
 } // namespace
 
-// A record's input index is its place (the options' enum names both), its
-// input key and caption and its getter output's key are its own within the
-// table, and a start value other than the input's default is of the input's
-// value type.
+// The rules of every table (tests/photoshop/core/OptionTableRules.h), and a
+// getter output's key is its own within the table too.
 TEST(TextFieldTables, EachRecordIsNamedOnceAtItsPlace)
 {
     for (const NamedTable& t : kTables) {
         SCOPED_TRACE(t.name);
-        std::set<std::string> keys;
-        std::set<std::string> captions;
-        std::set<std::string> outputKeys;
         const OptionTable& table = t.table();
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            const OptionField& f = table[i];
-            EXPECT_EQ(f.input.index, static_cast<std::int32_t>(i)) << f.input.key;
-            EXPECT_TRUE(keys.insert(f.input.key).second) << f.input.key;
-            EXPECT_TRUE(captions.insert(f.input.caption).second) << f.input.caption;
+        expectEachRecordNamedOnceAtItsPlace(table);
+        std::set<std::string> outputKeys;
+        for (const OptionField& f : table)
             EXPECT_TRUE(outputKeys.insert(f.outputKey.empty() ? f.input.key : f.outputKey).second) << f.input.key;
-            if (!std::holds_alternative<std::monostate>(f.start)) {
-                EXPECT_EQ(valueTypeOf(f.start), f.input.valueType()) << f.input.key;
-            }
-        }
     }
 }
