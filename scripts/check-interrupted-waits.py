@@ -21,9 +21,9 @@ itself; condition variables, which never fail with EINTR.
 Prints each object that calls a wait itself, with the waits, and fails;
 prints one line and succeeds when there is none.
 """
-import os
-import subprocess
 import sys
+
+from program_objects import listed_files, listed_objects
 
 # The objects that make the waits.
 WAITING_OBJECTS = ("InterruptedWaits.cpp.o", "LinkWaits.cpp.o")
@@ -53,38 +53,20 @@ WAITS = {
 }
 
 
-def undefined_symbols(path):
-    """Each member object of the archive (or the object itself) with the
-    names it uses and does not define."""
-    listing = subprocess.run(["nm", "-u", "-A", "-P", path], capture_output=True, text=True, check=True).stdout
-    symbols = {}
-    for line in listing.splitlines():
-        # "archive.a[member.o]: name U" or "object.o: name U"
-        where, _, rest = line.rpartition(": ")
-        name = rest.split()[0] if rest.split() else ""
-        member = where[where.find("[") + 1:-1] if where.endswith("]") else os.path.basename(where)
-        symbols.setdefault((path, member), set()).add(name.split("@")[0])
-    return symbols
-
-
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    with open(sys.argv[1]) as listed:
-        paths = sorted({line.strip() for line in listed if line.strip()})
+    paths = listed_files(sys.argv[1])
     found = []
     looked = 0
-    for path in paths:
-        for (archive, member), names in sorted(undefined_symbols(path).items()):
-            looked += 1
-            if member in WAITING_OBJECTS:
-                continue
-            waits = sorted(names & WAITS)
-            if waits:
-                name = os.path.basename(archive)
-                where = member if name == member else f"{name}({member})"
-                found.append(f"{where} waits itself in {', '.join(waits)}")
+    for where, member, names in listed_objects(paths):
+        looked += 1
+        if member in WAITING_OBJECTS:
+            continue
+        waits = sorted(names & WAITS)
+        if waits:
+            found.append(f"{where} waits itself in {', '.join(waits)}")
     for line in found:
         print(line)
     if found:

@@ -2,11 +2,13 @@
 
 #include <iostream>
 
+#include "link/curve/LoopRounds.h"
+
 namespace LinkDiagnostics {
 
 void zmqError(const zmq::error_t& error)
 {
-    line(std::string("ZeroMQ error: ") + error.what() + " (errno: " + std::to_string(error.num()) + ")");
+    line(linkwaits::zmqErrorLine(error));
 }
 
 void line(const std::string& text)

@@ -9,6 +9,7 @@
 #include "link/core/TextCommands.h"
 #include "link/curve/LinkPorts.h"
 #include "link/curve/LinkWaits.h"
+#include "link/curve/LoopRounds.h"
 #include "link/services/FileServices.h"
 
 namespace {
@@ -159,39 +160,49 @@ void PhotoshopPluginCommandsProcessor::run()
                               .arg(QString::fromStdString(endpoint), QString::fromLocal8Bit(error.what())));
         return;
     }
-    while (!m_stop.load()) {
-        bool requestPending = false;
-        try {
-            zmq::message_t request;
-            // No request within the poll time: look at the stop request.
-            if (!linkwaits::receive(socket, request))
-                continue;
-            requestPending = true;
-            CommandMessageReader reader(request.data(), request.size());
-            std::int32_t code;
-            reader.readInt32(code);
-            CommandReplyWriter writer;
-            if (const CommandHandler* handler = m_commands.find(code))
-                (*handler)(reader, writer);
-            else
-                writer.appendInt32(kErrorReply);
-            (void)linkwaits::send(socket, zmq::buffer(writer.bytes().constData(), writer.bytes().size()));
-        } catch (const zmq::error_t& error) {
-            // The terminated context is the normal end at shut-down.
-            if (error.num() == ETERM)
-                break;
-            LinkDiagnostics::line(std::string("ZeroMQ error: ") + error.what());
-            if (requestPending)
+    // A receive refused because the socket still owes a reply (its last one
+    // failed) is answered too, so that the socket takes requests again.
+    bool requestPending = false;
+    linkwaits::LoopRounds rounds(
+        [](const zmq::error_t& error) { LinkDiagnostics::line(std::string("ZeroMQ error: ") + error.what()); },
+        [&](const zmq::error_t& error) {
+            if (requestPending || error.num() == EFSM)
                 reply(socket, kErrorReply);
-        } catch (const std::exception& error) {
-            LinkDiagnostics::line(std::string("Standard exception: ") + error.what());
-            if (requestPending)
-                reply(socket, kErrorReply);
-        } catch (...) {
-            LinkDiagnostics::line("Unknown exception occurred.");
-            if (requestPending)
-                reply(socket, kErrorReply);
-        }
-    }
+        });
+    rounds.loop(
+        [&] {
+            requestPending = false;
+            try {
+                zmq::message_t request;
+                // No request within the poll time: look at the stop request.
+                if (!linkwaits::receive(socket, request))
+                    return true;
+                requestPending = true;
+                CommandMessageReader reader(request.data(), request.size());
+                std::int32_t code;
+                reader.readInt32(code);
+                CommandReplyWriter writer;
+                if (const CommandHandler* handler = m_commands.find(code))
+                    (*handler)(reader, writer);
+                else
+                    writer.appendInt32(kErrorReply);
+                (void)linkwaits::send(socket, zmq::buffer(writer.bytes().constData(), writer.bytes().size()));
+            } catch (const zmq::error_t&) {
+                // Left to the rounds: the terminated context (the normal end
+                // at shut-down) ends the loop, another error is said and
+                // answered.
+                throw;
+            } catch (const std::exception& error) {
+                LinkDiagnostics::line(std::string("Standard exception: ") + error.what());
+                if (requestPending)
+                    reply(socket, kErrorReply);
+            } catch (...) {
+                LinkDiagnostics::line("Unknown exception occurred.");
+                if (requestPending)
+                    reply(socket, kErrorReply);
+            }
+            return true;
+        },
+        [this] { return m_stop.load(); });
     socket.close();
 }

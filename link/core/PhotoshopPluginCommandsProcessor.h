@@ -3,7 +3,8 @@
 // thread of its own, answering the plug-in's run notifications, output lines,
 // library questions, clipboard reads and text and file services, one request
 // at a time with exactly one reply each. Its loop ends when the messaging
-// context is shut down.
+// context is shut down; any other ZeroMQ error is written to the standard
+// error stream and the loop goes on.
 #include <QThread>
 #include <atomic>
 #include <cstdint>

@@ -3,10 +3,12 @@
 #include <QtEndian>
 #include <chrono>
 #include <cstring>
+#include <optional>
 
 #include "link/core/LinkDiagnostics.h"
 #include "link/curve/LinkPorts.h"
 #include "link/curve/LinkWaits.h"
+#include "link/curve/LoopRounds.h"
 
 namespace zmq_utils {
 
@@ -77,16 +79,30 @@ void ServerStatusThread::run()
         return;
     using Clock = std::chrono::steady_clock;
     const auto silence = std::chrono::milliseconds(m_session.timeout(kSilenceMilliseconds));
-    try {
-        zmq::socket_t socket = m_session.makeClientSocket(zmq::socket_type::sub);
-        socket.set(zmq::sockopt::linger, 0);
-        socket.set(zmq::sockopt::subscribe, "");
-        socket.set(zmq::sockopt::rcvtimeo, m_session.timeout(kStatusReceiveTimeoutMilliseconds));
-        linkwaits::connect(socket, m_session.endpoint(kStatusPort));
-        Clock::time_point lastStatus = Clock::now();
-        while (!m_stop.load()) {
+    // A socket that cannot be made (no descriptor or no socket of the
+    // context left) is made again at the next round; a receive that fails is
+    // tried again. Meanwhile nothing of the plug-in is heard: the link falls
+    // to not responding rather than staying connected.
+    std::optional<zmq::socket_t> socket;
+    Clock::time_point lastStatus = Clock::now();
+    linkwaits::LoopRounds rounds(
+        [](const zmq::error_t& error) { LinkDiagnostics::zmqError(error); },
+        [this](const zmq::error_t&) {
+            if (m_state.load() == kPluginLinkConnected)
+                m_state.exchange(kPluginLinkNotResponding);
+        });
+    rounds.loop(
+        [&] {
+            if (!socket) {
+                zmq::socket_t made = m_session.makeClientSocket(zmq::socket_type::sub);
+                made.set(zmq::sockopt::linger, 0);
+                made.set(zmq::sockopt::subscribe, "");
+                made.set(zmq::sockopt::rcvtimeo, m_session.timeout(kStatusReceiveTimeoutMilliseconds));
+                linkwaits::connect(made, m_session.endpoint(kStatusPort));
+                socket = std::move(made);
+            }
             zmq::message_t message;
-            const bool received = linkwaits::receive(socket, message).has_value();
+            const bool received = linkwaits::receive(*socket, message).has_value();
             const Clock::time_point now = Clock::now();
             if (received && message.size() > 0) {
                 // Any message is a sign of life, whatever it says. A message
@@ -100,16 +116,9 @@ void ServerStatusThread::run()
             } else if (now - lastStatus > silence && m_state.load() == kPluginLinkConnected) {
                 m_state.exchange(kPluginLinkNotResponding);
             }
-        }
-    } catch (const zmq::error_t& error) {
-        if (error.num() == ETERM)
-            return;
-        LinkDiagnostics::zmqError(error);
-        // Nothing of the plug-in is heard any more: it counts as not
-        // responding rather than as connected for ever.
-        if (m_state.load() == kPluginLinkConnected)
-            m_state.exchange(kPluginLinkNotResponding);
-    }
+            return true;
+        },
+        [this] { return m_stop.load(); });
 }
 
 } // namespace zmq_utils

@@ -2,6 +2,8 @@
 // Follows the plug-in's status messages on port 5565 and keeps the link
 // state: 1 while the last status is at most 2 s old, 2 after a longer
 // silence, 0 when the plug-in announces that it stops (then pluginClosed).
+// A ZeroMQ error is written to the standard error stream and the thread goes
+// on, making its socket again when it could not be made.
 #include <QThread>
 #include <atomic>
 #include <cstdint>

@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include "link/curve/LinkWaits.h"
+#include "link/curve/LoopRounds.h"
 
 namespace {
 
@@ -258,8 +259,16 @@ void ConnectionWarden::serve()
     // The monitor sockets are this thread's from here on.
     std::vector<std::unique_ptr<Watched>> watched;
     int ioThreadLooks = kIoThreadLooks;
-    try {
-        for (;;) {
+    linkwaits::LoopRounds rounds([this](const zmq::error_t& error) {
+        if (m_reporter)
+            m_reporter(linkwaits::zmqErrorLine(error));
+    });
+    const auto stopRequested = [this] {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_stop;
+    };
+    rounds.loop(
+        [&] {
             if (ioThreadLooks > 0)
                 ioThreadLooks = lowerIoThreads() ? 0 : ioThreadLooks - 1;
             {
@@ -267,7 +276,7 @@ void ConnectionWarden::serve()
                 if (watched.empty())
                     m_changed.wait(lock, [this] { return m_stop || !m_pending.empty(); });
                 if (m_stop)
-                    break;
+                    return false;
                 for (auto& added : m_pending)
                     watched.push_back(std::move(added));
                 m_pending.clear();
@@ -300,13 +309,9 @@ void ConnectionWarden::serve()
             watched.erase(std::remove_if(watched.begin(), watched.end(),
                                          [](const auto& one) { return !one->monitor.handle(); }),
                           watched.end());
-        }
-    } catch (const zmq::error_t& error) {
-        // The terminated context is the end of the program's link.
-        if (error.num() != ETERM && m_reporter)
-            m_reporter(std::string("ZeroMQ error: ") + error.what() +
-                       " (errno: " + std::to_string(error.num()) + ")");
-    }
+            return true;
+        },
+        stopRequested);
     for (auto& one : watched)
         one->monitor.close();
     std::lock_guard<std::mutex> lock(m_mutex);

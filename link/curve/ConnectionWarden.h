@@ -32,7 +32,8 @@
 // furthest, the one to which the server has sent the most.
 //
 // A spell of crowding is said once when it begins and once when it ends,
-// through the reporter (the program's log).
+// through the reporter (the program's log). A ZeroMQ error other than the
+// terminated context is said there too, and the warden goes on.
 #include <zmq.hpp>
 
 #include <chrono>

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "link/curve/LinkWaits.h"
+#include "link/curve/LoopRounds.h"
 
 namespace {
 
@@ -54,16 +55,24 @@ const char* ZapAuthenticator::domain()
 
 void ZapAuthenticator::serve()
 {
-    try {
-        zmq::pollitem_t item{m_socket.handle(), 0, ZMQ_POLLIN, 0};
-        while (!m_stop) {
+    zmq::pollitem_t item{m_socket.handle(), 0, ZMQ_POLLIN, 0};
+    // No error but the terminated context ends the handler: while a server's
+    // domain has no handler, the library lets in any client key. A socket
+    // that failed before its whole answer went out owes the rest of one: a
+    // refusal (the handshake it was for fails) lets it take the next request.
+    linkwaits::LoopRounds rounds(
+        [](const zmq::error_t& error) { std::cerr << linkwaits::zmqErrorLine(error) << std::endl; },
+        [this](const zmq::error_t& error) {
+            if (error.num() == EFSM)
+                refuseOwed();
+        });
+    rounds.loop(
+        [&] {
             if (linkwaits::poll(&item, 1, std::chrono::milliseconds(kStopPollMilliseconds)) > 0)
                 answer();
-        }
-    } catch (const zmq::error_t& error) {
-        if (error.num() != ETERM)
-            std::cerr << "ZeroMQ error: " << error.what() << " (errno: " << error.num() << ")" << std::endl;
-    }
+            return true;
+        },
+        [this] { return m_stop.load(); });
     m_socket.close();
 }
 
@@ -84,14 +93,29 @@ void ZapAuthenticator::answer()
                           text(Domain) == domain() && text(Mechanism) == kMechanismCurve &&
                           text(Credentials) == m_allowedKey;
 
+    sendReply(text(RequestId), accepted);
+}
+
+void ZapAuthenticator::refuseOwed()
+{
+    try {
+        sendReply(std::string(), false);
+    } catch (const zmq::error_t&) {
+        // Said by the next round's receive, if the socket still fails.
+    }
+}
+
+void ZapAuthenticator::sendReply(const std::string& requestId, bool accepted)
+{
     const std::string reply[] = {kZapVersion,
-                                 text(RequestId),
+                                 requestId,
                                  accepted ? kStatusAccepted : kStatusRefused,
                                  accepted ? "OK" : "Unknown peer",
                                  "",
                                  ""};
     for (std::size_t i = 0; i < std::size(reply); ++i) {
         const bool last = i + 1 == std::size(reply);
-        linkwaits::send(m_socket, zmq::buffer(reply[i]), last ? zmq::send_flags::none : zmq::send_flags::sndmore);
+        linkwaits::send(m_socket, zmq::buffer(reply[i]),
+                        last ? zmq::send_flags::none : zmq::send_flags::sndmore);
     }
 }

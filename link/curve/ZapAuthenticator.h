@@ -2,7 +2,8 @@
 // The context's authentication handler (the ZeroMQ ZAP protocol, RFC 27): on
 // its own thread it answers every handshake of the context's CURVE servers,
 // letting in only clients whose public key is the one allowed key. It runs
-// until it is stopped or the context is shut down.
+// until it is stopped or the context is shut down; any other ZeroMQ error is
+// written to the standard error stream and the handler goes on.
 #include <zmq.hpp>
 
 #include <atomic>
@@ -25,6 +26,10 @@ public:
 private:
     void serve();
     void answer();
+    // Sends a refusal the socket owes (it failed before a whole reply went
+    // out); its own failure is left to the next round.
+    void refuseOwed();
+    void sendReply(const std::string& requestId, bool accepted);
 
     zmq::socket_t m_socket;
     std::string m_allowedKey;

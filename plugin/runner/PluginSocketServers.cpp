@@ -10,6 +10,7 @@
 
 #include "link/curve/LinkPorts.h"
 #include "link/curve/LinkWaits.h"
+#include "link/curve/LoopRounds.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/TextUnits.h"
 #include "plugin/link/EditorLink.h"
@@ -214,38 +215,50 @@ struct ServerMessages
 
 // Receives requests while the runner runs and hands each to handle, which
 // sends its reply. A failure after a request came is answered with the
-// server's failure reply; the terminated context ends the loop.
+// server's failure reply, and so is a receive refused because the socket
+// still owes one (its reply failed); the terminated context ends the loop.
 template<typename Handler>
 void serveRequests(zmq::socket_t& socket, const ServerMessages& messages,
                    void (*failureReply)(zmq::socket_t&), Handler handle)
 {
-    while (runnerRunning) {
-        bool received = false;
-        try {
-            zmq::message_t message;
-            if (!linkwaits::receive(socket, message)) {
-                if (messages.reportEmptyReceive)
-                    errorLine("Failed to receive command.");
-                continue;
+    bool received = false;
+    const auto say = [&messages](const zmq::error_t& error) {
+        errorLine(messages.zmqError + zmqErrorText(error));
+    };
+    const auto owedReply = [&](const zmq::error_t& error) {
+        if (received || error.num() == EFSM)
+            failureReply(socket);
+    };
+    linkwaits::LoopRounds rounds(say, owedReply);
+    rounds.loop(
+        [&] {
+            received = false;
+            try {
+                zmq::message_t message;
+                if (!linkwaits::receive(socket, message)) {
+                    if (messages.reportEmptyReceive)
+                        errorLine("Failed to receive command.");
+                    return true;
+                }
+                received = true;
+                handle(message);
+            } catch (const zmq::error_t&) {
+                // Left to the rounds: the terminated context (the normal end
+                // at shut-down) ends the loop, another error is said and
+                // answered.
+                throw;
+            } catch (const std::exception& error) {
+                errorLine(messages.standardException + std::string(error.what()));
+                if (received)
+                    failureReply(socket);
+            } catch (...) {
+                errorLine(messages.unknownException);
+                if (received)
+                    failureReply(socket);
             }
-            received = true;
-            handle(message);
-        } catch (const zmq::error_t& error) {
-            if (error.num() == ETERM)
-                break;
-            errorLine(messages.zmqError + zmqErrorText(error));
-            if (received)
-                failureReply(socket);
-        } catch (const std::exception& error) {
-            errorLine(messages.standardException + std::string(error.what()));
-            if (received)
-                failureReply(socket);
-        } catch (...) {
-            errorLine(messages.unknownException);
-            if (received)
-                failureReply(socket);
-        }
-    }
+            return true;
+        },
+        [] { return !runnerRunning; });
 }
 
 const ServerMessages kCommandMessages{"ZeroMQ error: ", "Standard exception: ", "Unknown exception occurred.",
@@ -276,20 +289,35 @@ std::optional<zmq::socket_t> boundServerOrSay(zmq::socket_type type, int port, c
 
 void statusPublisherThread()
 {
+    const auto sayError = [](const zmq::error_t& error) {
+        errorLine("ZeroMQ error: " + zmqErrorText(error) + " (status port " +
+                  std::to_string(kStatusPort + runnerContext->portOffset()) + ")");
+    };
     try {
-        zmq::socket_t socket = makeBoundServer(zmq::socket_type::pub, kStatusPort);
-        sendInt32(socket, kStatusStarted);
-        const auto interval = std::chrono::milliseconds(runnerContext->timeout(kStatusIntervalMilliseconds));
-        for (;;) {
-            if (!waitWhileRunning(std::chrono::steady_clock::now() + interval))
-                break;
-            sendInt32(socket, kStatusAlive);
+        zmq::socket_t socket;
+        try {
+            socket = makeBoundServer(zmq::socket_type::pub, kStatusPort);
+        } catch (const zmq::error_t& error) {
+            // A port that cannot be bound is not tried again.
+            if (error.num() != ETERM)
+                sayError(error);
+            return;
         }
-        sendInt32(socket, kStatusStopping);
-    } catch (const zmq::error_t& error) {
-        if (error.num() != ETERM)
-            errorLine("ZeroMQ error: " + zmqErrorText(error) + " (status port " +
-                      std::to_string(kStatusPort + runnerContext->portOffset()) + ")");
+        const auto interval = std::chrono::milliseconds(runnerContext->timeout(kStatusIntervalMilliseconds));
+        // A status that could not be sent is said, and the next one goes out
+        // in its time: the editor hears a silence, not the end of the plug-in.
+        linkwaits::LoopRounds rounds(sayError);
+        const auto send = [&socket](std::int32_t status) {
+            return [&socket, status] {
+                sendInt32(socket, status);
+                return true;
+            };
+        };
+        if (rounds.run(send(kStatusStarted)))
+            rounds.loop([&] {
+                return waitWhileRunning(std::chrono::steady_clock::now() + interval) && send(kStatusAlive)();
+            });
+        rounds.run(send(kStatusStopping));
     } catch (const std::exception& error) {
         errorLine(std::string("Standard exception: ") + error.what());
     }

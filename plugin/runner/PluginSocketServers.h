@@ -12,7 +12,8 @@
 // - cancel server, REP on 5559: cancels the current run, int32 1.
 //
 // Each loops while runnerRunning is set and leaves its loop when the context
-// is shut down.
+// is shut down; any other ZeroMQ error is written to the standard error
+// stream and the loop goes on.
 #include <atomic>
 #include <cstdint>
 #include <string>

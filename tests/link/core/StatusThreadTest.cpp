@@ -6,6 +6,10 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
 
 #include "link/core/ServerStatusThread.h"
 #include "link/curve/LinkPorts.h"
@@ -192,6 +196,79 @@ TEST(StatusThread, AStrangePublisherIsNotHeard)
     EXPECT_EQ(closed.load(), 0);
     thread.requestStop();
     EXPECT_TRUE(thread.wait(2000));
+    publisher.close();
+}
+
+// A context with no socket left for the status thread (as when the program's
+// descriptors run short) keeps it from making its socket: it says so once,
+// however many rounds it tries, and once there is room again it follows the
+// plug-in as before.
+TEST(StatusThread, ASocketThatCannotBeMadeIsMadeOnceThereIsRoomAgain)
+{
+    // The context holds at most 1023 sockets, each with a descriptor of its
+    // own: the test needs that many and its own.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    constexpr rlim_t kNeeded = 1500;
+    if (limit.rlim_cur < kNeeded && limit.rlim_max >= kNeeded) {
+        limit.rlim_cur = kNeeded;
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    }
+    if (limit.rlim_cur < kNeeded)
+        GTEST_SKIP() << "the descriptor limit (" << limit.rlim_max << ") holds no full context";
+
+    const int offset = linktest::freePortOffset();
+    const LinkKeys keys = linktest::testKeys();
+    auto editor = linktest::makeSession(LinkSide::Editor, keys, offset, kTimePercent);
+    auto plugin = linktest::makeSession(LinkSide::Plugin, keys, offset);
+    zmq::socket_t publisher = plugin->makeServerSocket(zmq::socket_type::pub);
+    publisher.bind(plugin->endpoint(kStatusPort));
+    const auto publish = [&publisher](std::int32_t status) {
+        const std::int32_t raw = qToLittleEndian(status);
+        publisher.send(zmq::buffer(&raw, sizeof raw));
+    };
+
+    // Every socket the editor's context has left, taken.
+    constexpr std::size_t kMost = 2048;
+    std::vector<zmq::socket_t> taken;
+    try {
+        while (taken.size() < kMost)
+            taken.emplace_back(editor->context(), zmq::socket_type::pair);
+    } catch (const zmq::error_t& error) {
+        ASSERT_EQ(error.num(), EMFILE);
+    }
+    ASSERT_LT(taken.size(), kMost) << "the context never ran out of sockets";
+
+    testing::internal::CaptureStderr();
+    std::atomic<std::int32_t> state{kPluginLinkClosed};
+    ServerStatusThread thread(*editor, state);
+    thread.start();
+    // Rounds enough for several tries: the plug-in is not heard.
+    for (int i = 0; i < 40; ++i) {
+        publish(1);
+        std::this_thread::sleep_for(10ms);
+    }
+    const std::int32_t stateWithoutRoom = state.load();
+    taken.clear();
+    bool connected = false;
+    for (int i = 0; i < 300 && !connected; ++i) {
+        publish(1);
+        std::this_thread::sleep_for(10ms);
+        connected = state.load() == kPluginLinkConnected;
+    }
+    thread.requestStop();
+    const bool ended = thread.wait(2000);
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(stateWithoutRoom, kPluginLinkClosed);
+    EXPECT_TRUE(connected) << "the thread did not follow the plug-in once there was room: " << errors;
+    EXPECT_TRUE(ended);
+    const std::string line = "ZeroMQ error: " + std::string(zmq_strerror(EMFILE)) + " (errno: " +
+                             std::to_string(EMFILE) + ")\n";
+    std::size_t lines = 0;
+    for (std::size_t at = errors.find(line); at != std::string::npos; at = errors.find(line, at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << errors;
     publisher.close();
 }
 
