@@ -23,7 +23,9 @@ prints one line and succeeds when there is none.
 """
 import sys
 
-from program_objects import listed_files, listed_objects
+# The shared module leaves no compiled copy in the source tree.
+sys.dont_write_bytecode = True
+from program_objects import listed_files, listed_objects  # noqa: E402
 
 # The objects that make the waits.
 WAITING_OBJECTS = ("InterruptedWaits.cpp.o", "LinkWaits.cpp.o")

@@ -22,7 +22,9 @@ prints one line and succeeds when there is none.
 """
 import sys
 
-from program_objects import listed_files, listed_objects
+# The shared module leaves no compiled copy in the source tree.
+sys.dont_write_bytecode = True
+from program_objects import listed_files, listed_objects  # noqa: E402
 
 # The waits of a socket (link/curve/LinkWaits.h), mangled.
 SOCKET_WAITS = ("_ZN9linkwaits7receiveE", "_ZN9linkwaits4sendE", "_ZN9linkwaits4pollE")
