@@ -59,6 +59,11 @@ void readOnlyTickedOptionInputs(CatalogueNode& node, OptionValues& values, const
     readTickedInputs(node, values, layout, false);
 }
 
+void readEveryOptionInput(CatalogueNode& node, OptionValues& values, const OptionLayout& layout)
+{
+    readTickedInputs(node, values, layout, true);
+}
+
 std::vector<OutputDeclaration> optionOutputs(const OptionTable& table)
 {
     std::vector<OutputDeclaration> outputs;

@@ -60,6 +60,10 @@ void readTickedOptionInputs(CatalogueNode& node, OptionValues& values, const Opt
 // neither program, also when it is linked: its field keeps its value.
 void readOnlyTickedOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout);
 
+// Every input is read, ticked or not, in both programs; its check box sets
+// its field's flag.
+void readEveryOptionInput(CatalogueNode& node, OptionValues& values, const OptionLayout& layout);
+
 // The outputs a getter reads the table's fields into, one a field in table
 // order: each of its field's value type (its start value's, else its
 // input's), under the record's output key and caption (each by default the
