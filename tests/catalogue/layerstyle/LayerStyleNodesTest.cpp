@@ -4,6 +4,7 @@
 // editor without a host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <QJsonObject>
@@ -17,7 +18,9 @@
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
 #include "tests/catalogue/support/DescriptionFixture.h"
+#include "tests/catalogue/support/NeutralNodeDouble.h"
 #include "tests/catalogue/support/SidePatternLists.h"
+#include "tests/catalogue/support/SourceNodes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
 namespace {
@@ -291,6 +294,95 @@ TEST(LayerStyleCommandNodes, StyleCommandsAndBlendingSettersPlayTheirEvents)
              "'null' obj \n  'Lyr ' name \"Plain\"\n'T   ' Objc 'Lyr '\n"},
         },
         kDocument);
+}
+
+// Which option inputs a blending setter reads, in both programs, with every
+// option input linked to a source of its own that counts its reads: Set
+// Advanced Blending Options reads every option, ticked or not, and sends the
+// ticked ones; Set Layer Blend Channels reads and sends the ticked channels
+// alone; Set Layer Blend If Options reads its channel always and a value only
+// while it is ticked, an unticked one counting at its default.
+TEST(LayerStyleCommandNodes, BlendingSettersReadTheirTickedOptions)
+{
+    struct Case
+    {
+        const char* identifier;
+        // The option inputs by key, each linked to a source of the value.
+        std::vector<std::pair<std::string, NodeValue>> linked;
+        std::vector<std::string> ticked;
+        // The keys whose sources are read (once); the others are not read.
+        std::vector<std::string> read;
+        std::string descriptor;
+    };
+    const std::string plain = "'null' obj \n  'Lyr ' name \"Plain\"\n'T   ' Objc 'Lyr '\n";
+    const Case cases[] = {
+        {"SetAdvancedBlendingOptionsByName",
+         {{"knockout", I(2)},
+          {"blend_int", B(true)},
+          {"blend_clip", B(false)},
+          {"transp_shapes", B(false)},
+          {"layer_mask", B(true)},
+          {"vector_mask", B(true)}},
+         {"knockout", "blend_clip", "vector_mask"},
+         {"knockout", "blend_int", "blend_clip", "transp_shapes", "layer_mask", "vector_mask"},
+         plain + "  \"knockout\" enum \"knockout\" \"deep\"\n  \"blendClipped\" bool false\n"
+                 "  \"vectorMaskAsGlobalMask\" bool true\n"},
+        {"SetLayerBlendChannelsByName",
+         {{"red", B(true)}, {"green", B(false)}, {"blue", B(true)}, {"lightness", B(true)}, {"b", B(true)}},
+         {"red", "green", "lightness"},
+         {"red", "green", "lightness"},
+         plain + "  \"channelRestrictions\" VlLs\n    [0] enum 'Chnl' 'Lght'\n    [1] enum 'Chnl' 'Rd  '\n"},
+        {"SetLayerBlendIfOptionsByName",
+         {{"blend_if", I(3)},
+          {"src_layer_bl_min", I(40)},
+          {"src_layer_bl_max", I(30)},
+          {"src_layer_wh_min", I(9)},
+          {"dst_layer_bl_max", I(7)},
+          {"dst_layer_wh_min", I(200)},
+          {"dst_layer_wh_max", I(100)}},
+         {"src_layer_bl_min", "src_layer_bl_max", "dst_layer_wh_min", "dst_layer_wh_max"},
+         {"blend_if", "src_layer_bl_min", "src_layer_bl_max", "dst_layer_wh_min", "dst_layer_wh_max"},
+         plain + "  'Blnd' VlLs\n    [0] Objc 'Blnd'\n      'Chnl' obj \n        'Chnl' enumerated 'Chnl' 'Bl  '\n"
+                 "      'SrcB' long 30\n      'Srcl' long 30\n      'SrcW' long 255\n      'Srcm' long 255\n"
+                 "      'DstB' long 0\n      'Dstl' long 0\n      'DstW' long 200\n      'Dstt' long 200\n"},
+    };
+    const std::vector<NodeDescription> types = layerStyleNodeTypes();
+    for (const Case& c : cases) {
+        for (const NodeSide side : {NodeSide::Editor, NodeSide::Plugin}) {
+            SCOPED_TRACE(std::string(c.identifier) + (side == NodeSide::Editor ? " in the editor" : " in the plug-in"));
+            AsynchronousHost session;
+            std::string error;
+            ASSERT_TRUE(loadHostFixture(session.host(), kDocument, error)) << error;
+            NeutralNodeDouble setter(describedType(types, c.identifier));
+            setter.setSide(side);
+            const auto indexOf = [&](const std::string& key) {
+                const std::vector<ParameterDeclaration>& inputs = setter.description().parameters;
+                for (std::size_t i = 0; i < inputs.size(); ++i)
+                    if (inputs[i].key == key)
+                        return static_cast<int>(i);
+                ADD_FAILURE() << "no input " << key;
+                return 0;
+            };
+            ASSERT_TRUE(setter.setConstant(0, S("Plain")));
+            std::vector<int> reads(c.linked.size(), 0);
+            std::vector<std::unique_ptr<NeutralNodeDouble>> sources;
+            for (std::size_t i = 0; i < c.linked.size(); ++i) {
+                sources.push_back(
+                    std::make_unique<NeutralNodeDouble>(describeTestSourceNode(c.linked[i].second, &reads[i])));
+                setter.linkInput(indexOf(c.linked[i].first), *sources.back(), 0);
+            }
+            for (const std::string& key : c.ticked)
+                setter.setChecked(indexOf(key), true);
+            setter.execute(false);
+            EXPECT_EQ(setter.reports(), std::vector<OSErr>{noErr});
+            for (std::size_t i = 0; i < c.linked.size(); ++i) {
+                const std::string& key = c.linked[i].first;
+                const bool read = std::find(c.read.begin(), c.read.end(), key) != c.read.end();
+                EXPECT_EQ(reads[i], read ? 1 : 0) << key;
+            }
+            EXPECT_EQ(session.takePlayed(kEventSet, kDialogSilent), c.descriptor);
+        }
+    }
 }
 
 // The effect setters: the enabled state always, every other setting only
