@@ -19,7 +19,7 @@
 # outputs and files are single lower-case words ("name", "left"), only the
 # ids of more than one word ("deleteFrame") are compared; so it is for the
 # single-word keys of the inputs and outputs that the tables of option fields
-# in photoshop/ declare.
+# in photoshop/ declare, and for the single-word items of their lists.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -79,9 +79,11 @@ ids() {
         # So are the keys of the node inputs and outputs that a table of
         # option fields in photoshop/ declares beside the options they fill:
         # the key argument of a named input builder (integerInput(Field,
-        # "Caption:", "key")) and that of a record output("key").
+        # "Caption:", "key")), that of a record output("key") and the items
+        # of a list input (.options({"Gray", ..., "a", "b"})).
         next if $side == 0 && $id !~ /[A-Z]/
-          && ($before =~ /\b[a-z]\w*Input\(\s*[^,()]+,\s*"[^"]*",\s*$/ || $before =~ /\.output\(\s*$/);
+          && ($before =~ /\b[a-z]\w*Input\(\s*[^,()]+,\s*"[^"]*",\s*$/ || $before =~ /\.output\(\s*$/
+              || $before =~ /\.options\(\{[^{}()]*$/);
         print "$id\n";
       }
     }

@@ -454,16 +454,16 @@ void setBlending(MemHost& host)
         BlendChannelsOptions channels;
         channels.target = layer;
         for (int c = 0; c < kBlendChannelCount; ++c) {
-            channels.channels[c] = on;
-            channels.present[c] = true;
+            channels.boolean(c) = on;
+            channels.markSet(c);
         }
         EXPECT_EQ(PsSetLayerBlendChannels(channels, nullptr), noErr);
         AdvancedBlendingOptions options;
         options.target = layer;
-        options.blendInterior = options.blendClipped = options.transparencyShapes = on;
-        options.layerMaskHidesEffects = options.vectorMaskHidesEffects = on;
-        for (bool& present : options.present)
-            present = true;
+        for (int field = AdvancedBlendingOptions::BlendInterior; field < options.fieldCount(); ++field)
+            options.boolean(field) = on;
+        for (int field = 0; field < options.fieldCount(); ++field)
+            options.markSet(field);
         EXPECT_EQ(PsSetAdvancedBlendingOptions(false, options, nullptr), noErr);
     }
     host.clearPlays();

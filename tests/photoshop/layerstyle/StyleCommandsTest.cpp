@@ -161,10 +161,10 @@ TEST_F(StyleCommands, BlendingOptionsPlayTheirKeys)
          [](NodeInterface* n) {
              BlendChannelsOptions o;
              o.target = LayerTarget::byName("Styled");
-             o.present[1] = true;
-             o.channels[1] = false;
-             o.present[7] = true;
-             o.channels[7] = true;
+             o.markSet(BlendChannelsOptions::Green);
+             o.boolean(BlendChannelsOptions::Green) = false;
+             o.markSet(BlendChannelsOptions::Lightness);
+             o.boolean(BlendChannelsOptions::Lightness) = true;
              return PsSetLayerBlendChannels(o, n);
          },
          kEventSet, kDialogSilent,
@@ -174,9 +174,9 @@ TEST_F(StyleCommands, BlendingOptionsPlayTheirKeys)
          [](NodeInterface* n) {
              AdvancedBlendingOptions o;
              o.target = LayerTarget::byIndex(2);
-             o.knockout = 5;
-             o.present[0] = true;
-             o.blendInterior = true;
+             o.integer(AdvancedBlendingOptions::Knockout) = 5;
+             o.markSet(AdvancedBlendingOptions::Knockout);
+             o.boolean(AdvancedBlendingOptions::BlendInterior) = true;
              return PsSetAdvancedBlendingOptions(true, o, n);
          },
          kEventSet, kDialogDisplay,
@@ -191,11 +191,14 @@ TEST_F(StyleCommands, BlendingOptionsPlayTheirKeys)
          [](NodeInterface* n) {
              AdvancedBlendingOptions o;
              o.target = LayerTarget::byIdentifier(2);
-             o.knockout = 1;
-             o.blendClipped = true;
-             o.vectorMaskHidesEffects = true;
-             for (bool& p : o.present)
-                 p = true;
+             o.integer(AdvancedBlendingOptions::Knockout) = 1;
+             o.boolean(AdvancedBlendingOptions::BlendInterior) = false;
+             o.boolean(AdvancedBlendingOptions::BlendClipped) = true;
+             o.boolean(AdvancedBlendingOptions::TransparencyShapes) = false;
+             o.boolean(AdvancedBlendingOptions::LayerMaskHidesEffects) = false;
+             o.boolean(AdvancedBlendingOptions::VectorMaskHidesEffects) = true;
+             for (int field = 0; field < o.fieldCount(); ++field)
+                 o.markSet(field);
              return PsSetAdvancedBlendingOptions(false, o, n);
          },
          kEventSet, kDialogSilent,
@@ -206,13 +209,15 @@ TEST_F(StyleCommands, BlendingOptionsPlayTheirKeys)
          [](NodeInterface* n) {
              BlendIfOptions o;
              o.target = LayerTarget::byIndex(1);
-             o.channel = 10;
-             o.values[0] = 40;
-             o.values[1] = 30;
-             o.present[0] = o.present[1] = true;
-             o.values[6] = 200;
-             o.values[7] = 100;
-             o.present[6] = o.present[7] = true;
+             o.integer(BlendIfOptions::Channel) = 10;
+             o.integer(BlendIfOptions::ThisBlackMin) = 40;
+             o.integer(BlendIfOptions::ThisBlackMax) = 30;
+             o.markSet(BlendIfOptions::ThisBlackMin);
+             o.markSet(BlendIfOptions::ThisBlackMax);
+             o.integer(BlendIfOptions::UnderlyingWhiteMin) = 200;
+             o.integer(BlendIfOptions::UnderlyingWhiteMax) = 100;
+             o.markSet(BlendIfOptions::UnderlyingWhiteMin);
+             o.markSet(BlendIfOptions::UnderlyingWhiteMax);
              return PsSetLayerBlendIfOptions(false, o, n);
          },
          kEventSet, kDialogSilent,
@@ -223,11 +228,11 @@ TEST_F(StyleCommands, BlendingOptionsPlayTheirKeys)
         {"blend if: an absent maximum counts with 0; channel 11 is gray",
          [](NodeInterface* n) {
              BlendIfOptions o;
-             o.channel = 11;
-             o.values[0] = 40;
-             o.present[0] = true;
-             o.values[3] = 100;
-             o.present[3] = true;
+             o.integer(BlendIfOptions::Channel) = 11;
+             o.integer(BlendIfOptions::ThisBlackMin) = 40;
+             o.markSet(BlendIfOptions::ThisBlackMin);
+             o.integer(BlendIfOptions::ThisWhiteMax) = 100;
+             o.markSet(BlendIfOptions::ThisWhiteMax);
              return PsSetLayerBlendIfOptions(true, o, n);
          },
          kEventSet, kDialogDisplay,
@@ -252,53 +257,55 @@ TEST_F(StyleCommands, BlendingReadersReadWhatTheSettersWrote)
     RecordingNode node;
     BlendChannelsOptions channels;
     channels.target = LayerTarget::byIndex(2);
-    channels.present[8] = true;
-    channels.channels[8] = true;
+    channels.markSet(BlendChannelsOptions::A);
+    channels.boolean(BlendChannelsOptions::A) = true;
     ASSERT_EQ(PsSetLayerBlendChannels(channels, &node), noErr);
     BlendChannelsOptions read;
     read.target = LayerTarget::byName("Plain");
     ASSERT_EQ(PsGetLayerBlendChannels(read), noErr);
     for (int c = 0; c < kBlendChannelCount; ++c)
-        EXPECT_EQ(read.channels[c], c == 8) << c;
+        EXPECT_EQ(read.boolean(c), c == BlendChannelsOptions::A) << c;
     read.target = LayerTarget::byIndex(1);
     ASSERT_EQ(PsGetLayerBlendChannels(read), noErr);
-    EXPECT_TRUE(read.channels[0] && read.channels[1] && read.channels[2] && !read.channels[8]);
+    EXPECT_TRUE(read.boolean(BlendChannelsOptions::Red) && read.boolean(BlendChannelsOptions::Green) &&
+                read.boolean(BlendChannelsOptions::Blue) && !read.boolean(BlendChannelsOptions::A));
     read.target = LayerTarget::current();
     EXPECT_EQ(PsGetLayerBlendChannels(read), kErrBWer) << "no restrictions to read";
 
     AdvancedBlendingOptions set;
     set.target = LayerTarget::byIndex(1);
-    set.knockout = 2;
-    set.transparencyShapes = true;
-    set.present[0] = set.present[3] = true;
+    set.integer(AdvancedBlendingOptions::Knockout) = 2;
+    set.boolean(AdvancedBlendingOptions::TransparencyShapes) = true;
+    set.markSet(AdvancedBlendingOptions::Knockout);
+    set.markSet(AdvancedBlendingOptions::TransparencyShapes);
     ASSERT_EQ(PsSetAdvancedBlendingOptions(false, set, &node), noErr);
     AdvancedBlendingOptions got;
     got.target = LayerTarget::byIdentifier(1);
     ASSERT_EQ(PsGetAdvancedBlendingOptions(got), noErr);
-    EXPECT_EQ(got.knockout, 2);
-    EXPECT_TRUE(got.transparencyShapes);
+    EXPECT_EQ(got.integer(AdvancedBlendingOptions::Knockout), 2);
+    EXPECT_TRUE(got.boolean(AdvancedBlendingOptions::TransparencyShapes));
     // The options nothing set are there too, at the image editor's defaults.
     for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(got.present[i]) << i;
-    EXPECT_FALSE(got.blendInterior);
-    EXPECT_TRUE(got.blendClipped);
-    EXPECT_FALSE(got.layerMaskHidesEffects);
-    EXPECT_FALSE(got.vectorMaskHidesEffects);
+        EXPECT_TRUE(got.isSet(i)) << i;
+    EXPECT_FALSE(got.boolean(AdvancedBlendingOptions::BlendInterior));
+    EXPECT_TRUE(got.boolean(AdvancedBlendingOptions::BlendClipped));
+    EXPECT_FALSE(got.boolean(AdvancedBlendingOptions::LayerMaskHidesEffects));
+    EXPECT_FALSE(got.boolean(AdvancedBlendingOptions::VectorMaskHidesEffects));
     AdvancedBlendingOptions untouched;
     untouched.target = LayerTarget::byName("Plain");
-    untouched.knockout = 7;
+    untouched.integer(AdvancedBlendingOptions::Knockout) = 7;
     ASSERT_EQ(PsGetAdvancedBlendingOptions(untouched), noErr);
-    EXPECT_EQ(untouched.knockout, 0) << "no knockout";
-    EXPECT_TRUE(untouched.present[0]);
+    EXPECT_EQ(untouched.integer(AdvancedBlendingOptions::Knockout), 0) << "no knockout";
+    EXPECT_TRUE(untouched.isSet(AdvancedBlendingOptions::Knockout));
 
     // Every switch on: the host keeps each under the key the setter wrote,
     // and the reader reads each back.
     AdvancedBlendingOptions on;
     on.target = LayerTarget::byName("Plain");
-    on.blendInterior = on.blendClipped = on.transparencyShapes = true;
-    on.layerMaskHidesEffects = on.vectorMaskHidesEffects = true;
-    for (int i = 1; i < 6; ++i)
-        on.present[i] = true;
+    for (int i = 1; i < 6; ++i) {
+        on.boolean(i) = true;
+        on.markSet(i);
+    }
     ASSERT_EQ(PsSetAdvancedBlendingOptions(false, on, &node), noErr);
     for (const char* key :
          {"blendInterior", "blendClipped", "transparencyShapesLayer", "layerMaskAsGlobalMask", "vectorMaskAsGlobalMask"}) {
@@ -310,12 +317,15 @@ TEST_F(StyleCommands, BlendingReadersReadWhatTheSettersWrote)
     AdvancedBlendingOptions readOn;
     readOn.target = LayerTarget::byName("Plain");
     ASSERT_EQ(PsGetAdvancedBlendingOptions(readOn), noErr);
-    EXPECT_TRUE(readOn.blendInterior && readOn.blendClipped && readOn.transparencyShapes &&
-                readOn.layerMaskHidesEffects && readOn.vectorMaskHidesEffects);
+    EXPECT_TRUE(readOn.boolean(AdvancedBlendingOptions::BlendInterior) &&
+                readOn.boolean(AdvancedBlendingOptions::BlendClipped) &&
+                readOn.boolean(AdvancedBlendingOptions::TransparencyShapes) &&
+                readOn.boolean(AdvancedBlendingOptions::LayerMaskHidesEffects) &&
+                readOn.boolean(AdvancedBlendingOptions::VectorMaskHidesEffects));
     // No knockout was set on Plain: it answers none.
-    EXPECT_EQ(readOn.knockout, 0);
+    EXPECT_EQ(readOn.integer(AdvancedBlendingOptions::Knockout), 0);
     for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(readOn.present[i]) << i;
+        EXPECT_TRUE(readOn.isSet(i)) << i;
 
     got.target = LayerTarget{3, -1, -1, {}};
     const int gets = host->callCount(HostCall::ControlGet);
