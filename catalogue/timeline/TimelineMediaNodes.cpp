@@ -3,9 +3,8 @@
 // duplicated, deleted or given its volume, fades and muting, and the
 // selected clips given a pan, zoom and rotation. The two partial setters send
 // only their ticked properties, and nothing at all with none ticked.
-#include <limits>
-
 #include "base/catalogue/NodeRows.h"
+#include "catalogue/commandkit/OptionInputs.h"
 #include "catalogue/timeline/StringIdCommands.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "photoshop/timeline/TimelineQueries.h"
@@ -15,8 +14,6 @@
 inline namespace timelineMediaFamily {
 
 namespace {
-
-constexpr double kHighest = std::numeric_limits<double>::max();
 
 enum FileInput
 {
@@ -156,31 +153,22 @@ const StringIdCommand kAudioClipCommands[] = {
      "Executes the \"Delete Audio Clip\" command from the Timeline menu."},
 };
 
-enum AudioInput
-{
-    Volume,
-    FadeIn,
-    FadeOut,
-    MuteAudio,
-};
+// The inputs of the two partial setters are their options' fields in table
+// order, each ticked one read, in both programs; an unticked one is read in
+// neither. Timeline Make Motion's Resize to Fill Canvas, last and without
+// a check box, is always read.
+const OptionLayout kOptionInputs = {0};
+const OptionLayout kMotionTicked = {
+    ClipMotion::PanAngle,
+    {ClipMotion::PanAngle, ClipMotion::ZoomDirection, ClipMotion::ZoomOrigin, ClipMotion::Rotation}};
+const OptionLayout kMotionFillCanvas = {ClipMotion::FillCanvas, {ClipMotion::FillCanvas}};
 
 // The frame rate is read first, whatever is ticked: a failed read is the
 // node's result and nothing is sent, so no fade goes out without a rate.
 void Execute_SetAudioClipPropertiesNode(CatalogueNode& node, bool)
 {
     AudioClipProperties p;
-    p.setVolume = node.isInputChecked(Volume);
-    if (p.setVolume)
-        p.volumePercent = node.inputOr(Volume, 100.0);
-    p.setFadeIn = node.isInputChecked(FadeIn);
-    if (p.setFadeIn)
-        p.fadeInSeconds = node.inputOr(FadeIn, 0.0);
-    p.setFadeOut = node.isInputChecked(FadeOut);
-    if (p.setFadeOut)
-        p.fadeOutSeconds = node.inputOr(FadeOut, 0.0);
-    p.setMuted = node.isInputChecked(MuteAudio);
-    if (p.setMuted)
-        p.muted = node.inputOr(MuteAudio, false);
+    readOnlyTickedOptionInputs(node, p, kOptionInputs);
     double framesPerSecond = 0.0;
     if (const OSErr e = PsGetTimelineFrameRate(framesPerSecond)) {
         node.reportExecuted(e);
@@ -193,56 +181,18 @@ NodeDescription describeSetAudioClipProperties()
 {
     NodeDescription d = describeCommandNode(Execute_SetAudioClipPropertiesNode, "Set Audio Clip Properties",
                                             "SetAudioClipProperties", false);
-    d.addParameter(decimalInput(Volume, "Volume:", "volume")
-                       .byDefault(100.0)
-                       .range(0.0, 200.0)
-                       .step(1.0)
-                       .units(" %")
-                       .checkable());
-    d.addParameter(decimalInput(FadeIn, "Fade In:", "fade_in")
-                       .byDefault(0.0)
-                       .range(0.0, kHighest)
-                       .step(1.0)
-                       .units(" s")
-                       .checkable());
-    d.addParameter(decimalInput(FadeOut, "Fade Out:", "fade_out")
-                       .byDefault(0.0)
-                       .range(0.0, kHighest)
-                       .step(1.0)
-                       .units(" s")
-                       .checkable());
-    d.addParameter(booleanInput(MuteAudio, "Mute Audio:", "mute_audio").checkable());
+    addOptionInputs(d, AudioClipProperties::table(), kOptionInputs);
     d.setHelp("Set Audio Clip Properties",
               "Updates audio clip properties for the selected audio clip.<br>Use "
               "<b>Volume</b>, <b>Fade In</b>, and <b>Fade Out</b> to set the options.");
     return d;
 }
 
-enum MotionInput
-{
-    PanAngle,
-    ZoomDirection,
-    ZoomFrom,
-    Rotate,
-    FillCanvas,
-};
-
 void Execute_TimelineMakeMotionNode(CatalogueNode& node, bool)
 {
     ClipMotion m;
-    m.setPan = node.isInputChecked(PanAngle);
-    if (m.setPan)
-        m.panAngle = node.inputOr(PanAngle, 0.0);
-    m.setZoom = node.isInputChecked(ZoomDirection);
-    if (m.setZoom)
-        m.zoomDirection = node.inputOr(ZoomDirection, std::int32_t(0));
-    m.setZoomOrigin = node.isInputChecked(ZoomFrom);
-    if (m.setZoomOrigin)
-        m.zoomOrigin = node.inputOr(ZoomFrom, std::int32_t(0));
-    m.setRotation = node.isInputChecked(Rotate);
-    if (m.setRotation)
-        m.rotation = node.inputOr(Rotate, std::int32_t(0));
-    m.fillCanvas = node.inputOr(FillCanvas, true);
+    readOnlyTickedOptionInputs(node, m, kMotionTicked);
+    readOptionInputs(node, m, kMotionFillCanvas);
     PsSetClipMotionProperties(m, &node);
 }
 
@@ -250,22 +200,7 @@ NodeDescription describeMakeMotion()
 {
     NodeDescription d = describeCommandNode(Execute_TimelineMakeMotionNode, "Timeline Make Motion",
                                             "TimelineMakeMotion", false);
-    d.addParameter(decimalInput(PanAngle, "Pan:", "pan_angle")
-                       .byDefault(0.0)
-                       .range(-360.0, 360.0)
-                       .step(1.0)
-                       .checkable());
-    d.addParameter(
-        listInput(ZoomDirection, "Zoom:", "zoom_dir").options({"Zoom In", "Zoom Out"}).checkable());
-    d.addParameter(listInput(ZoomFrom, "Zoom From:", "zoom_from")
-                       .options({"Top-Left", "Top", "Top-Right", "Left", "Center", "Right", "Bottom-Left",
-                                 "Bottom", "Bottom-Right"})
-                       .separatorsAt({3, 7})
-                       .byDefault(4)
-                       .checkable());
-    d.addParameter(
-        listInput(Rotate, "Rotate:", "rotate").options({"Clockwise", "Counter Clockwise"}).checkable());
-    d.addParameter(booleanInput(FillCanvas, "Resize to Fill Canvas:", "fill_canvas").byDefault(true));
+    addOptionInputs(d, ClipMotion::table(), kOptionInputs);
     d.setHelp("Timeline Make Motion",
               "Adds motion to the selected clips.<br>Use <b>Pan</b>, <b>Zoom</b>, and "
               "<b>Zoom From</b> to set the options.");

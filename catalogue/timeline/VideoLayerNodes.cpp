@@ -2,10 +2,9 @@
 // edits of the selected video layer, its footage replaced or interpreted,
 // and altered video shown or hidden. The frame edits play one event by its
 // text id, without descriptor or dialog.
-#include <limits>
-
 #include "base/catalogue/NodeFlags.h"
 #include "base/catalogue/NodeRows.h"
+#include "catalogue/commandkit/OptionInputs.h"
 #include "catalogue/timeline/StringIdCommands.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "photoshop/core/BuilderGuard.h"
@@ -78,37 +77,27 @@ const StringIdCommand kRestores[] = {
      "Executes the Layer > Video Layers > Reload Frame menu command for the selected video layer."},
 };
 
-enum InterpretInput
-{
-    AlphaChannel,
-    MatteColor,
-    Deinterlace,
-    DeinterlaceUse,
-    DeinterlaceMethod,
-    FrameRate,
-    Profile,
-    ConvertContent,
-    MuteAudio,
-};
+// Interpret Footage's inputs are its options' fields in table order; the
+// frame rate and the profile, between the others, are read only when
+// ticked, in both programs, and otherwise go unset at 30.0 and the empty
+// text. Every other input is read, in input order.
+const OptionLayout kInterpretInputs = {0};
+const OptionLayout kInterpretBeforeFrameRate = {
+    FootageInterpretation::AlphaMode,
+    {FootageInterpretation::AlphaMode, FootageInterpretation::MatteColor, FootageInterpretation::Deinterlace,
+     FootageInterpretation::UseField, FootageInterpretation::Method}};
+const OptionLayout kInterpretTicked = {FootageInterpretation::FrameRate,
+                                       {FootageInterpretation::FrameRate, FootageInterpretation::Profile}};
+const OptionLayout kInterpretAfterProfile = {
+    FootageInterpretation::ConvertEditedFrames,
+    {FootageInterpretation::ConvertEditedFrames, FootageInterpretation::MuteAudio}};
 
-// Frame rate and profile are read only when checked; otherwise 30.0 and the
-// empty text go unset.
 void Execute_InterpretFootageNode(CatalogueNode& node, bool)
 {
     FootageInterpretation o;
-    o.alphaMode = node.inputOr(AlphaChannel, std::int32_t(0));
-    o.matteColor = node.inputOr(MatteColor, Color(0, 0, 0));
-    o.deinterlace = node.inputOr(Deinterlace, false);
-    o.field = node.inputOr(DeinterlaceUse, std::int32_t(0));
-    o.method = node.inputOr(DeinterlaceMethod, std::int32_t(0));
-    o.setFrameRate = node.isInputChecked(FrameRate);
-    if (o.setFrameRate)
-        o.frameRate = node.inputOr(FrameRate, 30.0);
-    o.setProfile = node.isInputChecked(Profile);
-    if (o.setProfile)
-        o.profile = node.inputOr(Profile, std::string());
-    o.convertEditedFrames = node.inputOr(ConvertContent, false);
-    o.muteAudio = node.inputOr(MuteAudio, false);
+    readOptionInputs(node, o, kInterpretBeforeFrameRate);
+    readOnlyTickedOptionInputs(node, o, kInterpretTicked);
+    readOptionInputs(node, o, kInterpretAfterProfile);
     PsInterpretFootage(node.dialogValue() != 0, o, &node);
 }
 
@@ -116,23 +105,7 @@ NodeDescription describeInterpretFootage()
 {
     NodeDescription d =
         describeCommandNode(Execute_InterpretFootageNode, "Interpret Footage", "InterpretFootage", true);
-    d.addParameter(listInput(AlphaChannel, "Alpha Channel:", "alpha_channel")
-                       .options({"Ignore", "Straight - Unmatted", "Premultiplied - Matte"}));
-    d.addParameter(
-        colorInput(MatteColor, "Alpha Channel Matte Color:", "alpha_matte_color").byDefault(Color(0, 0, 0)));
-    d.addParameter(booleanInput(Deinterlace, "De-Interlace:", "deinterlace"));
-    d.addParameter(listInput(DeinterlaceUse, "Use:", "deint_use").options({"Upper Field", "Lower Field"}));
-    d.addParameter(listInput(DeinterlaceMethod, "Method:", "deint_method")
-                       .options({"Duplication", "Interpolation"})
-                       .byDefault(1));
-    d.addParameter(decimalInput(FrameRate, "Frame Rate:", "frame_rate")
-                       .byDefault(30.0)
-                       .range(1.0, std::numeric_limits<double>::max())
-                       .step(1.0)
-                       .checkable());
-    d.addParameter(stringInput(Profile, "Profile:", "profile").checkable());
-    d.addParameter(booleanInput(ConvertContent, "Convert Edited Frame Content:", "convert_content"));
-    d.addParameter(booleanInput(MuteAudio, "Mute Audio:", "mute"));
+    addOptionInputs(d, FootageInterpretation::table(), kInterpretInputs);
     d.setHelp("Interpret Footage", "Executes the Layer > Video Layers > Interpret Footage... menu command "
                                    "for the selected video layer.");
     return d;

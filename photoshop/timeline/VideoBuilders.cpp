@@ -1,7 +1,9 @@
 #include "photoshop/timeline/VideoBuilders.h"
 
 #include <cmath>
+#include <limits>
 
+#include "base/catalogue/InputDeclaration.h"
 #include "base/catalogue/Int32Arithmetic.h"
 #include "photoshop/core/Auto_Handle.h"
 #include "photoshop/core/Auto_PIActionList.h"
@@ -39,6 +41,17 @@ OSErr playFileList(const char* event, bool dialog, const std::string& filePath, 
         });
         w.putList(kKeyFileList, files);
     });
+}
+
+// A fade's length in seconds, from 0 up, with its check box.
+ParameterDeclaration fadeInput(int field, const char* caption, const char* key)
+{
+    return decimalInput(field, caption, key)
+        .byDefault(0.0)
+        .range(0.0, std::numeric_limits<double>::max())
+        .step(1.0)
+        .units(" s")
+        .checkable();
 }
 
 // A fade as a timecode: the whole seconds and the frames of the rest.
@@ -87,29 +100,60 @@ OSErr PsReplaceFootage(bool dialog, const std::string& filePath, NodeInterface* 
     return playFile("replaceFootage", dialog, filePath, node);
 }
 
+using Interpretation = FootageInterpretation;
+using Audio = AudioClipProperties;
+using Motion = ClipMotion;
+
+const OptionTable& FootageInterpretation::table()
+{
+    // The alpha mode, the field and the method are enumerations written by
+    // hand. The method starts at 0 (duplication), the value a failed read
+    // falls back to, not at its input's default.
+    static const OptionTable fields = {
+        {listInput(AlphaMode, "Alpha Channel:", "alpha_channel")
+             .options({"Ignore", "Straight - Unmatted", "Premultiplied - Matte"})},
+        {colorInput(MatteColor, "Alpha Channel Matte Color:", "alpha_matte_color").byDefault(Color(0, 0, 0)),
+         "premultipliedColor"},
+        {booleanInput(Deinterlace, "De-Interlace:", "deinterlace")},
+        {listInput(UseField, "Use:", "deint_use").options({"Upper Field", "Lower Field"})},
+        {listInput(Method, "Method:", "deint_method").options({"Duplication", "Interpolation"}).byDefault(1),
+         DescriptorTypeID(0), std::int32_t(0)},
+        {decimalInput(FrameRate, "Frame Rate:", "frame_rate")
+             .byDefault(30.0)
+             .range(1.0, std::numeric_limits<double>::max())
+             .step(1.0)
+             .checkable(),
+         kIdFrameRate},
+        {stringInput(Profile, "Profile:", "profile").checkable(), "profile"},
+        {booleanInput(ConvertEditedFrames, "Convert Edited Frame Content:", "convert_content"),
+         "colorConvertAlterations"},
+        {booleanInput(MuteAudio, "Mute Audio:", "mute"), "muteVideo"},
+    };
+    return fields;
+}
+
 OSErr PsInterpretFootage(bool dialog, const FootageInterpretation& o, NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(kIdInterpretFootage, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putInteger(kKeyVersion, 1);
-        if (o.alphaMode == 1) {
+        const std::int32_t alphaMode = o.integer(Interpretation::AlphaMode);
+        if (alphaMode == 1) {
             w.putEnumerated("interpretAlpha", "alphaInterpretation", "straight");
-        } else if (o.alphaMode == 2) {
+        } else if (alphaMode == 2) {
             w.putEnumerated("interpretAlpha", "alphaInterpretation", "premultipliedColor");
-            w.putRgbColor("premultipliedColor", o.matteColor);
+            o.putField(w, Interpretation::MatteColor);
         } else {
             w.putEnumerated("interpretAlpha", "alphaInterpretation", fourCharCode("Ignr"));
         }
-        if (o.deinterlace) {
-            w.putEnumerated("useField", "videoField", o.field == 1 ? fourCharCode("Lwr ") : fourCharCode("Upr "));
+        if (o.boolean(Interpretation::Deinterlace)) {
+            const bool lower = o.integer(Interpretation::UseField) == 1;
+            w.putEnumerated("useField", "videoField", lower ? fourCharCode("Lwr ") : fourCharCode("Upr "));
             w.putEnumerated("deinterlaceMethod", "deinterlaceMethod",
-                            o.method == 1 ? DescriptorKey(fourCharCode("Intr")) : DescriptorKey("duplication"));
+                            o.integer(Interpretation::Method) == 1 ? DescriptorKey(fourCharCode("Intr"))
+                                                                   : DescriptorKey("duplication"));
         }
-        if (o.setFrameRate)
-            w.putFloat(kIdFrameRate, o.frameRate);
-        if (o.setProfile)
-            w.putString("profile", o.profile);
-        w.putBoolean("colorConvertAlterations", o.convertEditedFrames);
-        w.putBoolean("muteVideo", o.muteAudio);
+        o.putFields(w, {Interpretation::FrameRate, Interpretation::Profile}, true);
+        o.putFields(w, {Interpretation::ConvertEditedFrames, Interpretation::MuteAudio});
     });
 }
 
@@ -165,40 +209,83 @@ OSErr PsAddTimelineTransition(std::int32_t kind, const Color& color, std::int32_
     });
 }
 
+const OptionTable& AudioClipProperties::table()
+{
+    // The volume is a unit float and the fades are timecodes, written by hand.
+    static const OptionTable fields = {
+        {decimalInput(Volume, "Volume:", "volume")
+             .byDefault(100.0)
+             .range(0.0, 200.0)
+             .step(1.0)
+             .units(" %")
+             .checkable()},
+        {fadeInput(FadeIn, "Fade In:", "fade_in")},
+        {fadeInput(FadeOut, "Fade Out:", "fade_out")},
+        {booleanInput(Muted, "Mute Audio:", "mute_audio").checkable(), "muted"},
+    };
+    return fields;
+}
+
 OSErr PsSetAudioClipProperties(const AudioClipProperties& p, double framesPerSecond, NodeInterface* node)
 {
-    if (!p.setMuted && !p.setVolume && !p.setFadeIn && !p.setFadeOut) {
+    if (!p.anySet(0, p.fieldCount())) {
         ReportToNode(node, noErr);
         return noErr;
     }
     return PlayWritten<BuilderGuard::Whole>("setAudioClipProperties", kDialogSilent, node, [&](DescriptorWriter& w) {
-        if (p.setMuted)
-            w.putBoolean("muted", p.muted);
-        if (p.setVolume)
-            w.putUnitFloat("volume", kUnitPercent, p.volumePercent);
-        if (p.setFadeIn)
-            putFade(w, "fadeIn", p.fadeInSeconds, framesPerSecond);
-        if (p.setFadeOut)
-            putFade(w, "fadeOut", p.fadeOutSeconds, framesPerSecond);
+        p.putField(w, Audio::Muted, true);
+        if (p.isSet(Audio::Volume))
+            w.putUnitFloat("volume", kUnitPercent, p.decimal(Audio::Volume));
+        if (p.isSet(Audio::FadeIn))
+            putFade(w, "fadeIn", p.decimal(Audio::FadeIn), framesPerSecond);
+        if (p.isSet(Audio::FadeOut))
+            putFade(w, "fadeOut", p.decimal(Audio::FadeOut), framesPerSecond);
     });
+}
+
+const OptionTable& ClipMotion::table()
+{
+    // The pan is a unit float and the zoom, origin and rotation enumerations,
+    // written by hand. The origin starts at 0 (the top left), the value a
+    // failed read falls back to, not at its input's default (the centre).
+    static const OptionTable fields = {
+        {decimalInput(PanAngle, "Pan:", "pan_angle")
+             .byDefault(0.0)
+             .range(-360.0, 360.0)
+             .step(1.0)
+             .checkable()},
+        {listInput(ZoomDirection, "Zoom:", "zoom_dir").options({"Zoom In", "Zoom Out"}).checkable()},
+        {listInput(ZoomOrigin, "Zoom From:", "zoom_from")
+             .options({"Top-Left", "Top", "Top-Right", "Left", "Center", "Right", "Bottom-Left", "Bottom",
+                       "Bottom-Right"})
+             .separatorsAt({3, 7})
+             .byDefault(4)
+             .checkable(),
+         DescriptorTypeID(0), std::int32_t(0)},
+        {listInput(Rotation, "Rotate:", "rotate").options({"Clockwise", "Counter Clockwise"}).checkable()},
+        {booleanInput(FillCanvas, "Resize to Fill Canvas:", "fill_canvas").byDefault(true), "fillCanvas"},
+    };
+    return fields;
 }
 
 OSErr PsSetClipMotionProperties(const ClipMotion& m, NodeInterface* node)
 {
-    if (!m.setPan && !m.setZoom && !m.setZoomOrigin && !m.setRotation) {
+    if (!m.anySet(Motion::PanAngle, Motion::FillCanvas - Motion::PanAngle)) {
         ReportToNode(node, noErr);
         return noErr;
     }
     return PlayWritten<BuilderGuard::Whole>("setClipMotionProperties", kDialogSilent, node, [&](DescriptorWriter& w) {
-        if (m.setPan)
-            w.putUnitFloat("panAngle", kUnitAngle, m.panAngle);
-        if (m.setZoom)
+        if (m.isSet(Motion::PanAngle))
+            w.putUnitFloat("panAngle", kUnitAngle, m.decimal(Motion::PanAngle));
+        if (m.isSet(Motion::ZoomDirection))
             w.putEnumerated("zoomDirection", "inOut",
-                            m.zoomDirection == 0 ? DescriptorKey(fourCharCode("In  ")) : DescriptorKey("out"));
-        if (m.setZoomOrigin)
-            w.putEnumerated("zoomOrigin", "quadAnchor", zoomOriginOf(m.zoomOrigin));
-        if (m.setRotation)
-            w.putEnumerated("rotationDirection", "clockDir", m.rotation == 0 ? "clockwise" : "counterclockwise");
-        w.putBoolean("fillCanvas", m.fillCanvas);
+                            m.integer(Motion::ZoomDirection) == 0 ? DescriptorKey(fourCharCode("In  "))
+                                                                  : DescriptorKey("out"));
+        if (m.isSet(Motion::ZoomOrigin))
+            w.putEnumerated("zoomOrigin", "quadAnchor", zoomOriginOf(m.integer(Motion::ZoomOrigin)));
+        if (m.isSet(Motion::Rotation))
+            w.putEnumerated("rotationDirection", "clockDir",
+                            m.integer(Motion::Rotation) == 0 ? "clockwise" : "counterclockwise");
+        m.putField(w, Motion::FillCanvas);
     });
 }

@@ -14,28 +14,38 @@
 
 #include "base/catalogue/NodeInterface.h"
 #include "base/values/Color.h"
+#include "photoshop/core/OptionFields.h"
 
 // "addVideoLayer" and "replaceFootage" of the file at filePath (UTF-8).
 OSErr PsAddVideoLayer(bool dialog, const std::string& filePath, NodeInterface* node);
 OSErr PsReplaceFootage(bool dialog, const std::string& filePath, NodeInterface* node);
 
-// alphaMode 1 straight, 2 premultiplied with the matte colour, any other
-// ignore; field 1 the lower field, any other the upper; method 1
-// interpolation, any other duplication. The frame rate and the profile go
-// only when their flags are set; field and method only with deinterlace.
-struct FootageInterpretation
+// The footage's interpretation, its values by index over its table of field
+// records (photoshop/core/OptionFields.h), numbered by Field in the order of
+// Interpret Footage's inputs. AlphaMode 1 straight, 2 premultiplied with the
+// matte colour, any other ignore; UseField 1 the lower field, any other the
+// upper; Method 1 interpolation, any other duplication. The frame rate and
+// the profile go only when their fields are set; the field and the method
+// only with De-Interlace.
+class FootageInterpretation : public OptionValues
 {
-    std::int32_t alphaMode = 0;
-    Color matteColor = Color(0, 0, 0);
-    bool deinterlace = false;
-    std::int32_t field = 0;
-    std::int32_t method = 0;
-    bool setFrameRate = false;
-    double frameRate = 30.0;
-    bool setProfile = false;
-    std::string profile;
-    bool convertEditedFrames = false;
-    bool muteAudio = false;
+public:
+    enum Field
+    {
+        AlphaMode,
+        MatteColor,
+        Deinterlace,
+        UseField,
+        Method,
+        FrameRate,
+        Profile,
+        ConvertEditedFrames,
+        MuteAudio
+    };
+    static const OptionTable& table();
+    FootageInterpretation()
+        : OptionValues(table())
+    {}
 };
 OSErr PsInterpretFootage(bool dialog, const FootageInterpretation& options, NodeInterface* node);
 
@@ -55,36 +65,48 @@ OSErr PsMakeVideoGroup(bool dialog, const std::string& name, double opacityPerce
 OSErr PsAddTimelineTransition(std::int32_t kind, const Color& color, std::int32_t placement, std::int32_t frame,
                               std::int32_t seconds, std::int32_t minutes, std::int32_t hours, NodeInterface* node);
 
-// Only the properties whose flag is set go; with none set the node hears 0
-// and nothing is played. A fade goes as whole seconds and the frames of the
-// rest at framesPerSecond.
-struct AudioClipProperties
+// The properties of the selected audio clips by index over their table, in
+// the order of Set Audio Clip Properties' inputs. Only the set fields go;
+// with none set the node hears 0 and nothing is played. A fade goes as whole
+// seconds and the frames of the rest at framesPerSecond.
+class AudioClipProperties : public OptionValues
 {
-    bool setVolume = false;
-    double volumePercent = 100.0;
-    bool setFadeIn = false;
-    double fadeInSeconds = 0.0;
-    bool setFadeOut = false;
-    double fadeOutSeconds = 0.0;
-    bool setMuted = false;
-    bool muted = false;
+public:
+    enum Field
+    {
+        Volume,
+        FadeIn,
+        FadeOut,
+        Muted
+    };
+    static const OptionTable& table();
+    AudioClipProperties()
+        : OptionValues(table())
+    {}
 };
 OSErr PsSetAudioClipProperties(const AudioClipProperties& properties, double framesPerSecond, NodeInterface* node);
 
-// zoomDirection 0 in, any other out; zoomOrigin 0..8 the anchors of a 3 by
-// 3 grid row by row, any other the centre; rotation 0 clockwise, any other
-// counterclockwise. With none of pan, zoom, origin and rotation set the node
-// hears 0 and nothing is played; fillCanvas goes with any of them.
-struct ClipMotion
+// The motion of the selected clips by index over its table, in the order of
+// Timeline Make Motion's inputs. ZoomDirection 0 in, any other out;
+// ZoomOrigin 0..8 the anchors of a 3 by 3 grid row by row, any other the
+// centre; Rotation 0 clockwise, any other counterclockwise. Only the set
+// fields of the pan, zoom, origin and rotation go; with none of them set the
+// node hears 0 and nothing is played. FillCanvas, never flagged, goes with
+// any of them.
+class ClipMotion : public OptionValues
 {
-    bool setPan = false;
-    double panAngle = 0.0;
-    bool setZoom = false;
-    std::int32_t zoomDirection = 0;
-    bool setZoomOrigin = false;
-    std::int32_t zoomOrigin = 0;
-    bool setRotation = false;
-    std::int32_t rotation = 0;
-    bool fillCanvas = true;
+public:
+    enum Field
+    {
+        PanAngle,
+        ZoomDirection,
+        ZoomOrigin,
+        Rotation,
+        FillCanvas
+    };
+    static const OptionTable& table();
+    ClipMotion()
+        : OptionValues(table())
+    {}
 };
 OSErr PsSetClipMotionProperties(const ClipMotion& motion, NodeInterface* node);

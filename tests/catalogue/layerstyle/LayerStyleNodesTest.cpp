@@ -4,9 +4,6 @@
 // editor without a host.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
-
 #include <QJsonObject>
 
 #include "catalogue/layerstyle/LayerStyleNodeTypes.h"
@@ -17,10 +14,10 @@
 #include "platform/memhost/HostFixture.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
+#include "tests/catalogue/commandsupport/LinkedOptionReads.h"
 #include "tests/catalogue/support/DescriptionFixture.h"
 #include "tests/catalogue/support/NeutralNodeDouble.h"
 #include "tests/catalogue/support/SidePatternLists.h"
-#include "tests/catalogue/support/SourceNodes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
 namespace {
@@ -355,31 +352,8 @@ TEST(LayerStyleCommandNodes, BlendingSettersReadTheirTickedOptions)
             ASSERT_TRUE(loadHostFixture(session.host(), kDocument, error)) << error;
             NeutralNodeDouble setter(describedType(types, c.identifier));
             setter.setSide(side);
-            const auto indexOf = [&](const std::string& key) {
-                const std::vector<ParameterDeclaration>& inputs = setter.description().parameters;
-                for (std::size_t i = 0; i < inputs.size(); ++i)
-                    if (inputs[i].key == key)
-                        return static_cast<int>(i);
-                ADD_FAILURE() << "no input " << key;
-                return 0;
-            };
             ASSERT_TRUE(setter.setConstant(0, S("Plain")));
-            std::vector<int> reads(c.linked.size(), 0);
-            std::vector<std::unique_ptr<NeutralNodeDouble>> sources;
-            for (std::size_t i = 0; i < c.linked.size(); ++i) {
-                sources.push_back(
-                    std::make_unique<NeutralNodeDouble>(describeTestSourceNode(c.linked[i].second, &reads[i])));
-                setter.linkInput(indexOf(c.linked[i].first), *sources.back(), 0);
-            }
-            for (const std::string& key : c.ticked)
-                setter.setChecked(indexOf(key), true);
-            setter.execute(false);
-            EXPECT_EQ(setter.reports(), std::vector<OSErr>{noErr});
-            for (std::size_t i = 0; i < c.linked.size(); ++i) {
-                const std::string& key = c.linked[i].first;
-                const bool read = std::find(c.read.begin(), c.read.end(), key) != c.read.end();
-                EXPECT_EQ(reads[i], read ? 1 : 0) << key;
-            }
+            executeWithLinkedOptions(setter, c.linked, c.ticked, c.read);
             EXPECT_EQ(session.takePlayed(kEventSet, kDialogSilent), c.descriptor);
         }
     }

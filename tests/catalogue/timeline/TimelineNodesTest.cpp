@@ -21,6 +21,7 @@
 #include "plugin/model/DescribedNodeModel.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
+#include "tests/catalogue/commandsupport/LinkedOptionReads.h"
 #include "tests/catalogue/support/DescriptionFixture.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
@@ -494,6 +495,95 @@ TEST_F(TimelineNodes, AudioClipPropertiesWithoutATimelineReportTheFailedRead)
         EXPECT_EQ(runSaved(d, {{"fade_out", D(2.0)}}, {"fade_out"}, plugin), std::vector<OSErr>{kErrBWer});
         ASSERT_EQ(m_session.host().plays().size(), 1u);
         EXPECT_EQ(m_session.host().plays()[0].event, kEventGet);
+    }
+}
+
+// Which option inputs Interpret Footage and the two partial clip setters
+// read, in both programs, with every option input linked to a source of its
+// own that counts its reads: Interpret Footage reads its frame rate and
+// profile only while ticked and every other option always; Set Audio Clip
+// Properties reads only its ticked options; Timeline Make Motion its ticked
+// motion and always Resize to Fill Canvas. A source of another type fails
+// the read: the method then counts as duplication and the zoom origin as
+// the top left, whatever their inputs' defaults.
+TEST_F(TimelineNodes, OptionSettersReadTheirTickedOptionsInBothPrograms)
+{
+    struct Case
+    {
+        const char* identifier;
+        // The option inputs by key, each linked to a source of the value.
+        std::vector<std::pair<std::string, NodeValue>> linked;
+        std::vector<std::string> ticked;
+        // The keys whose sources are read (once); the others are not read.
+        std::vector<std::string> read;
+        const char* event;
+        std::string descriptor;
+    };
+    const std::vector<std::pair<std::string, NodeValue>> interpretLinks = {
+        {"alpha_channel", I(2)},        {"alpha_matte_color", NodeValue(Color(10, 20, 30))},
+        {"deinterlace", B(true)},       {"deint_use", I(1)},
+        {"deint_method", S("failed")},  {"frame_rate", D(25.0)},
+        {"profile", S("Rec. 709")},     {"convert_content", B(true)},
+        {"mute", B(false)}};
+    const std::vector<std::string> interpretAlways = {"alpha_channel", "alpha_matte_color", "deinterlace",
+                                                      "deint_use",     "deint_method",      "convert_content",
+                                                      "mute"};
+    std::vector<std::string> interpretEvery = interpretAlways;
+    interpretEvery.insert(interpretEvery.end(), {"frame_rate", "profile"});
+    const std::string interpretHead =
+        "'Vrsn' long 1\n\"interpretAlpha\" enum \"alphaInterpretation\" \"premultipliedColor\"\n"
+        "\"premultipliedColor\" Objc 'RGBC'\n  'Rd  ' doub 10\n  'Grn ' doub 20\n  'Bl  ' doub 30\n"
+        "\"useField\" enum \"videoField\" 'Lwr '\n\"deinterlaceMethod\" enum \"deinterlaceMethod\" "
+        "\"duplication\"\n";
+    const std::string interpretTail = "\"colorConvertAlterations\" bool true\n\"muteVideo\" bool false\n";
+    const Case cases[] = {
+        {"InterpretFootage",
+         interpretLinks,
+         {},
+         interpretAlways,
+         "interpretFootage",
+         interpretHead + interpretTail},
+        {"InterpretFootage",
+         interpretLinks,
+         {"frame_rate", "profile"},
+         interpretEvery,
+         "interpretFootage",
+         interpretHead + "\"frameRate\" doub 25\n\"profile\" TEXT \"Rec. 709\"\n" + interpretTail},
+        {"SetAudioClipProperties",
+         {{"volume", D(150.0)}, {"fade_in", D(1.5)}, {"fade_out", D(2.0)}, {"mute_audio", B(true)}},
+         {"volume", "mute_audio"},
+         {"volume", "mute_audio"},
+         "setAudioClipProperties",
+         "\"muted\" bool true\n\"volume\" UntF '#Prc' 150\n"},
+        {"TimelineMakeMotion",
+         {{"pan_angle", D(30.0)},
+          {"zoom_dir", I(1)},
+          {"zoom_from", S("failed")},
+          {"rotate", I(1)},
+          {"fill_canvas", B(false)}},
+         {"zoom_from", "rotate"},
+         {"zoom_from", "rotate", "fill_canvas"},
+         "setClipMotionProperties",
+         "\"zoomOrigin\" enum \"quadAnchor\" \"topLeft\"\n\"rotationDirection\" enum \"clockDir\" "
+         "\"counterclockwise\"\n\"fillCanvas\" bool false\n"},
+    };
+    load(m_session.host(), kClip);
+    const std::vector<NodeDescription> types = timelineNodeTypes();
+    for (const Case& c : cases) {
+        for (const NodeSide side : {NodeSide::Editor, NodeSide::Plugin}) {
+            SCOPED_TRACE(std::string(c.identifier) +
+                         (side == NodeSide::Editor ? " in the editor" : " in the plug-in"));
+            NeutralNodeDouble setter(describedType(types, c.identifier));
+            setter.setSide(side);
+            m_session.host().clearPlays();
+            executeWithLinkedOptions(setter, c.linked, c.ticked, c.read);
+            // Set Audio Clip Properties reads the timeline's frame rate first.
+            const auto plays = m_session.host().plays();
+            ASSERT_FALSE(plays.empty());
+            EXPECT_EQ(plays.back().event, m_session.host().stringId(c.event));
+            EXPECT_EQ(plays.back().options, kDialogSilent);
+            EXPECT_EQ(descriptorText(plays.back().descriptor, &m_session.host()), c.descriptor);
+        }
     }
 }
 

@@ -28,11 +28,11 @@ protected:
 FootageInterpretation interpretation(std::int32_t alpha, bool deinterlace, std::int32_t field, std::int32_t method)
 {
     FootageInterpretation o;
-    o.alphaMode = alpha;
-    o.matteColor = Color(255, 128, 0);
-    o.deinterlace = deinterlace;
-    o.field = field;
-    o.method = method;
+    o.integer(FootageInterpretation::AlphaMode) = alpha;
+    o.color(FootageInterpretation::MatteColor) = Color(255, 128, 0);
+    o.boolean(FootageInterpretation::Deinterlace) = deinterlace;
+    o.integer(FootageInterpretation::UseField) = field;
+    o.integer(FootageInterpretation::Method) = method;
     return o;
 }
 
@@ -68,11 +68,11 @@ TEST_F(VideoBuilders, FilesFootageAndClips)
         {"interpret: frame rate and profile",
          [](NodeInterface* n) {
              FootageInterpretation o = interpretation(-1, true, 7, 0);
-             o.setFrameRate = true;
-             o.frameRate = 25;
-             o.setProfile = true;
-             o.convertEditedFrames = true;
-             o.muteAudio = true;
+             o.markSet(FootageInterpretation::FrameRate);
+             o.decimal(FootageInterpretation::FrameRate) = 25;
+             o.markSet(FootageInterpretation::Profile);
+             o.boolean(FootageInterpretation::ConvertEditedFrames) = true;
+             o.boolean(FootageInterpretation::MuteAudio) = true;
              return PsInterpretFootage(false, o, n);
          },
          "interpretFootage", kDialogSilent,
@@ -132,10 +132,10 @@ TEST_F(VideoBuilders, AudioAndMotionSendOnlyWhatIsSet)
         {"fades at 30 and 25 frames per second",
          [](NodeInterface* n) {
              AudioClipProperties p;
-             p.setFadeIn = true;
-             p.fadeInSeconds = 2.5;
-             p.setFadeOut = true;
-             p.fadeOutSeconds = 1.999;
+             p.markSet(AudioClipProperties::FadeIn);
+             p.decimal(AudioClipProperties::FadeIn) = 2.5;
+             p.markSet(AudioClipProperties::FadeOut);
+             p.decimal(AudioClipProperties::FadeOut) = 1.999;
              return PsSetAudioClipProperties(p, 30, n);
          },
          "setAudioClipProperties", kDialogSilent,
@@ -144,25 +144,33 @@ TEST_F(VideoBuilders, AudioAndMotionSendOnlyWhatIsSet)
         {"mute and volume, muted first",
          [](NodeInterface* n) {
              AudioClipProperties p;
-             p.setVolume = true;
-             p.volumePercent = 150;
-             p.setMuted = true;
-             p.muted = true;
+             p.markSet(AudioClipProperties::Volume);
+             p.decimal(AudioClipProperties::Volume) = 150;
+             p.markSet(AudioClipProperties::Muted);
+             p.boolean(AudioClipProperties::Muted) = true;
              return PsSetAudioClipProperties(p, 24, n);
          },
          "setAudioClipProperties", kDialogSilent, "\"muted\" bool true\n\"volume\" UntF '#Prc' 150\n"},
         {"zoom out alone",
          [](NodeInterface* n) {
              ClipMotion m;
-             m.setZoom = true;
-             m.zoomDirection = 1;
+             m.markSet(ClipMotion::ZoomDirection);
+             m.integer(ClipMotion::ZoomDirection) = 1;
              return PsSetClipMotionProperties(m, n);
          },
          "setClipMotionProperties", kDialogSilent,
          "\"zoomDirection\" enum \"inOut\" \"out\"\n\"fillCanvas\" bool true\n"},
         {"all four",
          [](NodeInterface* n) {
-             ClipMotion m{true, -45.5, true, 0, true, 0, true, 1, false};
+             ClipMotion m;
+             for (int field : {ClipMotion::PanAngle, ClipMotion::ZoomDirection, ClipMotion::ZoomOrigin,
+                               ClipMotion::Rotation})
+                 m.markSet(field);
+             m.decimal(ClipMotion::PanAngle) = -45.5;
+             m.integer(ClipMotion::ZoomDirection) = 0;
+             m.integer(ClipMotion::ZoomOrigin) = 0;
+             m.integer(ClipMotion::Rotation) = 1;
+             m.boolean(ClipMotion::FillCanvas) = false;
              return PsSetClipMotionProperties(m, n);
          },
          "setClipMotionProperties", kDialogSilent,
@@ -172,8 +180,8 @@ TEST_F(VideoBuilders, AudioAndMotionSendOnlyWhatIsSet)
         {"an origin outside the grid is the centre",
          [](NodeInterface* n) {
              ClipMotion m;
-             m.setZoomOrigin = true;
-             m.zoomOrigin = 9;
+             m.markSet(ClipMotion::ZoomOrigin);
+             m.integer(ClipMotion::ZoomOrigin) = 9;
              return PsSetClipMotionProperties(m, n);
          },
          "setClipMotionProperties", kDialogSilent,
@@ -186,7 +194,7 @@ TEST_F(VideoBuilders, AudioAndMotionSendOnlyWhatIsSet)
     host->clearPlays();
     EXPECT_EQ(PsSetAudioClipProperties(AudioClipProperties(), 30, &audio), noErr);
     ClipMotion fillOnly;
-    fillOnly.fillCanvas = false;
+    fillOnly.boolean(ClipMotion::FillCanvas) = false;
     EXPECT_EQ(PsSetClipMotionProperties(fillOnly, &motion), noErr);
     EXPECT_EQ(audio.reports(), std::vector<OSErr>{noErr});
     EXPECT_EQ(motion.reports(), std::vector<OSErr>{noErr});
