@@ -179,9 +179,9 @@ TEST_F(EndToEndTest, OneActionPlaysACommandOfEveryCatalogueFolderAndReadsTheFixt
     };
     const QString action = writeCommandChainAction(user.path("catalogue.bwf"), "Catalogue", chain, feeds);
     const QString output = playToEndForOutput(action);
-    QFile logFile(user.path("events.log"));
-    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QString log = QString::fromUtf8(logFile.readAll());
+    // Read once pshost has stopped: until then the last events may not be
+    // in its log yet.
+    const QString log = playedEvents();
 
     // Each command's event, in the chain's order, with its keys.
     expectInOrder(
