@@ -1,5 +1,8 @@
 #include "editor/widgets/RoundedMenuProxyStyle.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
 #include <QMenu>
 #include <QPainter>
@@ -14,11 +17,52 @@ const char* const kRestyling = "_rms_restyling";
 const int kMinimumMenuWidth = 110;
 const double kCornerRadius = 8.0;
 
+// A style sheet's minimum width ("min-width") is set on the button as a hard
+// minimum, which a layout short of room squeezes a longer caption down to: a
+// box of five buttons showed "Add Duplicate" as "dd Duplicat". The sheet's
+// minimum is part of the button's size hint as well, so a hard one that is
+// no wider than the hint goes (it adds nothing to the hint until a longer
+// caption comes): a layout then gives the button at least its hint, the whole
+// caption in its own font with padding and border and the sheet's minimum,
+// also after the caption changes. A width its owner fixed (a maximum) is left
+// as it is.
+void keepCaptionWhole(QObject* object)
+{
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    if (!button || button->maximumWidth() < QWIDGETSIZE_MAX)
+        return;
+    if (button->minimumWidth() > 0 && button->minimumWidth() <= button->minimumSizeHint().width())
+        button->setMinimumWidth(0);
+}
+
 } // namespace
+
+// The sheet sets its minimum while the button is polished, after the
+// application style's part of the polish and after the events a filter of
+// the button's own sees first; the parent is told once the polish is done
+// (ChildPolished), and a sheet changed later sends the button a style change
+// once it is applied. The filter is the application's, so no button made
+// anywhere in the program escapes it.
+class RoundedMenuProxyStyle::CaptionKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            keepCaptionWhole(static_cast<QChildEvent*>(event)->child());
+        else if (event->type() == QEvent::StyleChange)
+            keepCaptionWhole(watched);
+        return false;
+    }
+};
 
 RoundedMenuProxyStyle::RoundedMenuProxyStyle(QStyle* baseStyle)
     : QProxyStyle(baseStyle)
+    , m_captionKeeper(new CaptionKeeper(this))
 {}
+
+RoundedMenuProxyStyle::~RoundedMenuProxyStyle() = default;
 
 QString RoundedMenuProxyStyle::menuStyleSheet()
 {
@@ -48,6 +92,18 @@ RoundedMenuProxyStyle* RoundedMenuProxyStyle::createApplicationStyle()
     if (!base)
         base = QStyleFactory::create(QStringLiteral("Fusion"));
     return new RoundedMenuProxyStyle(base);
+}
+
+void RoundedMenuProxyStyle::polish(QApplication* application)
+{
+    QProxyStyle::polish(application);
+    application->installEventFilter(m_captionKeeper);
+}
+
+void RoundedMenuProxyStyle::unpolish(QApplication* application)
+{
+    application->removeEventFilter(m_captionKeeper);
+    QProxyStyle::unpolish(application);
 }
 
 void RoundedMenuProxyStyle::polish(QWidget* widget)

@@ -3,12 +3,15 @@
 
 // The application style: the base style's look, with pop-up menus drawn as a
 // dark rounded panel with a soft shadow. Each menu keeps the menu sheet at the
-// end of its style sheet, also after its owner replaces that sheet.
+// end of its style sheet, also after its owner replaces that sheet. Set on the
+// application, it shows every button's whole caption: a style sheet's minimum
+// width never lets a layout squeeze a button below its caption.
 class RoundedMenuProxyStyle : public QProxyStyle
 {
     Q_OBJECT
 public:
     explicit RoundedMenuProxyStyle(QStyle* baseStyle = nullptr);
+    ~RoundedMenuProxyStyle() override;
 
     // The rules appended to every menu's style sheet.
     static QString menuStyleSheet();
@@ -18,6 +21,8 @@ public:
     // style does not exist.
     static RoundedMenuProxyStyle* createApplicationStyle();
 
+    void polish(QApplication* application) override;
+    void unpolish(QApplication* application) override;
     void polish(QWidget* widget) override;
     void unpolish(QWidget* widget) override;
     using QProxyStyle::polish;
@@ -27,5 +32,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class CaptionKeeper;
     static void paintMenuPanel(QWidget* menu);
+    CaptionKeeper* m_captionKeeper;
 };

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "platform/system/WorkerThread.h"
+#include "tests/editor/support/CutCaptions.h"
 #include "tests/editor/support/ShownText.h"
 
 #include <QCheckBox>
@@ -31,7 +32,9 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -49,6 +52,7 @@
 #include "editor/window/BrindlewickEditor.h"
 #include "editor/window/DocumentPrompts.h"
 #include "editor/window/EditorMode.h"
+#include "editor/widgets/RoundedMenuProxyStyle.h"
 #include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryCollection.h"
 #include "files/library/LibraryFile.h"
@@ -1240,6 +1244,38 @@ TEST_F(LibrariesWindowTest, ExportedLibraryImportedAgainMeetsTheExistsQuestion)
                      "libraries under the name [A].");
     EXPECT_EQ(listRows(), QStringList({"A", "B", "C", "A"}));
     EXPECT_NE(window->librariesModel->index(3, 0).data(LibraryIdRole).toString(), "id-a");
+}
+
+TEST_F(LibrariesWindowTest, TheExistsQuestionShowsEveryCaptionWhole)
+{
+    // The program's own style, under which its style sheets lay the buttons.
+    QApplication::setStyle(RoundedMenuProxyStyle::createApplicationStyle());
+    const auto fusionAgain =
+        qScopeGuard([] { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); });
+    writeThreeLibraries();
+    open();
+    const QString exported = dir.path() + "/out/exported.bnl";
+    QDir().mkpath(dir.path() + "/out");
+    window->setFileChoosers([&exported](QWidget*, const QString&, const QString&,
+                                        const QString&) { return QStringList{exported}; },
+                            [&exported](QWidget*, const QString&, const QString&, const QString&) { return exported; });
+    window->contextMenuIndex = window->librariesModel->index(0, 0);
+    window->onContextMenuExportLibrary();
+    QStringList captions;
+    QString cut = QStringLiteral("the question was not asked");
+    window->setQuestionRunner([&](QMessageBox& box) {
+        box.show();
+        QApplication::processEvents();
+        for (QAbstractButton* button : box.buttons())
+            captions << button->text();
+        cut = cutCaptions(box).join(u'\n');
+        box.buttons().value(0)->click();
+        return 0;
+    });
+    window->onContextMenuImportLibrary();
+    awaitImports();
+    EXPECT_EQ(captions.size(), 5) << captions.join(", ").toStdString();
+    EXPECT_EQ(cut.toStdString(), "");
 }
 
 TEST(LibrariesWindowFilterTest, AcceptsLibraryFilesInAnyCase)
