@@ -390,14 +390,22 @@ void BasicGraphicsScene::dropAllItems()
         bool filed;
     };
     std::vector<Other> others;
-    for (QGraphicsItem* item : items())
-        if (!item->parentItem() && !ownsItem(item))
-            others.push_back({item, item->toGraphicsObject(), item->toGraphicsObject() != nullptr,
-                              m_itemGrid.contains(item)});
+    {
+        // Read in place, and let go before any item goes: a copy of the
+        // scene's list of every item costs an allocation of its size.
+        const QList<QGraphicsItem*> all = items();
+        for (QGraphicsItem* item : all)
+            if (!item->parentItem() && !ownsItem(item))
+                others.push_back({item, item->toGraphicsObject(), item->toGraphicsObject() != nullptr,
+                                  m_itemGrid.contains(item)});
+    }
     for (const Other& other : others) {
         m_itemGrid.remove(other.item);
         removeItem(other.item);
     }
+    // Every item left is one of those below: the grid forgets them all at
+    // once rather than each as it goes.
+    m_itemGrid.clear();
     // The tables are emptied before any item goes: an item's teardown that
     // looks another up finds none, as once its table was cleared.
     for (auto& entry : m_connectionItems)

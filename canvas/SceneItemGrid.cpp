@@ -109,14 +109,19 @@ void SceneItemGrid::remove(const QGraphicsItem* item)
     m_slots[slot] = Entry();
     m_slots[slot].changed = false;
     m_freeSlots.push_back(slot);
-    if (m_slotOf.empty()) {
-        // Nothing left: give the memory of a large scene back.
-        m_slots = {};
-        m_freeSlots = {};
-        m_changed = {};
-        m_cells = {};
-        m_wide = {};
-    }
+    // Nothing left: give the memory of a large scene back.
+    if (m_slotOf.empty())
+        clear();
+}
+
+void SceneItemGrid::clear()
+{
+    m_slotOf = {};
+    m_slots = {};
+    m_freeSlots = {};
+    m_changed = {};
+    m_cells = {};
+    m_wide = {};
 }
 
 void SceneItemGrid::markChanged(const QGraphicsItem* item)

@@ -35,6 +35,8 @@ public:
     void reserve(std::size_t count);
     // Forgets the item; unknown items are ignored.
     void remove(const QGraphicsItem* item);
+    // Forgets every item at once, and gives the memory back.
+    void clear();
     // The item's bounds, or those of something on it, may have changed.
     void markChanged(const QGraphicsItem* item);
     bool contains(const QGraphicsItem* item) const { return m_slotOf.count(item) != 0; }
