@@ -129,6 +129,7 @@ int main(int argc, char* argv[])
         HotkeyBackend::shutDownChosen();
         zmq_utils::ServerStatusThread::stopInstance();
         zmqContext().shutdown();
+        window->keepActionEditorUntilExit();
     }
 
     // What the shut-down still reports goes to standard error; everything

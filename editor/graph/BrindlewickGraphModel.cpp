@@ -492,8 +492,13 @@ void BrindlewickGraphModel::resetTables()
     m_cache = {InvalidNodeId, nullptr};
 }
 
-void BrindlewickGraphModel::clear()
+void BrindlewickGraphModel::clear(std::vector<NodeModelPtr>* keptNodes)
 {
+    if (keptNodes) {
+        keptNodes->reserve(keptNodes->size() + m_nodes.size());
+        for (auto& entry : m_nodes)
+            keptNodes->push_back(std::move(entry.second));
+    }
     resetTables();
     emit graphEmptied();
     clearConnectionWaypoints();

@@ -132,7 +132,10 @@ public:
     void deleteNodes(const NodeIdSet& nodes, const ConnectionIdSet& connections);
     // Empties the graph: graphEmptied once the nodes and connections are gone,
     // the waypoints and comments reported removed, then one modelFullyUpdated.
-    void clear();
+    // With keptNodes, the node models are handed there rather than let go,
+    // for a caller that lets them go a part at a time; they belong to no
+    // graph any more.
+    void clear(std::vector<NodeModelPtr>* keptNodes = nullptr);
 
     // The kind a node was made as, from its model.
     static NodeType kindOfModel(const BaseNodeDataModel& model);

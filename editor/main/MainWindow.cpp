@@ -317,6 +317,25 @@ bool MainWindow::configReadOnly() const
     return !m_configLock->held();
 }
 
+namespace {
+
+// The action editor kept until the process ends: a root the leak checkers
+// see, so what it holds is not lost, only not taken apart.
+BrindlewickEditor* actionEditorKeptUntilExit = nullptr;
+
+} // namespace
+
+void MainWindow::keepActionEditorUntilExit()
+{
+    if (!m_actionEditor)
+        return;
+    disconnect(m_actionEditor, nullptr, this, nullptr);
+    m_actionEditor->hide();
+    m_actionEditor->setParent(nullptr);
+    actionEditorKeptUntilExit = m_actionEditor;
+    m_actionEditor = nullptr;
+}
+
 MainWindow::~MainWindow()
 {
     // The server leaves its loop by the context's shut-down at program exit,
@@ -902,7 +921,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The action editor is closed first, so an edited action is saved, or
     // kept open, as the user answers; it would go unasked with this window.
-    if (m_actionEditor && m_actionEditor->isVisible() && !m_actionEditor->close()) {
+    if (m_actionEditor && m_actionEditor->isVisible() && !m_actionEditor->closeAsTheProgramEnds()) {
         event->ignore();
         return;
     }

@@ -59,6 +59,11 @@ public:
     // the link is the editor's process-wide one unless a test gives another.
     explicit MainWindow(const QString& configPath = QString(), LinkSession& session = zmqContext());
     ~MainWindow() override;
+    // The program ends: the action editor, with the document it may still
+    // hold (a large action takes seconds to take apart item by item), leaves
+    // this window and is never deleted; the system takes the process's memory
+    // back at once. Only for the end of the program, after its event loop.
+    void keepActionEditorUntilExit();
 
     static constexpr int kSaveDelayMs = 500;
 

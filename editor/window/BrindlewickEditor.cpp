@@ -138,6 +138,7 @@ BrindlewickEditor::~BrindlewickEditor()
     // on its way out announces a change of its clean state: nothing of this
     // window may answer then.
     m_undoStack.disconnect(this);
+    m_releasedNodes.clear();
     // The child window edits inside this window's context: it goes first.
     if (BrindlewickEditor* child = childEditor())
         delete child;

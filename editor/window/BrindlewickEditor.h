@@ -120,6 +120,10 @@ public:
     EditorMode mode() const { return m_mode; }
     QUndoStack& undoStack() { return m_undoStack; }
     BrindlewickGraphModel& graphModel() const { return *m_graphModel; }
+    // Action mode: a closed window lets its document go over the next turns
+    // of the event loop, the program answering between them; true until all
+    // of it has gone.
+    bool releasingDocument() const { return m_releaseStage != ReleaseStage::None; }
     QtNodes::BasicGraphicsScene* scene() const;
     QtNodes::GraphicsView* view() const { return m_view; }
     QComboBox* zoomComboBox() const { return m_zoomComboBox; }
@@ -153,6 +157,10 @@ public:
     // when the file could not be read at all (not a regular file, too large,
     // refused); true when it was read, also when only in part.
     bool openAction(const QString& path);
+    // File > Close as the program ends: asked to save as ever, but the
+    // document is not let go (the system takes the process's memory back);
+    // false when the user kept the window.
+    bool closeAsTheProgramEnds();
     // Why the last openAction could not read its file; empty after a read.
     QString openRefusal() const { return m_openRefusal; }
     // Node modes: shows the definition; always true.
@@ -382,11 +390,16 @@ private:
     void focusMenuBarThen(void (QUndoStack::*step)());
     void connectDocumentActions();
     void connectInfoFields();
-    void resetContent();
-    // Action mode, once the window closed: the action's nodes, items, lists
-    // and history go, and their memory back to the system. The window is
-    // kept for the next edit, which opens or makes a document of its own.
+    // Empties the document; with keptNodes, the node models are handed there
+    // to be let go later.
+    void resetContent(std::vector<std::shared_ptr<BaseNodeDataModel>>* keptNodes = nullptr);
+    // Action mode, once the window closed: the action's history, items,
+    // lists and nodes go, and their memory back to the system, on the turns
+    // of the event loop that follow (releaseDocumentStep). The window is kept
+    // for the next edit, which opens or makes a document of its own; one
+    // made before the history and items went releases the old one itself.
     void releaseDocument();
+    void releaseDocumentStep();
     void attachNodesToContext();
     // The node's size follows its body rows when they change.
     void followNodeBody(BaseNodeDataModel& model);
@@ -439,6 +452,16 @@ private:
     QString m_openRefusal;
     // A refused open closes the window keeping the document it had.
     bool m_keepDocumentOnClose = false;
+    // What of a closed document is still to go: its history, items and lists
+    // (Graph), then the node models taken from its graph (Nodes).
+    enum class ReleaseStage
+    {
+        None,
+        Graph,
+        Nodes,
+    };
+    ReleaseStage m_releaseStage = ReleaseStage::None;
+    std::vector<std::shared_ptr<BaseNodeDataModel>> m_releasedNodes;
     QString m_damagedFile;
     QString m_textBeforeEdit;
     QSharedPointer<CustomNodeInfo> m_openNodeInfo;

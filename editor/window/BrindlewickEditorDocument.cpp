@@ -42,7 +42,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cstddef>
 
 using QtNodes::NodeId;
 
@@ -191,10 +195,13 @@ void BrindlewickEditor::connectNodesForUndo()
         m_recorder->onNodeDataModelCreated(id, m_graphModel->nodeModel(id));
 }
 
-void BrindlewickEditor::resetContent()
+void BrindlewickEditor::resetContent(std::vector<std::shared_ptr<BaseNodeDataModel>>* keptNodes)
 {
+    // A closed document not yet released goes here, with this reset.
+    if (m_releaseStage == ReleaseStage::Graph)
+        m_releaseStage = ReleaseStage::None;
     detachNodesFromContext();
-    m_graphModel->clear();
+    m_graphModel->clear(keptNodes);
     clearListDocks();
     if (m_mode == Action) {
         m_sceneContext->clear();
@@ -212,14 +219,58 @@ void BrindlewickEditor::resetContent()
         m_nodesList->clearSearch();
 }
 
+bool BrindlewickEditor::closeAsTheProgramEnds()
+{
+    m_keepDocumentOnClose = true;
+    const bool closed = close();
+    m_keepDocumentOnClose = false;
+    return closed;
+}
+
 void BrindlewickEditor::releaseDocument()
 {
     if (m_mode != Action || m_keepDocumentOnClose)
         return;
-    // The history first: its commands hold nodes and records of their own.
-    m_undoStack.clear();
-    resetContent();
-    returnFreedMemory();
+    // The window goes at once; what it showed goes on the next turns.
+    if (m_releaseStage == ReleaseStage::None)
+        QTimer::singleShot(0, this, &BrindlewickEditor::releaseDocumentStep);
+    m_releaseStage = ReleaseStage::Graph;
+}
+
+namespace {
+
+// The node models let go on one turn of the event loop: a few tenths of a
+// second of a large action's at most, on a loaded machine.
+constexpr std::size_t kNodesReleasedPerTurn = 5000;
+
+} // namespace
+
+void BrindlewickEditor::releaseDocumentStep()
+{
+    switch (m_releaseStage) {
+    case ReleaseStage::None:
+        return;
+    case ReleaseStage::Graph:
+        m_releaseStage = ReleaseStage::Nodes;
+        // The history first: its commands hold nodes and records of their
+        // own. The items and the graph's tables go at once (the scene lets
+        // its items go in one sweep); the node models, which belong to no
+        // graph from now on, a part at a time.
+        m_undoStack.clear();
+        resetContent(&m_releasedNodes);
+        break;
+    case ReleaseStage::Nodes: {
+        const std::size_t count = std::min(m_releasedNodes.size(), kNodesReleasedPerTurn);
+        m_releasedNodes.erase(m_releasedNodes.end() - std::ptrdiff_t(count), m_releasedNodes.end());
+        if (!m_releasedNodes.empty())
+            break;
+        m_releasedNodes = {};
+        m_releaseStage = ReleaseStage::None;
+        returnFreedMemory();
+        return;
+    }
+    }
+    QTimer::singleShot(0, this, &BrindlewickEditor::releaseDocumentStep);
 }
 
 void BrindlewickEditor::addPermanentNodes()

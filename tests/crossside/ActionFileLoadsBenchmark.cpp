@@ -25,13 +25,17 @@
 // EditorWindowMemoryBwf gives what an open takes of the process's memory
 // (bytes per node) and what stays after File > Close, after one open and
 // after three; MainWindowImportBwf times "Import actions..." of the file in a
-// shown main window with the longest the window went without answering. Run
-// by hand in a Release or RelWithDebInfo build:
+// shown main window with the longest the window went without answering;
+// MainWindowEditCloseBwf times Edit and File > Close of the listed action
+// over and over, and MainWindowEndAfterPluginStopsBwf the program's end once
+// the plug-in stops with the action open in the editor. Run by hand in a
+// Release or RelWithDebInfo build:
 //   build-rel/tests/crossside/action_file_loads_benchmark
 // and with --write-action=100000:large.bwf it writes that action for opening
 // it in the editor by hand.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -506,6 +510,8 @@ void EditorWindowMemoryBwf(benchmark::State& state)
             const Clock::time_point closing = Clock::now();
             window->close();
             QCoreApplication::processEvents();
+            while (window->releasingDocument() && Clock::now() - closing < std::chrono::minutes(1))
+                QCoreApplication::processEvents();
             if (round == 0)
                 closeSeconds = std::chrono::duration<double>(Clock::now() - closing).count();
             closed[round] = residentBytes();
@@ -525,6 +531,93 @@ void EditorWindowMemoryBwf(benchmark::State& state)
     state.counters["third_closed_heap_MB"] = (heapClosed - heapBefore) / kMB;
 }
 
+// An actions list of one empty category in the folder, and the captions
+// reader the main window lists with; empty, the benchmark skipped, when the
+// list could not be written.
+QString oneCategoryList(benchmark::State& state, const QTemporaryDir& folder)
+{
+    ActionTreeItem root(0, true, QString());
+    root.appendCategory(1, QStringLiteral("Work"));
+    const QString config = folder.filePath(QStringLiteral("actions.config"));
+    if (!ActionsConfig::save(config, root, 0)) {
+        state.SkipWithError("the actions list could not be written");
+        return QString();
+    }
+    installActionFileCaptions();
+    return config;
+}
+
+// A main window over a list of one category holding the action, as the
+// user starts from; empty, the benchmark skipped, when it could not be made.
+std::unique_ptr<MainWindow> mainWindowListing(benchmark::State& state, const QTemporaryDir& folder,
+                                              const QString& path)
+{
+    const QString config = oneCategoryList(state, folder);
+    if (config.isEmpty())
+        return nullptr;
+    auto window = std::make_unique<MainWindow>(config);
+    window->show();
+    QCoreApplication::processEvents();
+    window->importActionFiles({path});
+    if (window->actionsModel()->root()->categories().value(0)->actionCount() != 1) {
+        state.SkipWithError("the action was not imported");
+        return nullptr;
+    }
+    return window;
+}
+
+// Edit of the listed action in the main window: the action editor opens it,
+// is shown and paints its first frame. False, the benchmark skipped, when the
+// editor did not show the action whole.
+bool editListedAction(benchmark::State& state, MainWindow& window, int count)
+{
+    const ActionTreeItem* item = window.actionsModel()->root()->categories().value(0)->actions().value(0);
+    window.onEditActionClicked(item);
+    auto* editor = window.findChild<BrindlewickEditor*>();
+    QCoreApplication::processEvents();
+    if (!editor || !editor->isVisible() || editor->graphModel().allNodeIds().size() != std::size_t(count + 1)) {
+        state.SkipWithError("the editor did not open the action whole");
+        return false;
+    }
+    editor->view()->viewport()->repaint();
+    return true;
+}
+
+// Seconds from begin until the program's windows are all hidden, the event
+// loop turned meanwhile; a minute at most.
+double secondsUntilNoWindowShows(Clock::time_point begin)
+{
+    const auto shown = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                return true;
+        return false;
+    };
+    while (shown() && Clock::now() - begin < std::chrono::minutes(1))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return std::chrono::duration<double>(Clock::now() - begin).count();
+}
+
+// Runs body with a 10 ms timer asking for turns of the event loop; gives
+// the longest the window's thread went without one, in milliseconds.
+template<class Body> double longestStallMs(Body body)
+{
+    Clock::time_point last = Clock::now();
+    Clock::duration longest{};
+    QTimer beat;
+    beat.setInterval(10);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const Clock::time_point now = Clock::now();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    beat.start();
+    last = Clock::now();
+    body();
+    longest = std::max(longest, Clock::now() - last);
+    return std::chrono::duration<double, std::milli>(longest).count();
+}
+
 // The import of the action into the actions list ("Import actions..."), in a
 // main window shown over a list of one category: import_s, the whole
 // import's seconds, and longest_stall_ms, the longest the window's thread
@@ -538,14 +631,9 @@ void MainWindowImportBwf(benchmark::State& state)
     const QString path = writeActionFile(state, folder, action(count).bwf, "bwf");
     if (path.isEmpty())
         return;
-    ActionTreeItem root(0, true, QString());
-    root.appendCategory(1, QStringLiteral("Work"));
-    const QString config = folder.filePath(QStringLiteral("actions.config"));
-    if (!ActionsConfig::save(config, root, 0)) {
-        state.SkipWithError("the actions list could not be written");
+    const QString config = oneCategoryList(state, folder);
+    if (config.isEmpty())
         return;
-    }
-    installActionFileCaptions();
     std::vector<double> stalls;
     Clock::duration timed{};
     double kept = 0;
@@ -556,26 +644,11 @@ void MainWindowImportBwf(benchmark::State& state)
         QCoreApplication::processEvents();
         malloc_trim(0);
         const double residentBefore = residentBytes();
-        Clock::duration longest{};
-        Clock::time_point last = Clock::now();
-        QTimer beat;
-        beat.setInterval(10);
-        QObject::connect(&beat, &QTimer::timeout, [&] {
-            const Clock::time_point now = Clock::now();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
         state.ResumeTiming();
         const Clock::time_point begin = Clock::now();
-        last = begin;
-        beat.start();
-        window->importActionFiles({path});
-        const Clock::time_point end = Clock::now();
-        longest = std::max(longest, end - last);
-        timed += end - begin;
+        stalls.push_back(longestStallMs([&] { window->importActionFiles({path}); }));
+        timed += Clock::now() - begin;
         state.PauseTiming();
-        beat.stop();
-        stalls.push_back(std::chrono::duration<double, std::milli>(longest).count());
         if (window->actionsModel()->root()->categories().value(0)->actionCount() != 1)
             state.SkipWithError("the action was not imported");
         kept = residentBytes() - residentBefore;
@@ -585,6 +658,88 @@ void MainWindowImportBwf(benchmark::State& state)
     state.counters["import_s"] = std::chrono::duration<double>(timed).count() / double(state.iterations());
     state.counters["longest_stall_ms"] = median(stalls);
     state.counters["kept_MB"] = kept / (1024.0 * 1024.0);
+}
+
+// Edit and File > Close of the listed action in a shown main window, as a
+// user does it over and over (kRounds times in one process): close_first_s,
+// the first close, close_later_max_s and close_later_median_s of the rounds
+// after it, each from File > Close until the editor is hidden and its
+// document is let go (the graph empty and the event loop turned), and
+// close_stall_ms, the longest any close kept the window's thread from the
+// turn of its event loop a 10 ms timer asks for; open_max_s, the slowest
+// Edit. Run one size per process:
+//   action_file_loads_benchmark --benchmark_filter='^MainWindowEditCloseBwf/100000$'
+void MainWindowEditCloseBwf(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    QTemporaryDir folder;
+    const QString path = writeActionFile(state, folder, action(count).bwf, "bwf");
+    if (path.isEmpty())
+        return;
+    constexpr int kRounds = 6;
+    std::vector<double> closes;
+    double stall = 0;
+    double slowestOpen = 0;
+    for (auto _ : state) {
+        std::unique_ptr<MainWindow> window = mainWindowListing(state, folder, path);
+        if (!window)
+            return;
+        for (int round = 0; round < kRounds; ++round) {
+            const Clock::time_point opening = Clock::now();
+            if (!editListedAction(state, *window, count))
+                return;
+            slowestOpen = std::max(slowestOpen, std::chrono::duration<double>(Clock::now() - opening).count());
+            auto* editor = window->findChild<BrindlewickEditor*>();
+            auto* close = editor->findChild<QAction*>(QStringLiteral("actCloseDoc"));
+            const Clock::time_point closing = Clock::now();
+            stall = std::max(stall, longestStallMs([&] {
+                close->trigger();
+                while ((editor->isVisible() || editor->releasingDocument()) &&
+                       Clock::now() - closing < std::chrono::minutes(1))
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                QCoreApplication::processEvents();
+            }));
+            closes.push_back(std::chrono::duration<double>(Clock::now() - closing).count());
+            if (editor->isVisible())
+                state.SkipWithError("File > Close left the editor open");
+        }
+    }
+    state.counters["close_first_s"] = closes.empty() ? 0 : closes.front();
+    const std::vector<double> later(closes.size() > 1 ? closes.begin() + 1 : closes.end(), closes.end());
+    state.counters["close_later_max_s"] = later.empty() ? 0 : *std::max_element(later.begin(), later.end());
+    state.counters["close_later_median_s"] = later.empty() ? 0 : median(later);
+    state.counters["close_stall_ms"] = stall;
+    state.counters["open_max_s"] = slowestOpen;
+}
+
+// The end of the program once the plug-in has said that it stops, with the
+// action open in the action editor: windows_s, from the stop until no window
+// of the program shows, and end_s, until the main window is gone, as the
+// program's main lets it go before it returns (the action editor kept until
+// the process ends). One size per process.
+//   action_file_loads_benchmark --benchmark_filter='^MainWindowEndAfterPluginStopsBwf/100000$'
+void MainWindowEndAfterPluginStopsBwf(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    QTemporaryDir folder;
+    const QString path = writeActionFile(state, folder, action(count).bwf, "bwf");
+    if (path.isEmpty())
+        return;
+    std::vector<double> windows;
+    std::vector<double> ends;
+    for (auto _ : state) {
+        std::unique_ptr<MainWindow> window = mainWindowListing(state, folder, path);
+        if (!window || !editListedAction(state, *window, count))
+            return;
+        const Clock::time_point stopped = Clock::now();
+        window->onPluginClosed();
+        windows.push_back(secondsUntilNoWindowShows(stopped));
+        window->keepActionEditorUntilExit();
+        window.reset();
+        ends.push_back(std::chrono::duration<double>(Clock::now() - stopped).count());
+    }
+    state.counters["windows_s"] = median(windows);
+    state.counters["end_s"] = median(ends);
 }
 
 void EditorSaveBwf(benchmark::State& state)
@@ -673,6 +828,8 @@ BENCHMARK(EditorWindowShowBwf)->Apply(sizes);
 BENCHMARK(EditorWindowShowBwb)->Apply(sizes);
 BENCHMARK(EditorWindowMemoryBwf)->Apply(sizes)->Iterations(1);
 BENCHMARK(MainWindowImportBwf)->Apply(sizes);
+BENCHMARK(MainWindowEditCloseBwf)->Apply(sizes)->Iterations(1);
+BENCHMARK(MainWindowEndAfterPluginStopsBwf)->Apply(sizes)->Iterations(1);
 BENCHMARK(EditorSaveBwf)->Apply(sizes);
 BENCHMARK(EditorSaveBwb)->Apply(sizes);
 BENCHMARK(PluginLoadBwf)->Apply(sizes);

@@ -142,6 +142,15 @@ protected:
 
     QString path(const QString& name) const { return folder.filePath(name); }
 
+    // Turns the event loop until a closed window's document has gone; a few
+    // turns for a small action, ten thousand at most.
+    static void awaitRelease(BrindlewickEditor& window)
+    {
+        for (int turn = 0; turn < 10000 && window.releasingDocument(); ++turn)
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(window.releasingDocument());
+    }
+
     QTemporaryDir folder;
     std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
 };
@@ -221,7 +230,11 @@ TEST_F(EditorDocument, ClosingAnActionLetsItsDocumentGo)
 
     prompts->choice = DocumentPrompts::Choice::Discard;
     window->close();
+    // The window goes at once, its document over the next turns of the
+    // event loop.
     EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->releasingDocument());
+    awaitRelease(*window);
     EXPECT_TRUE(window->graphModel().allNodeIds().empty());
     EXPECT_TRUE(window->scene()->items().isEmpty());
     EXPECT_EQ(window->undoStack().count(), 0);
@@ -231,6 +244,51 @@ TEST_F(EditorDocument, ClosingAnActionLetsItsDocumentGo)
     window->openAction(file);
     EXPECT_EQ(graphSummary(window->graphModel()), saved);
     EXPECT_EQ(window->variables().size(), 1);
+}
+
+// An action opened again while the closed one is still going, at each step
+// of its going, shows whole and stays; so does a new document; a window
+// destroyed meanwhile takes the rest with it.
+TEST_F(EditorDocument, AnOpenWhileTheClosedDocumentGoesKeepsTheNewOne)
+{
+    const QString file = path("again.bwf");
+    QStringList saved;
+    {
+        auto window = makeWindow();
+        window->newDocument();
+        addLoop(*window, QPointF(120, 80));
+        addLoop(*window, QPointF(320, 80));
+        ASSERT_TRUE(window->saveToFile(file));
+        saved = graphSummary(window->graphModel());
+    }
+    for (int turns = 0; turns < 4; ++turns)
+        for (const bool fresh : {false, true}) {
+            auto window = makeWindow();
+            window->openAction(file);
+            window->show();
+            window->close();
+            for (int turn = 0; turn < turns; ++turn)
+                QCoreApplication::processEvents();
+            if (fresh)
+                window->newDocument();
+            else
+                window->openAction(file);
+            window->show();
+            awaitRelease(*window);
+            const QStringList shown = graphSummary(window->graphModel());
+            if (fresh)
+                EXPECT_EQ(shown.size(), 1) << turns;
+            else
+                EXPECT_EQ(shown, saved) << turns;
+            EXPECT_FALSE(window->scene()->items().isEmpty()) << turns;
+            window->close();
+        }
+    auto window = makeWindow();
+    window->openAction(file);
+    window->show();
+    window->close();
+    QCoreApplication::processEvents();
+    window.reset();
 }
 
 // The parameters and variables docks show the opened action's lists, and
