@@ -18,6 +18,15 @@ but not from those of the namespace that holds it, which see into it.
 Macro calls (TEST, TEST_F), operators and qualified names (members defined
 out of their class) are no file-local names.
 
+A `using namespace N;` at namespace scope lets every name of N be found as if
+it were declared in the namespace that holds both the directive and N (for a
+directive at file scope, the global one), and in a unity build it does so for
+every file that follows it. So each name a target's files declare in N,
+file-local or not, also counts there: a name of N and a name of another
+namespace seen in the same place repeat (two files that each put a helper in
+a namespace of their own and then open it with `using namespace` at file
+scope). Two names of N itself do not repeat through the directive.
+
 Prints each repeat with the files that declare it and fails; prints one line
 and succeeds when there is none.
 """
@@ -143,10 +152,15 @@ def declared_name(head):
 
 
 def file_locals(path):
-    """(namespace path, name) of every file-local name of a source file."""
+    """What a source file declares at namespace scope: the (namespace path,
+    name, definition) of each file-local name; the (namespace path, name) of
+    each name, file-local or not; and the (namespace path, nominated names)
+    of each using-directive."""
     with open(path, encoding="utf-8", errors="replace") as f:
         toks = tokens(f.read())
     found = set()
+    declared = set()
+    directives = set()
     # Each scope: (kind, name, inline); kind is "named", "unnamed" or "extern".
     scopes = []
     head = []
@@ -165,8 +179,16 @@ def file_locals(path):
         return "static" in words or "const" in words or "constexpr" in words
 
     def note(head_tokens):
+        if head_tokens[:2] == ["using", "namespace"]:
+            nominated = [t for t in head_tokens[2:] if re.match(r"[A-Za-z_]\w*$", t)]
+            if nominated:
+                directives.add((key(None)[0], tuple(nominated)))
+            return
         name, kind = declared_name(head_tokens)
-        if not name or name in NOT_NAMES or not local(head_tokens):
+        if not name or name in NOT_NAMES:
+            return
+        declared.add(key(name.partition(" = ")[0])[:2])
+        if not local(head_tokens):
             return
         if kind == "function" and not any(k == "unnamed" for k, _, _ in scopes) and "static" not in head_tokens:
             return
@@ -262,7 +284,29 @@ def file_locals(path):
             continue
         head.append(t)
         i += 1
-    return found
+    return found, declared, directives
+
+
+def seen_through(directives, path):
+    """Where the using-directives of a target let a name of the namespace
+    path be found besides its own: each such path, as namespace paths go."""
+    plain = [n for n, inline in path if not inline]
+    places = set()
+    for enclosing, nominated in directives:
+        outer = [n for n, inline in enclosing if not inline]
+        # N named from where the directive stands, or from the global namespace.
+        for full in (outer + list(nominated), list(nominated)):
+            if plain != full:
+                continue
+            common = 0
+            while common < min(len(outer), len(full) - 1) and outer[common] == full[common]:
+                common += 1
+            # The namespaces inline in N stay apart, as they do in N.
+            place = tuple((n, False) for n in full[:common]) + tuple(
+                (n, inline) for n, inline in path if inline)
+            if place != path:
+                places.add(place)
+    return places
 
 
 def clashes(a, b):
@@ -291,14 +335,25 @@ def main():
     for line in lines:
         target, _, sources = line.partition("|")
         by_name = {}
+        read = {}
         for source in sorted(set(s for s in sources.split(";") if s.endswith(".cpp"))):
-            for path, name, definition in file_locals(source):
-                by_name.setdefault(name, []).append((path, source, definition))
+            read[source] = file_locals(source)
+        directives = set().union(*(d for _, _, d in read.values())) if read else set()
+        for source, (found, declared, _) in read.items():
+            # Each place a name is found, with the namespace it is declared in.
+            for path, name, definition in found:
+                by_name.setdefault(name, []).append((path, source, definition, path))
+            for path, name in declared:
+                for place in seen_through(directives, path):
+                    by_name.setdefault(name, []).append((place, source, None, path))
         for name, places in sorted(by_name.items()):
-            for i, (path_a, source_a, definition_a) in enumerate(places):
-                # The same alias of the same type in two files is no clash.
-                others = [s for p, s, d in places[i + 1:]
-                          if s != source_a and clashes(path_a, p) and (d is None or d != definition_a)]
+            for i, (path_a, source_a, definition_a, origin_a) in enumerate(places):
+                # The same alias of the same type in two files is no clash,
+                # nor two names of one namespace seen through a directive.
+                others = [s for p, s, d, o in places[i + 1:]
+                          if s != source_a and clashes(path_a, p) and (d is None or d != definition_a)
+                          and (o != origin_a or (p == o and path_a == origin_a))]
+                others = list(dict.fromkeys(others))
                 if others:
                     shown = "::".join(n for n, _ in path_a)
                     files = [relative(s) for s in [source_a] + others]
@@ -308,7 +363,8 @@ def main():
     if repeats:
         print("\n".join(repeats))
         print("check-file-local-names: a file-local name repeats within a target; rename one, or put the test "
-              "file in a namespace named after it (docs/architecture.md, \"Writing a catalogue family\")")
+              "file whole in a namespace named after it, which no `using namespace` opens (docs/architecture.md, "
+              "\"Writing a catalogue family\")")
         return 1
     print(f"check-file-local-names: no file-local name repeats in {len(lines)} targets")
     return 0

@@ -29,3 +29,9 @@ enum Input
 } // namespace sineFamily
 
 int Counter_helper(const std::string& text = "namespace { int helper(); }");
+
+// A namespace both files add to and open: its names are one namespace's.
+namespace shared {
+int count();
+} // namespace shared
+using namespace shared;

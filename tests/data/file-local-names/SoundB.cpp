@@ -25,3 +25,11 @@ enum Input
 
 extern const int kShared;
 const int kShared = 3;
+
+namespace shared {
+int count(int from)
+{
+    return from;
+}
+} // namespace shared
+using namespace shared;

@@ -18,10 +18,6 @@ QString contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-} // namespace historyEndToEndTest
-
-using namespace historyEndToEndTest;
-
 // The playhead at 2 s of a 10 s timeline: the work area's start goes there,
 // its end to 6 s after the playhead moved; Go To Time then plays the start and
 // the end read back. After Delete Timeline the duration cannot be read, and
@@ -96,3 +92,5 @@ TEST_F(EndToEndTest, AReplayedUndoPastASaveLeavesUnsavedChangesAndRedoClearsThem
         EXPECT_EQ(alone.process().exitCode(), 0) << events.toStdString();
     }
 }
+
+} // namespace historyEndToEndTest

@@ -20,10 +20,6 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace saveEndToEndTest
-
-using namespace saveEndToEndTest;
-
 TEST_F(EndToEndTest, SaveToPngReplacesTheFileThenSaveWritesItAgain)
 {
     ASSERT_TRUE(QDir().mkpath(user.path("out")));
@@ -87,3 +83,5 @@ TEST_F(EndToEndTest, AReplayedSaveToPngWritesANewFileAndReplacesAnExistingOneWit
     // The backup the file was kept under while the save ran is gone.
     EXPECT_EQ(QDir(user.path("out")).entryList(QDir::Files), QStringList{"poster.png"});
 }
+
+} // namespace saveEndToEndTest

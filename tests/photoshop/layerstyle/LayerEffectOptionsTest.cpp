@@ -164,10 +164,6 @@ template<class O> void expectRoundTrip(const char* name)
     }
 }
 
-} // namespace layerEffectOptionsTest
-
-using namespace layerEffectOptionsTest;
-
 TEST_F(LayerEffects, EveryFieldOfEveryClassReadsBackWhatWasWritten)
 {
     const auto each = [&](auto name, auto options) {
@@ -630,3 +626,5 @@ TEST_F(LayerEffects, AFailedReadOfTheStyleStopsTheCommand)
     EXPECT_EQ(node.reports(), std::vector<OSErr>{kHostErrInjected});
     EXPECT_TRUE(host->plays().empty());
 }
+
+} // namespace layerEffectOptionsTest

@@ -52,10 +52,6 @@ protected:
     void select(std::size_t position) { host->documents().active()->selectOnly(layer(position).id); }
 };
 
-} // namespace styleCommandsTest
-
-using namespace styleCommandsTest;
-
 TEST_F(StyleCommands, EachPlaysItsEvent)
 {
     const BuilderCase cases[] = {
@@ -334,3 +330,5 @@ TEST_F(StyleCommands, BlendingReadersReadWhatTheSettersWrote)
     got.target = LayerTarget::byName("Nobody");
     EXPECT_EQ(PsGetAdvancedBlendingOptions(got), kHostErrNoSuchElement);
 }
+
+} // namespace styleCommandsTest
