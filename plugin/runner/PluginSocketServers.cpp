@@ -419,8 +419,18 @@ void cancelThread()
     if (!bound)
         return;
     zmq::socket_t& socket = *bound;
+    // The answer goes out before the run is told to stop: a run that ends at
+    // once can end its program with it (pshost --play), whose shut-down
+    // closes this socket, and an answer not yet sent then would never reach
+    // the editor, which waits for it. A cancel whose answer fails is still
+    // carried out.
     serveRequests(socket, kCancelMessages, sendZeroReply, [&socket](zmq::message_t&) {
+        try {
+            sendInt32(socket, kCancelled);
+        } catch (...) {
+            scriptRunner().cancelCurrentScene();
+            throw;
+        }
         scriptRunner().cancelCurrentScene();
-        sendInt32(socket, kCancelled);
     });
 }

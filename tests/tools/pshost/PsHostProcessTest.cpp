@@ -1230,7 +1230,7 @@ TEST(PsHost, APlayedStepEndsWithTheStatusItsHelpGives)
         {"Start leads nowhere", plugin::test::ActionBuilder().save(folder + "/lonely.bwf"), true, false, 1,
          {"The Start node of \"" + folder + "/lonely.bwf\" leads to no node: nothing was run.",
           "pshost: the replayed step " + folder + "/lonely.bwf failed: result 'Parm'"}},
-        {"stopped by the editor", writeLoopAction(folder + "/long.bwf", 100000000), true, true, 1,
+        {"stopped by the editor", writeArrangeAction(folder + "/long.bwf", 100000000), true, true, 1,
          {"pshost: the replayed step " + folder + "/long.bwf was stopped before its end: result -128 (stopped)"}},
     };
     const std::string fixture = writeLayersFixture(folder);
@@ -1241,14 +1241,21 @@ TEST(PsHost, APlayedStepEndsWithTheStatusItsHelpGives)
         std::vector<std::string> arguments = {"--log", folder + "/plays.log", "--play", c.file};
         if (c.document)
             arguments.insert(arguments.begin(), {"--fixture", fixture});
+        std::filesystem::remove(folder + "/plays.log");
         PsHost host(offset, arguments);
         if (c.stopFromTheEditor) {
+            // The editor's Stop once the run is going (its first play is in
+            // the log): one cancel, whose answer comes back although the
+            // run, and with it pshost, ends at once. The limits are far above
+            // the fraction of a second a quiet machine needs, for one whose
+            // other work holds pshost back.
+            const auto end = Clock::now() + 20s;
+            while (Clock::now() < end && readFile(folder + "/plays.log").find("play ") == std::string::npos)
+                std::this_thread::sleep_for(20ms);
+            ASSERT_NE(readFile(folder + "/plays.log").find("play "), std::string::npos) << host.err();
             auto session = editorSession(offset);
-            const auto end = Clock::now() + 10s;
-            std::optional<std::string> answer;
-            while (!answer && Clock::now() < end)
-                answer = ask(*session, kCancelPort, "cancel", 200);
-            ASSERT_TRUE(answer) << host.err();
+            EXPECT_EQ(ask(*session, kCancelPort, "cancel", 20000), std::optional<std::string>(int32Bytes(1)))
+                << host.err();
         }
         EXPECT_EQ(host.waitForExit(20s), c.status) << host.err();
         const std::string err = host.err();
