@@ -307,8 +307,10 @@ function(bw_mark_test_program name)
   set_property(GLOBAL APPEND PROPERTY BW_TEST_PROGRAM_TARGETS ${name})
 endfunction()
 
+# TIMEOUT: each case's time-out in seconds in an ordinary build (120 when
+# not given), for a program whose cases take minutes on a loaded machine.
 function(bw_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
   set_property(GLOBAL APPEND PROPERTY BW_TEST_TARGETS ${name})
@@ -326,9 +328,12 @@ function(bw_test name)
   # the same work several times slower (the thread sanitizer five to fifteen
   # times), a long case on a loaded machine would pass for one.
   set(timeout 120)
+  if(A_TIMEOUT)
+    set(timeout ${A_TIMEOUT})
+  endif()
   if(BRINDLEWICK_TSAN)
     set(timeout 600)
-  elseif(BRINDLEWICK_SANITIZE)
+  elseif(BRINDLEWICK_SANITIZE AND timeout LESS 300)
     set(timeout 300)
   endif()
   gtest_discover_tests(${name}

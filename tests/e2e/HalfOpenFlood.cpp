@@ -237,3 +237,17 @@ int processOpenDescriptors(long long pid)
     closedir(folder);
     return count;
 }
+
+bool waitForOpenDescriptorsAtMost(const std::vector<long long>& pids, int most, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto settled = [&] {
+        return std::all_of(pids.begin(), pids.end(), [most](long long pid) {
+            const int open = processOpenDescriptors(pid);
+            return open >= 0 && open <= most;
+        });
+    };
+    while (!settled() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return settled();
+}

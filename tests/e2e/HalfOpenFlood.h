@@ -14,6 +14,7 @@
 // And what such a flood costs a program: its processor time and its limit of
 // open descriptors, read from /proc.
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <thread>
 #include <vector>
@@ -65,3 +66,8 @@ DescriptorLimits processDescriptorLimits(long long pid);
 
 // How many descriptors the process has open now; -1 when it cannot be read.
 int processOpenDescriptors(long long pid);
+
+// Waits up to the limit until each process has at most that many
+// descriptors open (after a flood: its connections closed on the process's
+// side); true when they have.
+bool waitForOpenDescriptorsAtMost(const std::vector<long long>& pids, int most, std::chrono::milliseconds limit);
