@@ -14,6 +14,7 @@
 
 #include <type_traits>
 
+#include "base/values/GraphVersion.h"
 #include "base/values/JsonTextProblem.h"
 #include "base/values/RapidJsonBridge.h"
 
@@ -100,6 +101,10 @@ template<class View>
 bool JsonNodesFile::loadDocument(const View& document, bool readGraph, bool withWidgets, bool withPositions,
                                  bool withSizes, const QSet<QString>& specialNames)
 {
+    // A graph of a version the programs do not read is refused before
+    // anything is reported, in the plug-in's words (GraphVersion.h).
+    if (const std::string version = graphversion::documentProblem(document.tree()); !version.empty())
+        return fail(QString::fromStdString(version));
     const View info = document.member(kInfo);
     if (info.isObject()) {
         for (const InfoText& text : kInfoTexts) {
@@ -197,6 +202,13 @@ bool JsonNodesFile::loadAlgorithm(const QByteArray& bytes, const CustomNodesMap&
     QJsonObject graph;
     if (!parseObject(bytes, graph))
         return false;
+    // Whether "version" was written as a decimal is the strict parse's to
+    // tell (Qt's keeps a number alone).
+    rapidjson::Document parsed;
+    parseJsonText(parsed, bytes.constData(), std::size_t(bytes.size()));
+    std::uint32_t version = graphversion::kOldest;
+    if (const std::string words = graphversion::problem(parsed, version); !words.empty())
+        return fail(QString::fromStdString(words));
     return readAlgorithm(graph, customNodes, withWidgets, withPositions, withSizes, specialNames);
 }
 

@@ -5,6 +5,7 @@
 
 #include <rapidjson/document.h>
 
+#include "base/values/GraphVersion.h"
 #include "base/values/JsonTextProblem.h"
 #include "base/values/RapidJsonBridge.h"
 #include "platform/filesystem/RegularFileRead.h"
@@ -107,6 +108,8 @@ std::string actionFileProblemAfterLoad(const std::u16string& path)
     const auto graph = document.FindMember("algorithm");
     if (graph == document.MemberEnd() || !graph->value.IsObject())
         return "it holds no action graph";
+    if (std::string version = graphversion::documentProblem(document); !version.empty())
+        return version;
     return "its graph cannot be read by this plug-in";
 }
 

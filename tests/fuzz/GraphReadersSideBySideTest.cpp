@@ -255,4 +255,64 @@ TEST(GraphReadersSideBySide, AZeroByteAfterTheRootIsRefusedByBothWithOneReason)
     }
 }
 
+// A graph "version" the programs do not read (a later one, or one below
+// 1.00): the editor once opened it, never reading the field, and Play
+// refused it. Both refuse it now, an action file of it with one reason, when
+// it is opened or imported (the load without nodes) as when it is played;
+// a custom node's graph alike. The versions they read, and a "version"
+// written as an integer (100), read in both.
+TEST(GraphReadersSideBySide, AGraphVersionTheProgramsDoNotReadIsRefusedByBothWithOneReason)
+{
+    const QByteArray kept = keptGraph("graph-version-4.5");
+    struct Case
+    {
+        const char* version;
+        const char* reason;
+    };
+    const char* newer = ", newer than this program reads";
+    const char* never = ", which no graph was ever written with";
+    const Case cases[] = {{"4.5", newer}, {"4.52", newer}, {"3.99", newer}, {"2.53", newer}, {"0.01", never},
+                          {"-1.5", never}, {"2.52", nullptr},  {"1.00", nullptr}, {"2.5", nullptr},
+                          {"3", nullptr},   {"252", nullptr}};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const Case& c : cases) {
+        for (bool inCustomNode : {false, true}) {
+            SCOPED_TRACE(std::string(c.version) + (inCustomNode ? " in a custom node's graph" : ""));
+            QByteArray graph = kept;
+            graph.replace("4.5", c.version);
+            ASSERT_NE(graph.indexOf(c.version), -1);
+            const bool reads = c.reason == nullptr;
+            if (!inCustomNode) {
+                JsonNodesFile editorGraph;
+                EXPECT_EQ(editorGraph.loadAlgorithm(graph, {}, false, false, false, {}), reads);
+                plugin::JsonNodesFile pluginGraph;
+                plugin::CustomNodeTable customNodes;
+                EXPECT_EQ(pluginGraph.loadAlgorithm(pluginBytes(graph), customNodes, {}, {}, {}), reads);
+            }
+            const QByteArray start = R"({"nodes": [{"id": 1, "name": "StartNode"}], "connections": []})";
+            const QByteArray action =
+                inCustomNode ? R"({"info": {"version": 2.52}, "algorithm": )" + start +
+                                   R"(, "custom_nodes": [{"info": {"caption": "Inner", "name": "Inner"},
+                                   "inputs": [], "outputs": [], "variables": [], "algorithm": )" +
+                                   graph + "}]}"
+                             : R"({"info": {"version": 2.52}, "algorithm": )" + graph + "}";
+            JsonNodesFile opened;
+            EXPECT_EQ(opened.load(action, true, false, false, false, {}), reads);
+            JsonNodesFile imported;
+            EXPECT_EQ(imported.loadWithoutNodes(action), reads);
+            plugin::JsonNodesFile plugin;
+            EXPECT_EQ(plugin.loadAll(pluginBytes(action), true, {}, {}, {}, {}, {}, {}), reads);
+            if (reads)
+                continue;
+            const std::string reason = pluginFileProblem(folder, action);
+            const std::string expected = (inCustomNode ? std::string("the custom node \"Inner\": ") : std::string()) +
+                                         "its graph has version " + c.version + c.reason;
+            EXPECT_EQ(reason, expected);
+            EXPECT_EQ(opened.errorString().toStdString(), reason);
+            EXPECT_EQ(imported.errorString().toStdString(), reason);
+        }
+    }
+}
+
 } // namespace graphReadersSideBySideTest

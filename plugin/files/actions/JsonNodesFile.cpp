@@ -9,6 +9,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "base/values/GraphVersion.h"
 #include "base/values/RapidJsonBridge.h"
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/bytes/Utf16Text.h"
@@ -50,23 +51,11 @@ std::shared_ptr<ByteArray> bytesOf(const rapidjson::StringBuffer& buffer)
                                        buffer.GetSize());
 }
 
-// The graph's version: 100 unless "version" is written as a decimal (with a
-// fraction or an exponent), then that times 100, truncated (2.52 gives 252).
-// False, before anything is converted, for a decimal outside the versions
-// this reader knows (1.00 to 2.52): the parse gives finite numbers only.
+// The graph's version, as both programs read it (GraphVersion.h): false for
+// one the programs refuse.
 bool readGraphVersion(const rapidjson::Value& graph, std::uint32_t& version)
 {
-    version = kOldestGraphVersion;
-    const rapidjson::Value* written = jsonMember(graph, "version");
-    if (!written || !written->IsDouble())
-        return true;
-    // The small addition keeps 2.52, which is 251.99999999999997 times 100,
-    // at 252.
-    const double hundredths = written->GetDouble() * 100.0 + 1e-9;
-    if (!(hundredths >= kOldestGraphVersion && hundredths < kCurrentFormatVersion + 1.0))
-        return false;
-    version = static_cast<std::uint32_t>(hundredths);
-    return true;
+    return graphversion::problem(graph, version).empty();
 }
 
 bool readPoint(const rapidjson::Value& element, std::pair<double, double>& point)
@@ -139,6 +128,10 @@ bool JsonNodesFile::loadAll(const std::shared_ptr<ByteArray>& bytes, bool withAl
 {
     rapidjson::Document document;
     if (!parse(bytes, document))
+        return false;
+    // A graph of a version the programs do not read refuses the whole
+    // document before anything is reported, as in the editor.
+    if (!graphversion::documentProblem(document).empty())
         return false;
     if (const rapidjson::Value* info = jsonMember(document, "info")) {
         if (const rapidjson::Value* infoName = jsonMember(*info, "name"); infoName && infoName->IsString())
