@@ -3,7 +3,8 @@
 // the current frame, the frame count, whether it is enabled and has motion,
 // and its frame rate. Every read asks the image editor again; a failed read
 // (no document, no timeline, an answer without the value) is refused to the
-// reader in both programs.
+// reader in both programs, except that Is Enabled and Has Motion answer a
+// document without a timeline with false.
 #include "base/catalogue/NodeRows.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "catalogue/timeline/UntargetedGetters.h"

@@ -9,6 +9,7 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorKey.h"
 #include "photoshop/core/DescriptorReader.h"
+#include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/FailureReason.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -135,6 +136,27 @@ OSErr readEnabled(const Container& container, bool clearFirst, bool& out)
     });
 }
 
+// A yes/no of the timeline (enabled, has motion): a document without a
+// timeline answers no. The get of the timeline's property found no timeline
+// then (no answer at all), so the document is asked for: while it answers,
+// the read is false and a success; with no document (or no host) the read
+// refuses, with the document's refusal words. An answer without the key
+// stays a refusal.
+OSErr noTimelineAnswersNo(OSErr read, bool& out)
+{
+    if (read != kErrBWer)
+        return read;
+    try {
+        TakeRefusedGetReason();
+        if (const OSErr asked = AskTargetDocument())
+            return asked;
+    } catch (...) {
+        return kErrBWer;
+    }
+    out = false;
+    return noErr;
+}
+
 Container animationFrame(std::int32_t frameIndex)
 {
     return {kClassAnimationFrame, frameIndex >= 1 ? frameIndex : 0};
@@ -178,19 +200,22 @@ OSErr PsGetTimelineFrameCount(std::int32_t& count)
 
 OSErr PsIsTimelineEnabled(bool& enabled)
 {
-    return readEnabled({kIdTimeline}, true, enabled);
+    return noTimelineAnswersNo(readEnabled({kIdTimeline}, true, enabled), enabled);
 }
 
 OSErr PsHasTimelineMotion(bool& hasMotion)
 {
-    return queryProperty(kIdHasMotion, {kIdTimeline}, [&](const Auto_PIActionDescriptor& answer) {
-        DescriptorKeyID id = 0;
-        bool value = false;
-        DescriptorReader reader = presentKey(answer, kIdHasMotion, id);
-        if (reader.step(preset(hasMotion, false)).getBoolean(id, value).ok())
-            hasMotion = value;
-        return reader.status();
-    });
+    return noTimelineAnswersNo(
+        queryProperty(kIdHasMotion, {kIdTimeline},
+                      [&](const Auto_PIActionDescriptor& answer) {
+                          DescriptorKeyID id = 0;
+                          bool value = false;
+                          DescriptorReader reader = presentKey(answer, kIdHasMotion, id);
+                          if (reader.step(preset(hasMotion, false)).getBoolean(id, value).ok())
+                              hasMotion = value;
+                          return reader.status();
+                      }),
+        hasMotion);
 }
 
 OSErr PsGetTimelineFrameRate(double& framesPerSecond)

@@ -8,7 +8,8 @@
 // returns 0 exactly then. No answer (no timeline, a failed or timed-out get)
 // gives kErrBWer and an answer without the key kErrParm, both with the
 // outputs as they were, so that a caller never takes the values it passed in
-// for the document's. A failed conversion or put before the get is returned
+// for the document's; the two yes/no queries of the timeline answer a
+// document without one with false. A failed conversion or put before the get is returned
 // at once; an exception gives kErrBWer.
 #include <cstdint>
 
@@ -26,7 +27,9 @@ OSErr PsGetTimelineWorkOutTime(std::int32_t& frame, std::int32_t& seconds, std::
 // The image editor's value unchanged.
 OSErr PsGetTimelineCurrentFrame(std::int32_t& frame);
 OSErr PsGetTimelineFrameCount(std::int32_t& count);
-// Set to false as soon as an answer arrives, before its 'enab' is sought.
+// Yes/no queries: a document without a timeline answers false, 0 returned;
+// only no open document (or no host) refuses. Is Timeline Enabled sets its
+// output to false as soon as an answer arrives, before its 'enab' is sought.
 OSErr PsIsTimelineEnabled(bool& enabled);
 OSErr PsHasTimelineMotion(bool& hasMotion);
 // Frames per second.

@@ -106,14 +106,25 @@ TEST_F(TimelineNodes, ADisabledTimelineAnswersNo)
                                               });
 }
 
-// A document without a timeline, or no document, gives no answer: every
-// getter refuses its value in both programs, the node holding its zero.
-TEST(TimelineGetters, WithoutATimelineEveryGetterIsRefused)
+// The timeline's value getters of a document without a timeline, and every
+// getter with no document, refuse their value in both programs, the node
+// holding its zero; the two yes/no getters answer a document without a
+// timeline with "no", as a value.
+TEST(TimelineGetters, WithoutATimelineTheValueGettersAreRefusedAndTheYesNoGettersSayNo)
 {
-    for (const char* fixture : {kStill, R"({"documents": []})"}) {
-        SCOPED_TRACE(fixture);
+    const struct
+    {
+        const char* fixture;
+        bool documentOpen;
+    } cases[] = {{kStill, true}, {R"({"documents": []})", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
         AsynchronousHost session;
-        load(session.host(), fixture);
+        load(session.host(), c.fixture);
+        const auto yesNo = [&](const char* identifier, const char* key) {
+            return c.documentOpen ? QueryNodeCase{identifier, {}, {{key, B(false)}}}
+                                  : refusedQueryCase(identifier, {}, {{key, B(false)}});
+        };
         expectQueryNodeCases(timelineNodeTypes(),
                              {
                                  refusedQueryCase("GetTimelineCurrentTime", {}, timecode(0, 0, 0, 0)),
@@ -122,11 +133,32 @@ TEST(TimelineGetters, WithoutATimelineEveryGetterIsRefused)
                                  refusedQueryCase("GetTimelineWorkareaEnd", {}, timecode(0, 0, 0, 0)),
                                  refusedQueryCase("GetTimelineCurrentFrame", {}, {{"frame", I(0)}}),
                                  refusedQueryCase("GetTimelineFramesCount", {}, {{"count", I(0)}}),
-                                 refusedQueryCase("GetTimelineIsEnabled", {}, {{"enabled", B(false)}}),
-                                 refusedQueryCase("GetTimelineHasMotion", {}, {{"has_motion", B(false)}}),
+                                 yesNo("GetTimelineIsEnabled", "enabled"),
+                                 yesNo("GetTimelineHasMotion", "has_motion"),
                                  refusedQueryCase("GetTimelineFrameRate", {}, {{"result", D(0.0)}}),
                              });
     }
+}
+
+// Create Video Timeline and Delete Timeline played by their own nodes: the
+// timeline is enabled while it is there and answers "no" once it is gone.
+TEST_F(TimelineNodes, IsEnabledSaysNoBeforeTheTimelineIsMadeAndAfterItIsDeleted)
+{
+    load(m_session.host(), kStill);
+    const auto described = timelineNodeTypes();
+    const auto enabled = [&](bool expected) {
+        expectQueryNodeCases(described, {{"GetTimelineIsEnabled", {}, {{"enabled", B(expected)}}}});
+    };
+    const auto play = [&](const char* identifier) {
+        EXPECT_EQ(runCommandWithInputs(describedType(described, identifier), {}, {}, true),
+                  std::vector<OSErr>{noErr})
+            << identifier;
+    };
+    enabled(false);
+    play("CreateVideoTimeline");
+    enabled(true);
+    play("DeleteTimeline");
+    enabled(false);
 }
 
 TEST(TimelineCommands, EachPlaysItsEventInBothPrograms)

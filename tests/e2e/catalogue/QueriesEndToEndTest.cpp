@@ -162,6 +162,25 @@ const QVector<QueryRow>& rows()
          {},
          {},
          kFinishedBox},
+        // A document without a timeline is an answered "not enabled": the
+        // Branch takes its false side, with no line; once the timeline is
+        // made, its True side.
+        {"Is Timeline Enabled without a timeline into a Branch",
+         kLayers,
+         {{"Branch", {}}, newLayer},
+         {{"GetTimelineIsEnabled", {}, "enabled", 0, "condition"}},
+         {},
+         {"'Mk  '"},
+         {},
+         kFinishedBox},
+        {"Is Timeline Enabled after Create Video Timeline into a Branch",
+         kLayers,
+         {{"CreateVideoTimeline", {}}, {"Branch", {}}, newLayer},
+         {{"GetTimelineIsEnabled", {}, "enabled", 1, "condition"}},
+         {"\"makeTimeline\"", "'Nm  ' TEXT \"After\""},
+         {},
+         {},
+         kFinishedBox},
         // A gradient fill is an answered "not a colour fill": the Branch takes
         // its false side, with no line, and its True chain plays nothing.
         {"Is color fill of a gradient-filled shape into a Branch",

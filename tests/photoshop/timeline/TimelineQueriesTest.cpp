@@ -87,23 +87,36 @@ TEST_F(TimelineQueries, EachQueryReadsItsPropertyOfTheTimeline)
 }
 
 // No answer is no success: the caller would take its own values for the
-// document's. The outputs stay as they were.
-TEST_F(TimelineQueries, ADocumentWithoutTimelineGivesNoAnswerAndTheOutputsStay)
+// document's. The outputs stay as they were. Whether the timeline is enabled
+// or has motion is answered all the same while a document is open: one
+// without a timeline says no to both; with no document open nothing answers.
+TEST_F(TimelineQueries, WithoutATimelineTheValuesAreRefusedAndAnOpenDocumentSaysNoToTheYesNoQueries)
 {
-    load(R"({"documents": [{"name": "Still"}]})");
-    Timecode t;
-    EXPECT_EQ(readTimecode(PsGetTimelineDuration, t), kErrBWer);
-    EXPECT_EQ(t, Timecode());
-    std::int32_t frame = 17;
-    EXPECT_EQ(PsGetTimelineCurrentFrame(frame), kErrBWer);
-    EXPECT_EQ(frame, 17);
-    bool enabled = true;
-    EXPECT_EQ(PsIsTimelineEnabled(enabled), kErrBWer);
-    EXPECT_TRUE(enabled);
-    double rate = 12.5;
-    EXPECT_EQ(PsGetTimelineFrameRate(rate), kErrBWer);
-    EXPECT_DOUBLE_EQ(rate, 12.5);
-    expectNoLeaks();
+    const struct
+    {
+        const char* fixture;
+        bool documentOpen;
+    } cases[] = {{R"({"documents": []})", false}, {R"({"documents": [{"name": "Still"}]})", true}};
+    // A fixture adds its documents: the case with none comes first.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        load(c.fixture);
+        Timecode t;
+        EXPECT_EQ(readTimecode(PsGetTimelineDuration, t), kErrBWer);
+        EXPECT_EQ(t, Timecode());
+        std::int32_t frame = 17;
+        EXPECT_EQ(PsGetTimelineCurrentFrame(frame), kErrBWer);
+        EXPECT_EQ(frame, 17);
+        double rate = 12.5;
+        EXPECT_EQ(PsGetTimelineFrameRate(rate), kErrBWer);
+        EXPECT_DOUBLE_EQ(rate, 12.5);
+        bool enabled = true, motion = true;
+        EXPECT_EQ(PsIsTimelineEnabled(enabled) == noErr, c.documentOpen);
+        EXPECT_EQ(enabled, !c.documentOpen);
+        EXPECT_EQ(PsHasTimelineMotion(motion) == noErr, c.documentOpen);
+        EXPECT_EQ(motion, !c.documentOpen);
+        expectNoLeaks();
+    }
 }
 
 // An answer without the key, or with a key that holds no timecode: kErrParm,
@@ -181,6 +194,11 @@ TEST_F(NoHostTest, WithoutAHostTheQueriesFailAndWriteNothing)
     Timecode t;
     EXPECT_EQ(readTimecode(PsGetTimelineCurrentTime, t), kErrBWer);
     EXPECT_EQ(t, Timecode());
+    bool enabled = true, motion = true;
+    EXPECT_EQ(PsIsTimelineEnabled(enabled), kErrBWer);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(PsHasTimelineMotion(motion), kErrBWer);
+    EXPECT_TRUE(motion);
     double seconds = 2.0;
     EXPECT_EQ(PsGetAnimationFrameDelay(1, seconds), kErrBWer);
     EXPECT_DOUBLE_EQ(seconds, 2.0);
