@@ -1,8 +1,9 @@
 // Layer > Set > Adjustment Layer: one command node per adjustment and target
 // form (By Index, By ID, By Name). Every option input has a check box; only
 // the ticked ones reach the option object as set values, so the layer keeps
-// everything else. The editor reads ticked inputs alone; the plug-in reads
-// every input and takes only the set-flags from the check boxes.
+// everything else. Both programs read the ticked inputs alone: an unticked
+// term of a range that goes whole (Color Balance, a Levels pair) goes with
+// its default.
 //
 // The setters play silently: they have no dialog input, and a command node
 // without one never stops an unattended run at a dialog.
@@ -54,7 +55,7 @@ template<class Options> void applySetter(CatalogueNode& node, const LayerTarget&
     Options o;
     o.showDialog = 0;
     o.target = target;
-    readTickedOptionInputs(node, o, layout);
+    readOnlyTickedOptionInputs(node, o, layout);
     o.applyToLayer(&node);
 }
 

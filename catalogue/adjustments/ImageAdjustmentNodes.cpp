@@ -63,12 +63,12 @@ void Execute_ImageAdjustmentsBrightnessContrastNode(CatalogueNode& node, bool)
                               o.boolean(o.UseLegacy), &node);
 }
 
-// Levels (RGB): ticked inputs only; the plug-in reads every input and takes
-// only the set-flags from the check boxes.
+// Levels (RGB): ticked inputs only, in both programs; the unticked member of
+// a written pair goes with its default.
 void Execute_ImageAdjustmentsLevelsRGBNode(CatalogueNode& node, bool)
 {
     LevelsAdjustmentOptions o;
-    readTickedOptionInputs(node, o, kTickedOptionInputs);
+    readOnlyTickedOptionInputs(node, o, kTickedOptionInputs);
     o.showDialog = node.dialogValue();
     PsApplyLevels(o, &node);
 }

@@ -49,11 +49,6 @@ void readTickedInputs(CatalogueNode& node, OptionValues& values, const OptionLay
 }
 } // namespace
 
-void readTickedOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout)
-{
-    readTickedInputs(node, values, layout, node.side() == NodeSide::Plugin);
-}
-
 void readOnlyTickedOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout)
 {
     readTickedInputs(node, values, layout, false);

@@ -51,13 +51,11 @@ void addOptionInputs(NodeDescription& d, const OptionTable& table, const OptionL
 // read leaves the field's value as it was.
 void readOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout);
 
-// A ticked input sets its field and, in the editor, is the one read; the
-// plug-in reads the value of every input and takes only the flags from the
-// check boxes.
-void readTickedOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout);
-
 // A ticked input sets its field and is read; an unticked one is read in
-// neither program, also when it is linked: its field keeps its value.
+// neither program, also when it is linked: its field keeps its value (the
+// record's default), so that what a command writes of a field it was not
+// asked to set (the other terms of a range that goes whole, a clamp that
+// follows another field) is the same in both programs.
 void readOnlyTickedOptionInputs(CatalogueNode& node, OptionValues& values, const OptionLayout& layout);
 
 // Every input is read, ticked or not, in both programs; its check box sets

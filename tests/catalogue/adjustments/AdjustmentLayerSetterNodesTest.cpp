@@ -1,7 +1,7 @@
 // The Set ... Adjustment Layer node types: their descriptions against the
 // family's fixture, their plays through both programs' node models (silent,
-// ticked values only), the plug-in's reading of unticked inputs, and a
-// setter's round trip through the host's adjustment layer.
+// ticked values only, an unticked term of a written range at its default),
+// and a setter's round trip through the host's adjustment layer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -150,31 +150,25 @@ TEST(AdjustmentLayerSetterNodes, EachSetsOnlyItsTickedValuesInBothPrograms)
         kAdjustmentLayers);
 }
 
-// The plug-in reads every input and takes only the flags from the check
-// boxes, so an unticked member of a ticked tonal range goes with its constant
-// there, and with the option default in the editor.
-TEST(AdjustmentLayerSetterNodes, ThePlugInReadsUntickedInputsTheEditorLeavesThem)
+// An unticked term of a ticked tonal range or Levels pair goes with the
+// option's default in both programs, whatever its box holds.
+TEST(AdjustmentLayerSetterNodes, AnUntickedTermOfAWrittenRangeGoesWithItsDefaultInBothPrograms)
 {
-    AsynchronousHost session;
-    std::string error;
-    ASSERT_TRUE(loadHostFixture(session.host(), kAdjustmentLayers, error)) << error;
-    const struct
-    {
-        NodeSide side;
-        const char* shadows;
-    } cases[] = {{NodeSide::Editor, "[0] long 10\n    [1] long 0\n"}, {NodeSide::Plugin, "[0] long 10\n    [1] long 40\n"}};
-    for (const auto& c : cases) {
-        NeutralNodeDouble setter(takeDescribed(adjustmentNodeTypes(), "SetColorBalanceLayerByName"));
-        setter.setSide(c.side);
-        setter.setConstant(0, std::string("ClrB"));
-        setter.setConstant(1, std::int32_t(10));
-        setter.setChecked(1, true);
-        setter.setConstant(2, std::int32_t(40));
-        setter.execute(false);
-        EXPECT_EQ(setter.reports(), std::vector<OSErr>{noErr});
-        const std::string played = session.takePlayed(kEventSet, kDialogSilent);
-        EXPECT_NE(played.find(c.shadows), std::string::npos) << played;
-    }
+    expectCommandNodeCases(
+        adjustmentNodeTypes(),
+        {
+            {"SetColorBalanceLayerByIndex",
+             {{"layer_index", I(6)}, {"sh_red", I(100)}, {"sh_blue", I(0)}, {"mid_green", I(-40)}}, 0, kEventSet,
+             kDialogSilent,
+             byIndex(6) + "'T   ' Objc 'ClrB'\n  'ShdL' VlLs\n    [0] long 0\n    [1] long 0\n    [2] long 0\n",
+             {"sh_blue"}},
+            {"SetLevelsLayerByName", {{"layer_name", S("Lvls")}, {"r_sh_in", I(20)}, {"r_high_in", I(200)}}, 0,
+             kEventSet, kDialogSilent,
+             byName("Lvls") + "'T   ' Objc 'Lvls'\n" + kPresetKind + "  'Adjs' VlLs\n" +
+                 levelsEntry(0, "Rd  ", "      'Inpt' VlLs\n        [0] long 0\n        [1] long 200\n"),
+             {"r_high_in"}},
+        },
+        kAdjustmentLayers);
 }
 
 // Set, then read back through the host: only the ticked value changed.

@@ -83,6 +83,11 @@ TEST(ImageAdjustmentNodes, EachPlaysItsCommandInBothPrograms)
             {"ImageAdjustmentsLevelsRGB", {{"r_sh_in", I(20)}, {"g_high_in", I(200)}}, 0, kEventLevels,
              kDialogSilent,
              "\"presetKind\" enum \"presetKindType\" \"presetKindCustom\"\n'Adjs' VlLs\n  [0] Objc 'LvlA'\n    'Chnl' obj \n      'Chnl' enumerated 'Chnl' 'Rd  '\n    'Inpt' VlLs\n      [0] long 20\n      [1] long 255\n", {"r_sh_in"}},
+            // The unticked member of a written pair goes with its default in
+            // both programs, whatever its box holds.
+            {"ImageAdjustmentsLevelsRGB", {{"r_sh_in", I(20)}, {"r_high_in", I(200)}}, 0, kEventLevels,
+             kDialogSilent,
+             "\"presetKind\" enum \"presetKindType\" \"presetKindCustom\"\n'Adjs' VlLs\n  [0] Objc 'LvlA'\n    'Chnl' obj \n      'Chnl' enumerated 'Chnl' 'Rd  '\n    'Inpt' VlLs\n      [0] long 0\n      [1] long 200\n", {"r_high_in"}},
             // Presets: the path as the input holds it.
             {"ImageAdjustmentsLevelsPreset", {{"preset_file", S("/p/a.alv")}}, 1, kEventLevels, kDialogDisplay,
              preset("/p/a.alv")},

@@ -312,48 +312,34 @@ TEST(CommandKitOptions, AnUntickedInputIsReadInNeitherProgramAlsoWhenLinked)
     }
 }
 
-// The reads that also read an unticked input: the flags still come from the
-// check boxes alone, while an unticked input's link is pulled in the plug-in
-// only (readTickedOptionInputs) or in both programs (readEveryOptionInput),
-// and then gives its field the linked value.
-TEST(CommandKitOptions, AReadOfUntickedInputsFlagsOnlyTheTickedOnes)
+// The read of every input, ticked or not: the flags still come from the
+// check boxes alone, while an unticked input's link is pulled in both
+// programs and gives its field the linked value.
+TEST(CommandKitOptions, AReadOfEveryInputFlagsOnlyTheTickedOnes)
 {
-    using Read = void (*)(CatalogueNode&, OptionValues&, const OptionLayout&);
-    const struct
-    {
-        const char* name;
-        Read read;
-        bool readsUntickedInTheEditor;
-    } reads[] = {
-        {"ticked, unticked too in the plug-in", readTickedOptionInputs, false},
-        {"every input", readEveryOptionInput, true},
-    };
     const OptionLayout layout = {1, {}, true};
     NodeDescription d = describePureNode([](CatalogueNode&, int) {}, "Probe", "Probe");
     d.addParameter(integerInput(0, "Layer:", "layer"));
     addOptionInputs(d, probeFields(), layout);
-    for (const auto& r : reads) {
-        for (NodeSide side : {NodeSide::Editor, NodeSide::Plugin}) {
-            SCOPED_TRACE(std::string(r.name) + (side == NodeSide::Editor ? ", editor" : ", plug-in"));
-            const bool readsUnticked = side == NodeSide::Plugin || r.readsUntickedInTheEditor;
-            int pulls = 0;
-            NeutralNodeDouble source(describeTestSourceNode(NodeValue(9.0), &pulls));
-            NeutralNodeDouble node(d);
-            node.setSide(side);
-            node.setConstant(1, std::int32_t(8));
-            node.setChecked(1, true);
-            node.linkInput(2, source, 0);
-            node.setConstant(3, true);
-            OptionValues values(probeFields());
-            r.read(node, values, layout);
-            EXPECT_TRUE(values.isSet(Count));
-            EXPECT_EQ(values.integer(Count), 8);
-            EXPECT_FALSE(values.isSet(Gap));
-            EXPECT_EQ(pulls, readsUnticked ? 1 : 0);
-            EXPECT_DOUBLE_EQ(values.decimal(Gap), readsUnticked ? 9.0 : 1.5);
-            EXPECT_FALSE(values.isSet(Step));
-            EXPECT_EQ(values.boolean(Step), readsUnticked);
-        }
+    for (NodeSide side : {NodeSide::Editor, NodeSide::Plugin}) {
+        SCOPED_TRACE(side == NodeSide::Editor ? "editor" : "plug-in");
+        int pulls = 0;
+        NeutralNodeDouble source(describeTestSourceNode(NodeValue(9.0), &pulls));
+        NeutralNodeDouble node(d);
+        node.setSide(side);
+        node.setConstant(1, std::int32_t(8));
+        node.setChecked(1, true);
+        node.linkInput(2, source, 0);
+        node.setConstant(3, true);
+        OptionValues values(probeFields());
+        readEveryOptionInput(node, values, layout);
+        EXPECT_TRUE(values.isSet(Count));
+        EXPECT_EQ(values.integer(Count), 8);
+        EXPECT_FALSE(values.isSet(Gap));
+        EXPECT_EQ(pulls, 1);
+        EXPECT_DOUBLE_EQ(values.decimal(Gap), 9.0);
+        EXPECT_FALSE(values.isSet(Step));
+        EXPECT_TRUE(values.boolean(Step));
     }
 }
 

@@ -269,15 +269,17 @@ void expectNodesWithoutAHost(const std::vector<NodeDescription>& types, bool out
 
 std::vector<OSErr> runCommandWithInputs(const NodeDescription& description,
                                         const std::vector<std::pair<std::string, NodeValue>>& inputs,
-                                        const std::vector<std::string>& ticked, bool plugin)
+                                        const std::vector<std::string>& ticked, bool plugin,
+                                        const std::vector<std::string>& unticked)
 {
     ensureApplication();
     ensureParameterTypes();
     const auto node = prototypeFromDescription(description)->clone(false);
-    if (!setInputs(description, *node, inputs) || !tickInputs(description, *node, ticked, true))
+    if (!setInputs(description, *node, inputs) || !tickInputs(description, *node, ticked, true) ||
+        !tickInputs(description, *node, unticked, false))
         return {};
     if (plugin)
-        return runPluginNode(description, node->save(), ticked, {});
+        return runPluginNode(description, node->save(), ticked, unticked);
     return runEditorNode(*node);
 }
 

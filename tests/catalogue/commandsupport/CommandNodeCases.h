@@ -103,12 +103,14 @@ bool editorPullRefused(BaseNodeDataModel& node, int output, std::string* source 
 void expectNodesWithoutAHost(const std::vector<NodeDescription>& types, bool outputsAreEmpty,
                              const std::vector<std::string>& succeedWithoutAHost = {});
 // One execution of a command node against whatever the caller's host holds,
-// its inputs set by key and the checkable inputs named by ticked ticked: in
-// the editor's node model, or in the plug-in's loaded from what the editor
-// saved. The results it reported; none when a key is unknown (a failure).
+// its inputs set by key, the checkable inputs named by ticked ticked and those
+// named by unticked cleared: in the editor's node model, or in the plug-in's
+// loaded from what the editor saved. The results it reported; none when a key
+// is unknown (a failure).
 std::vector<OSErr> runCommandWithInputs(const NodeDescription& description,
                                         const std::vector<std::pair<std::string, NodeValue>>& inputs,
-                                        const std::vector<std::string>& ticked, bool plugin);
+                                        const std::vector<std::string>& ticked, bool plugin,
+                                        const std::vector<std::string>& unticked = {});
 
 // A getter or test read through both programs' node models against whatever
 // the caller's host holds: its inputs by key, and the value every output
