@@ -1,5 +1,6 @@
 #include "photoshop/core/SuiteAccess.h"
 
+#include <cmath>
 #include <mutex>
 #include <string>
 
@@ -62,9 +63,83 @@ void CachedSuite::release()
     suite = nullptr;
 }
 
+namespace {
+
+// The image editor's descriptor and list suites as the plug-in uses them:
+// their own tables with every decimal put in between, which refuses a value
+// that is not a number (a NaN from a computation upstream: std::clamp and
+// the builders' arithmetic hand it on) with kErrParm and puts nothing. Every
+// path that puts a decimal into what is played goes through these four; the
+// refusal's words are kept as a refused get's are, for the node's report.
+std::mutex g_putProxyMutex;
+
+// One suite's table with its two decimal puts in between, and the host's.
+template<class Suite> struct DecimalPuts
+{
+    Suite proxy{};
+    const Suite* proxied = nullptr;
+    decltype(Suite::PutFloat) hostPutFloat = nullptr;
+    decltype(Suite::PutUnitFloat) hostPutUnitFloat = nullptr;
+};
+DecimalPuts<ActionDescriptorSuite> g_descriptorPuts;
+DecimalPuts<ActionListSuite> g_listPuts;
+
+OSErr notANumber(const std::string& what)
+{
+    KeepRefusedGetReason(what + " is not a number");
+    return kErrParm;
+}
+
+std::string valueOf(DescriptorKeyID key)
+{
+    return "the value of \"" + KeyWords(key) + "\"";
+}
+
+OSErr putFloatIfNumber(PIActionDescriptor descriptor, DescriptorKeyID key, double value)
+{
+    return std::isnan(value) ? notANumber(valueOf(key)) : g_descriptorPuts.hostPutFloat(descriptor, key, value);
+}
+
+OSErr putUnitFloatIfNumber(PIActionDescriptor descriptor, DescriptorKeyID key, DescriptorUnitID unit, double value)
+{
+    return std::isnan(value) ? notANumber(valueOf(key))
+                             : g_descriptorPuts.hostPutUnitFloat(descriptor, key, unit, value);
+}
+
+OSErr listPutFloatIfNumber(PIActionList list, double value)
+{
+    return std::isnan(value) ? notANumber("a value of a list") : g_listPuts.hostPutFloat(list, value);
+}
+
+OSErr listPutUnitFloatIfNumber(PIActionList list, DescriptorUnitID unit, double value)
+{
+    return std::isnan(value) ? notANumber("a value of a list") : g_listPuts.hostPutUnitFloat(list, unit, value);
+}
+
+// The host's suite with the checked puts in place of its own, made again
+// when the host hands out another table.
+template<class Suite>
+const Suite* withCheckedPuts(const Suite* host, DecimalPuts<Suite>& puts, decltype(Suite::PutFloat) putFloat,
+                             decltype(Suite::PutUnitFloat) putUnitFloat)
+{
+    std::lock_guard<std::mutex> lock(g_putProxyMutex);
+    if (host != puts.proxied) {
+        puts.proxy = *host;
+        puts.hostPutFloat = host->PutFloat;
+        puts.hostPutUnitFloat = host->PutUnitFloat;
+        puts.proxy.PutFloat = host->PutFloat ? putFloat : nullptr;
+        puts.proxy.PutUnitFloat = host->PutUnitFloat ? putUnitFloat : nullptr;
+        puts.proxied = host;
+    }
+    return &puts.proxy;
+}
+
+} // namespace
+
 const ActionDescriptorSuite* GetActionDescriptorSuite()
 {
-    return static_cast<const ActionDescriptorSuite*>(g_descriptorSuite.acquire());
+    return withCheckedPuts(static_cast<const ActionDescriptorSuite*>(g_descriptorSuite.acquire()), g_descriptorPuts,
+                           putFloatIfNumber, putUnitFloatIfNumber);
 }
 
 const ActionReferenceSuite* GetActionReferenceSuite()
@@ -74,7 +149,8 @@ const ActionReferenceSuite* GetActionReferenceSuite()
 
 const ActionListSuite* GetActionListSuite()
 {
-    return static_cast<const ActionListSuite*>(g_listSuite.acquire());
+    return withCheckedPuts(static_cast<const ActionListSuite*>(g_listSuite.acquire()), g_listPuts,
+                           listPutFloatIfNumber, listPutUnitFloatIfNumber);
 }
 
 namespace {

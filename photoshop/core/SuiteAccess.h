@@ -30,6 +30,9 @@ struct CachedSuite
     void release();
 };
 
+// The descriptor and list suites refuse a decimal put of a value that is not
+// a number (kErrParm, nothing put, the words kept for TakeRefusedGetReason):
+// no NaN is ever played.
 const ActionDescriptorSuite* GetActionDescriptorSuite();
 const ActionReferenceSuite* GetActionReferenceSuite();
 const ActionListSuite* GetActionListSuite();

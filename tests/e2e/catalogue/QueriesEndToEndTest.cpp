@@ -181,6 +181,17 @@ const QVector<QueryRow>& rows()
          {},
          {},
          kFinishedBox},
+        // A star ratio that is not a number (the root of -1) is refused in
+        // words and never played.
+        {"a NaN star ratio into New Polygon Shape",
+         kLayers,
+         {{"NewPolygonShape", {}}, newLayer},
+         {{"Sqrt", {{"x", -1.0}}, "result", 0, "ratio"}},
+         {"'Nm  ' TEXT \"After\""},
+         {"'Plgn'", "nan\n"},
+         {"line \"New Polygon Shape\" (node 2) failed: error 'Parm' (parameter error): the value of "
+          "\"keyOriginPolyStarRatio\" is not a number."},
+         kFailedBox},
         // A gradient fill is an answered "not a colour fill": the Branch takes
         // its false side, with no line, and its True chain plays nothing.
         {"Is color fill of a gradient-filled shape into a Branch",

@@ -1,7 +1,10 @@
+#include <limits>
+
 #include "photoshop/core/Auto_Handle.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/PathToAlias.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 
@@ -148,4 +151,70 @@ TEST_F(HostTest, ClearEmptiesTheDescriptorOnlyWithTheClearFlag)
     EXPECT_EQ(d.clear(), noErr);
     EXPECT_FALSE(d.hasKey(fourCharCode("Wdth")));
     EXPECT_NE(d.get(), nullptr);
+}
+
+// Every decimal put of the suites the core plays through (a descriptor's
+// float and unit float, a list's float and unit float): a value that is not
+// a number is refused with kErrParm and words and puts nothing; any number,
+// infinities and the smallest included, goes in as given.
+TEST_F(HostTest, EveryDecimalPutRefusesAValueThatIsNotANumber)
+{
+    const DescriptorKeyID key = fourCharCode("Qxz ");
+    const DescriptorUnitID unit = fourCharCode("#Prc");
+    struct Put
+    {
+        const char* name;
+        OSErr (*put)(PIActionDescriptor, PIActionList, DescriptorKeyID, DescriptorUnitID, double);
+        bool intoList;
+        const char* words;
+    };
+    const Put puts[] = {
+        {"descriptor float",
+         [](PIActionDescriptor d, PIActionList, DescriptorKeyID k, DescriptorUnitID, double v) {
+             return GetActionDescriptorSuite()->PutFloat(d, k, v);
+         },
+         false, "the value of \"Qxz\" is not a number"},
+        {"descriptor unit float",
+         [](PIActionDescriptor d, PIActionList, DescriptorKeyID k, DescriptorUnitID u, double v) {
+             return GetActionDescriptorSuite()->PutUnitFloat(d, k, u, v);
+         },
+         false, "the value of \"Qxz\" is not a number"},
+        {"list float",
+         [](PIActionDescriptor, PIActionList l, DescriptorKeyID, DescriptorUnitID, double v) {
+             return GetActionListSuite()->PutFloat(l, v);
+         },
+         true, "a value of a list is not a number"},
+        {"list unit float",
+         [](PIActionDescriptor, PIActionList l, DescriptorKeyID, DescriptorUnitID u, double v) {
+             return GetActionListSuite()->PutUnitFloat(l, u, v);
+         },
+         true, "a value of a list is not a number"},
+    };
+    const double numbers[] = {0.0, -2.5, 1e-320, std::numeric_limits<double>::infinity()};
+    const double notNumbers[] = {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()};
+    for (const Put& p : puts) {
+        SCOPED_TRACE(p.name);
+        const auto count = [&](Auto_PIActionDescriptor& d, Auto_PIActionList& l) {
+            std::uint32_t n = 0;
+            EXPECT_EQ(p.intoList ? GetActionListSuite()->GetCount(l.get(), &n)
+                                 : GetActionDescriptorSuite()->GetCount(d.get(), &n),
+                      noErr);
+            return n;
+        };
+        for (double value : notNumbers) {
+            Auto_PIActionDescriptor d;
+            Auto_PIActionList l;
+            TakeRefusedGetReason();
+            EXPECT_EQ(p.put(d.get(), l.get(), key, unit, value), kErrParm);
+            EXPECT_EQ(TakeRefusedGetReason(), p.words);
+            EXPECT_EQ(count(d, l), 0u);
+        }
+        for (double value : numbers) {
+            Auto_PIActionDescriptor d;
+            Auto_PIActionList l;
+            EXPECT_EQ(p.put(d.get(), l.get(), key, unit, value), noErr) << value;
+            EXPECT_EQ(count(d, l), 1u);
+        }
+    }
+    expectNoLeaks();
 }
