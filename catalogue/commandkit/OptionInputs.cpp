@@ -1,5 +1,7 @@
 #include "catalogue/commandkit/OptionInputs.h"
 
+#include <algorithm>
+
 int OptionLayout::count(const OptionTable& table) const
 {
     return fields.empty() ? static_cast<int>(table.size()) : static_cast<int>(fields.size());
@@ -76,4 +78,20 @@ std::vector<OutputDeclaration> optionOutputs(const OptionTable& table)
         outputs.push_back({type, f.outputKey.empty() ? f.input.key : f.outputKey, caption});
     }
     return outputs;
+}
+
+NodeValue optionOutputValue(const OptionValues& values, int field)
+{
+    const NodeValue& value = values.value(field);
+    const ParameterDeclaration& input = values.fields()[static_cast<std::size_t>(field)].input;
+    const std::int32_t* number = std::get_if<std::int32_t>(&value);
+    if (input.type != NeutralParameterType::List || number == nullptr)
+        return value;
+    // A list without entries is one whose items the running program fills:
+    // its values are its positions.
+    const std::vector<std::int32_t> items = input.listItemValues();
+    const auto at = std::find(items.begin(), items.end(), *number);
+    if (at == items.end())
+        return value;
+    return static_cast<std::int32_t>(at - items.begin());
 }

@@ -68,6 +68,13 @@ void readEveryOptionInput(CatalogueNode& node, OptionValues& values, const Optio
 // input's: its key, and its caption without the closing colon).
 std::vector<OutputDeclaration> optionOutputs(const OptionTable& table);
 
+// What a getter hands for field of values: its value, and for a List field
+// the item position that holds it, which a linked Integer selects in the
+// setter's input of the same record (separators take no position); a value
+// no item holds goes as it is. Every getter output of a table's field is
+// handed through here.
+NodeValue optionOutputValue(const OptionValues& values, int field);
+
 // Declares the queried outputs of Options' table; each pull reads its field
 // into Options of its own (at their start values) with read(node, field,
 // options) and gives that field's value when the read answered.
@@ -77,7 +84,7 @@ template<class Options, class Read> void addOptionOutputs(NodeDescription& d, Re
         Options values;
         const OSErr result = read(node, field, values);
         if (result == noErr)
-            value = values.value(field);
+            value = optionOutputValue(values, field);
         return result;
     });
 }

@@ -65,7 +65,7 @@ PortRead gradientRead(OSErr (*reader)(std::int32_t, bool&, std::int32_t, Gradien
         const OSErr result =
             ofKind(port, value, "gradient", [&](bool& isKind) { return reader(id, isKind, port - 1, fill); });
         if (result == noErr && port != 0)
-            value = fill.value(port - 1);
+            value = optionOutputValue(fill, port - 1);
         return result;
     };
 }
@@ -77,7 +77,7 @@ PortRead patternRead(OSErr (*reader)(std::int32_t, bool&, std::int32_t, PatternF
         const OSErr result =
             ofKind(port, value, "pattern", [&](bool& isKind) { return reader(id, isKind, port - 1, fill); });
         if (result == noErr && port != 0)
-            value = fill.value(port - 1);
+            value = optionOutputValue(fill, port - 1);
         return result;
     };
 }
@@ -89,7 +89,7 @@ template<class Options> PortRead optionsRead(OSErr (*reader)(std::int32_t, std::
         Options options;
         const OSErr result = reader(id, port, options);
         if (result == noErr)
-            value = options.value(port);
+            value = optionOutputValue(options, port);
         return result;
     };
 }

@@ -60,8 +60,10 @@ OSErr readColour(PIActionDescriptor effect, DescriptorKeyID key, Color& colour)
     return reader.status();
 }
 
-// The layer numbering of the appearance getters: the table's position plus 1,
-// 0 for pass through, -1 for a mode the table does not hold.
+// The numbering of the effect setters' blend-mode list (the number
+// BlendModeToTypeID writes, which is the mode's item position there), so that
+// a mode read from one effect and linked into a setter selects that mode; -1
+// for a mode the list does not hold (pass through among them).
 OSErr readBlendMode(PIActionDescriptor effect, DescriptorKeyID key, std::int32_t& mode)
 {
     DescriptorEnumTypeID type = 0;
@@ -71,13 +73,7 @@ OSErr readBlendMode(PIActionDescriptor effect, DescriptorKeyID key, std::int32_t
              .step([&] { return type != kEnumTypeBlendMode ? kErrBWer : noErr; })
              .ok())
         return reader.status();
-    const std::int32_t n = TypeIDToBlendMode(value);
-    if (n >= 0) {
-        mode = n + 1;
-        return noErr;
-    }
-    DescriptorTypeID passThrough = 0;
-    mode = StringIDToTypeID(kIdPassThrough, passThrough) == noErr && passThrough == value ? 0 : -1;
+    mode = TypeIDToBlendMode(value);
     return noErr;
 }
 

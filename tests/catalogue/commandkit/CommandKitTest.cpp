@@ -491,3 +491,37 @@ TEST(CommandKitRunner, QueryCasesReadTheAddressedObjectInBothPrograms)
     });
     EXPECT_EQ(wrong.size(), 2u) << "the editor and the plug-in both read Hidden";
 }
+
+// A getter hands a List field as the position of the item that holds its
+// value, which a linked Integer selects in the setter's input of the same
+// record: separators take no position, an item's value may be another
+// number; a value no item holds, a list the running program fills and a
+// field of another type go as they are.
+TEST(CommandKitOptions, AGetterHandsAListFieldAsItsItemPosition)
+{
+    const OptionTable table = {
+        {listInput(0, "Mode:", "mode").options({"A", "B", "C", "D"}).values({0, 1, 4, 8}).separatorsAt({1, 3})},
+        {listInput(1, "Preset:", "preset")},
+        {decimalInput(2, "Size:", "size")},
+    };
+    const struct
+    {
+        int field;
+        NodeValue held;
+        NodeValue handed;
+    } cases[] = {
+        {0, I(0), I(0)}, {0, I(4), I(2)}, {0, I(8), I(3)}, {0, I(5), I(5)},
+        {1, I(7), I(7)}, {2, D(4.0), D(4.0)},
+    };
+    for (const auto& c : cases) {
+        OptionValues values(table);
+        values.value(c.field) = c.held;
+        EXPECT_EQ(optionOutputValue(values, c.field), c.handed) << c.field << " " << describeValue(c.held);
+        // The position selects the held item again in the setter's input.
+        if (c.field == 0 && c.held != I(5)) {
+            EXPECT_EQ(NodeValue(listItemValueAt(table[0].input.listItemValues(),
+                                                std::get<std::int32_t>(optionOutputValue(values, 0)))),
+                      c.held);
+        }
+    }
+}
