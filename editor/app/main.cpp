@@ -17,6 +17,7 @@
 #include "model/registry/BrindlewickRegistry.h"
 #include "platform/hotkeys/HotkeyBackend.h"
 #include "platform/system/DescriptorLimit.h"
+#include "platform/system/DescriptorReserve.h"
 #include "platform/system/WorkerThread.h"
 
 #include <QApplication>
@@ -41,6 +42,13 @@ int main(int argc, char* argv[])
     // costs a descriptor until the handshake gives up on it, and a table that
     // runs out stops the program's file reads and threads.
     raiseDescriptorLimit();
+    // What the toolkit makes on its own when a window or dialog opens finds
+    // the reserve free for it (model/editors/ModalDialogRunner.h).
+    DescriptorReserve::fill();
+    // Windows are drawn without the X server's shared memory: its segment
+    // comes back as a descriptor in the server's reply, and at a full table
+    // that reply is never taken and the window's first paint waits for good.
+    qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setStyle(RoundedMenuProxyStyle::createApplicationStyle());
     CustomToolTipManager::instance();

@@ -62,10 +62,13 @@ QString leftFilesText(const QList<LibraryCollection::LeftFile>& files)
 QStringList chooseFilesToImport(QWidget* parent, const QString& caption, const QString& folder,
                                 const QString& filter)
 {
-    QFileDialog dialog(parent, caption, folder, filter);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setFilter(dialog.filter() | QDir::System);
-    return ModalDialogRunner::exec(dialog) == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    return ModalDialogRunner::chooseFiles(parent, [&](QFileDialog& dialog) {
+        dialog.setWindowTitle(caption);
+        dialog.setDirectory(folder);
+        dialog.setNameFilter(filter);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setFilter(dialog.filter() | QDir::System);
+    });
 }
 
 } // namespace
@@ -831,7 +834,7 @@ void LibrariesWindow::onContextMenuExportLibrary(bool /*checked*/)
     const QString folder = settings.value(kLastFileDirKey).toString();
     const QString filter = tr("Custom Nodes Library (*.bnl)");
     const QString path = m_saveFile ? m_saveFile(this, caption, folder, filter)
-                                    : QFileDialog::getSaveFileName(this, caption, folder, filter);
+                                    : ModalDialogRunner::chooseFileToSave(this, caption, folder, filter);
     if (path.isEmpty())
         return;
     settings.setValue(kLastFileDirKey, QFileInfo(path).absolutePath());

@@ -57,12 +57,12 @@ ActionCaptionCodec::ReadProblem ActionCaptionCodec::quickProblemCheck()
 {
     if (quickCheck())
         return quickCheck();
-    return [](const QString&) { return QString(); };
+    return [](const QString&) { return ActionReadProblem(); };
 }
 
-QString ActionCaptionCodec::readProblem(const QString& fileName)
+ActionReadProblem ActionCaptionCodec::readProblem(const QString& fileName)
 {
-    return problemCheck() ? problemCheck()(fileName) : QString();
+    return problemCheck() ? problemCheck()(fileName) : ActionReadProblem();
 }
 
 QString ActionCaptionCodec::readCaption(const QString& fileName)

@@ -4,6 +4,24 @@
 
 #include <functional>
 
+// What keeps an action file from being read, in words a user reads; empty
+// when it reads. passing: the cause passes (no descriptor or no memory just
+// then), the file itself may be sound and is read again later rather than
+// marked.
+struct ActionReadProblem
+{
+    ActionReadProblem() = default;
+    ActionReadProblem(QString problem, bool passes = false)
+        : text(std::move(problem))
+        , passing(passes)
+    {}
+
+    QString text;
+    bool passing = false;
+
+    bool isEmpty() const { return text.isEmpty(); }
+};
+
 // Reads and writes the caption stored inside an action file, and tells what
 // keeps a file from being read as an action. The action file classes know
 // each format; they install the functions here, and the main window uses
@@ -24,7 +42,7 @@ public:
 
     // What keeps the file from being read as an action, in words a user
     // reads; empty when it reads.
-    using ReadProblem = std::function<QString(const QString& fileName)>;
+    using ReadProblem = std::function<ActionReadProblem(const QString& fileName)>;
 
     static void install(ReadName readName, WriteName writeName);
     static void installProblemCheck(ReadProblem check);
@@ -41,7 +59,7 @@ public:
     // are no file of its kind.
     static bool writeCaption(const QString& fileName, const QString& caption, QString* reason = nullptr);
     // Empty when the file reads, or without a check installed.
-    static QString readProblem(const QString& fileName);
+    static ActionReadProblem readProblem(const QString& fileName);
     // A copy of the quick check, for another thread to call; a check that
     // finds every file readable when none is installed.
     static ReadProblem quickProblemCheck();

@@ -24,7 +24,8 @@ void installActionFileCaptions()
     // A file reads when Play could load it: the same load, kept no longer.
     ActionCaptionCodec::installProblemCheck([](const QString& fileName) {
         RunScriptSceneContext context;
-        return context.loadFromFile(fileName) ? QString() : context.loadError();
+        return context.loadFromFile(fileName) ? ActionReadProblem()
+                                              : ActionReadProblem(context.loadError(), context.loadErrorPasses());
     });
     ActionCaptionCodec::installQuickProblemCheck(&RunScriptSceneContext::readProblemWithoutNodes);
 }

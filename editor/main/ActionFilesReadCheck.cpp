@@ -104,7 +104,7 @@ void ActionFilesReadCheck::run(ActionFilesReadCheck* owner, const std::shared_pt
         if (state->stopping)
             break;
         lock.unlock();
-        const QString problem = state->check(fileName);
+        const ActionReadProblem problem = state->check(fileName);
         lock.lock();
         // The object lives while stopping is not set: its end sets it under
         // this lock before it goes.
@@ -117,8 +117,8 @@ void ActionFilesReadCheck::run(ActionFilesReadCheck* owner, const std::shared_pt
     state->ended.notify_all();
 }
 
-void ActionFilesReadCheck::answer(const QString& fileName, const QString& problem)
+void ActionFilesReadCheck::answer(const QString& fileName, const ActionReadProblem& problem)
 {
     --m_pending;
-    emit checked(fileName, problem);
+    emit checked(fileName, problem.text, problem.passing);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "editor/main/ActionCaptionCodec.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,7 @@ class ActionFilesReadCheck : public QObject
 {
     Q_OBJECT
 public:
-    using Check = std::function<QString(const QString& fileName)>;
+    using Check = ActionCaptionCodec::ReadProblem;
 
     explicit ActionFilesReadCheck(Check check, QObject* parent = nullptr);
     ~ActionFilesReadCheck() override;
@@ -29,8 +31,9 @@ public:
     int pending() const;
 
 signals:
-    // What keeps the file from being read; empty when it reads.
-    void checked(const QString& fileName, const QString& problem);
+    // What keeps the file from being read, empty when it reads; passing as
+    // ActionReadProblem has it.
+    void checked(const QString& fileName, const QString& problem, bool passing);
 
 private:
     // What the thread shares with the object; it outlives the object when
@@ -39,7 +42,7 @@ private:
 
     // The thread: owner is only reached while state->stopping is not set.
     static void run(ActionFilesReadCheck* owner, const std::shared_ptr<State>& state);
-    void answer(const QString& fileName, const QString& problem);
+    void answer(const QString& fileName, const ActionReadProblem& problem);
 
     const std::shared_ptr<State> m_state;
     // Asked for and not yet answered on the owner's thread; owner's thread only.

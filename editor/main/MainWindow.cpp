@@ -53,7 +53,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
+
+// The name the user types in place of current; nothing when cancelled.
+std::optional<QString> askNewName(QWidget* parent, const QString& title, const QString& current)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(MainWindow::tr("New name:"));
+    dialog.setTextValue(current);
+    if (ModalDialogRunner::exec(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
 
 const QString kShowOutputWindowKey = QStringLiteral("main/ShowOutputWindow");
 const QString kShowLibrariesWindowKey = QStringLiteral("main/ShowLibrariesWindow");
@@ -724,11 +738,8 @@ void MainWindow::onCategoryRename()
     const QModelIndex category = currentCategory();
     if (!category.isValid() || category.row() < 1)
         return;
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Rename category"), tr("New name:"), QLineEdit::Normal,
-                                               m_model->caption(category), &ok);
-    if (ok)
-        m_model->setData(category, name, Qt::EditRole);
+    if (const std::optional<QString> name = askNewName(this, tr("Rename category"), m_model->caption(category)))
+        m_model->setData(category, *name, Qt::EditRole);
 }
 
 void MainWindow::moveCurrentCategory(int delta)
@@ -778,11 +789,8 @@ void MainWindow::onActionRename()
     const QModelIndex index = m_actionsView->currentIndex();
     if (!index.isValid() || m_model->isCategory(index))
         return;
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Rename action"), tr("New name:"), QLineEdit::Normal,
-                                               m_model->caption(index), &ok);
-    if (ok)
-        m_model->setData(index.siblingAtColumn(0), name, Qt::EditRole);
+    if (const std::optional<QString> name = askNewName(this, tr("Rename action"), m_model->caption(index)))
+        m_model->setData(index.siblingAtColumn(0), *name, Qt::EditRole);
 }
 
 void MainWindow::showContextMenu(QListView* view, const QPoint& position)

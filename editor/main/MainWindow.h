@@ -8,12 +8,14 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "editor/main/ActionCaptionCodec.h"
 #include "editor/main/ActionIds.h"
 #include "editor/main/CategoryView.h"
 #include "editor/main/FilesDropListView.h"
@@ -217,8 +219,12 @@ public:
     // the same check of the new files.
     bool addDroppedActionFiles(const QStringList& fileNames, int row);
     // Marks every action of the file as unreadable for the reason, or clears
-    // the mark with an empty one.
-    void setActionReadProblem(const QString& fileName, const QString& problem);
+    // the mark with an empty one. A reason that passes (no descriptor or no
+    // memory just then) marks nothing: the file is read again in a moment,
+    // and marked only if it then fails for a reason of its own.
+    void setActionReadProblem(const QString& fileName, const ActionReadProblem& problem);
+    // The files refused for a reason that passes, to be read again.
+    QStringList filesToReadAgain() const;
     // The check of the listed files' readability, made once the window is
     // first shown (null before); the window checks again, when it is
     // activated, the marked files that changed since they were marked.
@@ -288,7 +294,7 @@ private:
     struct NewActionFile
     {
         QString caption;
-        QString problem;
+        ActionReadProblem problem;
     };
     // Reads the files not listed yet, each once, off the window's thread.
     QHash<QString, NewActionFile> readNewActionFiles(const QStringList& fileNames);
@@ -301,7 +307,10 @@ private:
     // since they were marked, when it is activated.
     void checkListedActionFiles();
     void recheckMarkedActionFiles();
-    void onActionFileChecked(const QString& fileName, const QString& problem);
+    void onActionFileChecked(const QString& fileName, const QString& problem, bool passing);
+    // Reads the files refused for a reason that passes again, a moment after
+    // the last refusal.
+    void readPassingFilesAgainSoon();
     void removeFilePlaceholders();
     QWidget* createToolBox(const char* objectName);
     QToolButton* addToolButton(QWidget* box, const QString& text, const QString& toolTip, const QString& icon);
@@ -378,6 +387,9 @@ private:
     // The marked files, each with its modification time when it was marked
     // or last checked.
     QHash<QString, QDateTime> m_markedFiles;
+    // The files refused for a reason that passes, not marked.
+    QSet<QString> m_passingFiles;
+    bool m_passingReadAgainSoon = false;
 
     LinkSession& m_session;
     PhotoshopPluginCommandsProcessor* m_commandServer = nullptr;

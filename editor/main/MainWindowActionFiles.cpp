@@ -49,10 +49,13 @@ MainWindow::ImportFileChooser& importFileChooser()
 {
     static MainWindow::ImportFileChooser chooser = [](QWidget* parent, const QString& folder,
                                                       const QString& filters) {
-        QFileDialog dialog(parent, MainWindow::tr("Import actions"), folder, filters);
-        dialog.setFileMode(QFileDialog::ExistingFiles);
-        dialog.setViewMode(QFileDialog::Detail);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+        return ModalDialogRunner::chooseFiles(parent, [&](QFileDialog& dialog) {
+            dialog.setWindowTitle(MainWindow::tr("Import actions"));
+            dialog.setDirectory(folder);
+            dialog.setNameFilter(filters);
+            dialog.setFileMode(QFileDialog::ExistingFiles);
+            dialog.setViewMode(QFileDialog::Detail);
+        });
     };
     return chooser;
 }
@@ -233,33 +236,74 @@ bool MainWindow::addDroppedActionFiles(const QStringList& fileNames, int row)
 void MainWindow::markAddedActionFiles(const QList<ActionTreeItem*>& added, const QHash<QString, NewActionFile>& read)
 {
     QString unreadable;
+    QString notReadYet;
     for (ActionTreeItem* item : added) {
-        const QString problem = read.value(item->fileName()).problem;
+        const ActionReadProblem problem = read.value(item->fileName()).problem;
         setActionReadProblem(item->fileName(), problem);
         if (problem.isEmpty())
             continue;
-        qWarning() << "The action file" << item->fileName() << "cannot be read:" << problem;
-        unreadable += QStringLiteral("<li>%1: %2</li>")
-                          .arg(QFileInfo(item->fileName()).fileName().toHtmlEscaped(), problem.toHtmlEscaped());
+        qWarning() << "The action file" << item->fileName() << "cannot be read:" << problem.text;
+        (problem.passing ? notReadYet : unreadable) +=
+            QStringLiteral("<li>%1: %2</li>")
+                .arg(QFileInfo(item->fileName()).fileName().toHtmlEscaped(), problem.text.toHtmlEscaped());
     }
-    if (unreadable.isEmpty())
-        return;
-    showMessage(QMessageBox::Warning, tr("Brindlewick"),
-                tr("These action files could not be read, so their actions cannot be played:<ul>%1</ul>They "
+    QStringList told;
+    if (!unreadable.isEmpty())
+        told << tr("These action files could not be read, so their actions cannot be played:<ul>%1</ul>They "
                    "are in the list, marked, until their files are mended or saved again.")
-                    .arg(unreadable));
+                    .arg(unreadable);
+    if (!notReadYet.isEmpty())
+        told << tr("These action files could not be read just now, for want of file descriptors or memory, "
+                   "not for anything in the files:<ul>%1</ul>They are in the list, not marked, and are read "
+                   "again in a moment; Play reads them again too.")
+                    .arg(notReadYet);
+    if (!told.isEmpty())
+        showMessage(QMessageBox::Warning, tr("Brindlewick"), told.join(QStringLiteral("<br>")));
 }
 
-void MainWindow::setActionReadProblem(const QString& fileName, const QString& problem)
+void MainWindow::setActionReadProblem(const QString& fileName, const ActionReadProblem& problem)
 {
     if (!m_model)
         return;
+    if (problem.passing) {
+        // Not the file's fault: a mark it has for a reason of its own stays.
+        m_passingFiles.insert(fileName);
+        readPassingFilesAgainSoon();
+        return;
+    }
+    m_passingFiles.remove(fileName);
     for (ActionTreeItem* item : ActionTreeItem::itemsForFile(fileName))
-        m_model->setData(m_model->indexFor(item), problem, ActionTreeModel::ReadProblemRole);
+        m_model->setData(m_model->indexFor(item), problem.text, ActionTreeModel::ReadProblemRole);
     if (problem.isEmpty())
         m_markedFiles.remove(fileName);
     else
         m_markedFiles.insert(fileName, QFileInfo(fileName).lastModified());
+}
+
+QStringList MainWindow::filesToReadAgain() const
+{
+    QStringList files(m_passingFiles.cbegin(), m_passingFiles.cend());
+    files.sort();
+    return files;
+}
+
+void MainWindow::readPassingFilesAgainSoon()
+{
+    if (m_passingReadAgainSoon)
+        return;
+    m_passingReadAgainSoon = true;
+    // Long enough for a passing shortage to pass, short enough that the
+    // card is right soon after.
+    constexpr int kReadAgainMs = 3000;
+    QTimer::singleShot(kReadAgainMs, this, [this] {
+        m_passingReadAgainSoon = false;
+        QStringList files;
+        for (const QString& file : std::as_const(m_passingFiles))
+            if (ActionTreeItem::fileIndexed(file))
+                files << file;
+        m_passingFiles.clear();
+        checkActionFiles(files);
+    });
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -344,10 +388,14 @@ void MainWindow::recheckMarkedActionFiles()
     checkActionFiles(changed);
 }
 
-void MainWindow::onActionFileChecked(const QString& fileName, const QString& problem)
+void MainWindow::onActionFileChecked(const QString& fileName, const QString& problem, bool passing)
 {
     if (!m_model || !ActionTreeItem::fileIndexed(fileName))
         return;
+    if (passing) {
+        setActionReadProblem(fileName, ActionReadProblem(problem, true));
+        return;
+    }
     const bool marked = m_markedFiles.contains(fileName);
     if (problem.isEmpty()) {
         // The quick check passes files that the full load still refuses (a

@@ -20,11 +20,14 @@ MainWindow::ExportFileChooser& exportFileChooser()
 {
     static MainWindow::ExportFileChooser chooser = [](QWidget* parent, const QString& folder,
                                                       const QString& filters) {
-        QFileDialog dialog(parent, MainWindow::tr("Export actions"), folder, filters);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setViewMode(QFileDialog::Detail);
-        const QStringList chosen = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+        const QStringList chosen = ModalDialogRunner::chooseFiles(parent, [&](QFileDialog& dialog) {
+            dialog.setWindowTitle(MainWindow::tr("Export actions"));
+            dialog.setDirectory(folder);
+            dialog.setNameFilter(filters);
+            dialog.setFileMode(QFileDialog::AnyFile);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setViewMode(QFileDialog::Detail);
+        });
         return chosen.isEmpty() ? QString() : chosen.first();
     };
     return chooser;

@@ -146,7 +146,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     if (context) {
         if (QFileInfo(path).lastModified() != context->lastModified() && !loadRunContext(*context, path) &&
             !m_pluginClosedDuringStart)
-            setActionReadProblem(path, context->loadError());
+            setActionReadProblem(path, {context->loadError(), context->loadErrorPasses()});
     } else {
         auto loaded = std::make_shared<RunScriptSceneContext>();
         if (loadRunContext(*loaded, path)) {
@@ -160,7 +160,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
             // the card shows it from now on.
             qWarning() << "Action [" << path << "] cannot be played: the file could not be loaded:"
                        << loaded->loadError();
-            setActionReadProblem(path, loaded->loadError());
+            setActionReadProblem(path, {loaded->loadError(), loaded->loadErrorPasses()});
             showMessage(QMessageBox::Warning, tr("Brindlewick"),
                         tr("The action file %1 could not be loaded, so the action cannot be played.<br>%2")
                             .arg(QFileInfo(path).fileName().toHtmlEscaped(), loaded->loadError().toHtmlEscaped()));

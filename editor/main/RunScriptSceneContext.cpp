@@ -46,6 +46,7 @@ void RunScriptSceneContext::reset()
     m_filePath.clear();
     m_loaded = false;
     m_loadError.clear();
+    m_loadErrorPasses = false;
     m_lastModified = QDateTime();
 }
 
@@ -67,14 +68,14 @@ QString RunScriptSceneContext::readFailureText(const FileReading& reading)
                   : tr("The file cannot be opened (%1)").arg(reading.reason);
 }
 
-QString RunScriptSceneContext::readProblemWithoutNodes(const QString& path)
+ActionReadProblem RunScriptSceneContext::readProblemWithoutNodes(const QString& path)
 {
     QByteArray bytes;
     const FileReading reading = readActionFileBytes(path, bytes);
     if (!reading.read())
-        return readFailureText(reading);
+        return ActionReadProblem(readFailureText(reading), reading.passing);
     const std::unique_ptr<BaseActionFile> file = actionFileForReading(path);
-    return file->loadWithoutNodes(bytes) ? QString() : loadErrorOf(*file);
+    return file->loadWithoutNodes(bytes) ? ActionReadProblem() : ActionReadProblem(loadErrorOf(*file));
 }
 
 bool RunScriptSceneContext::loadFromFile(const QString& path)
@@ -89,6 +90,7 @@ bool RunScriptSceneContext::loadFromReading(const QString& path, const FileReadi
     reset();
     if (!reading.read()) {
         m_loadError = readFailureText(reading);
+        m_loadErrorPasses = reading.passing;
         return false;
     }
     const std::unique_ptr<BaseActionFile> file = actionFileForReading(path);

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "editor/main/ActionCaptionCodec.h"
 #include "files/actions/ActionFileTables.h"
 #include "model/context/BaseSceneContext.h"
 #include "model/customnodes/CustomNodeInfo.h"
@@ -42,6 +43,8 @@ public:
     // A read that failed (readActionFileBytes) in the words of loadError().
     static QString readFailureText(const FileReading& reading);
     const QString& loadError() const { return m_loadError; }
+    // The file was not read for a cause that passes (FileReading::passing).
+    bool loadErrorPasses() const { return m_loadErrorPasses; }
     // What keeps the file from loading that shows before any node is made,
     // in the words of loadError(): it cannot be read (no regular file, too
     // large, not opened), or its form, texts, inputs, variables, custom-node
@@ -49,7 +52,7 @@ public:
     // short anywhere, a binary file cut short, no graph). Empty when they
     // read; the graph's nodes are not looked at. Makes no node and no widget,
     // so any thread may ask.
-    static QString readProblemWithoutNodes(const QString& path);
+    static ActionReadProblem readProblemWithoutNodes(const QString& path);
 
     // Asks for the inputs' values (when ask is set and the action has inputs)
     // and leaves them in parametersText(): an empty text for an action
@@ -87,6 +90,7 @@ private:
     QDateTime m_lastModified;
     bool m_loaded = false;
     QString m_loadError;
+    bool m_loadErrorPasses = false;
     QString m_caption;
     QString m_filePath;
     std::shared_ptr<BaseNodeDataModel> m_startNode;

@@ -39,7 +39,7 @@ DocumentPrompts::~DocumentPrompts() = default;
 QString DialogDocumentPrompts::saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                             const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    return ModalDialogRunner::chooseFileToSave(parent, caption, folder, filter);
 }
 
 DocumentPrompts::Choice DialogDocumentPrompts::askToSave(QWidget* parent, const QString& text,

@@ -14,6 +14,7 @@ FileReading readFileBounded(const QString& path, qint64 maxBytes, QByteArray& by
         });
     FileReading reading;
     reading.outcome = result.outcome;
+    reading.passing = result.passing();
     if (result.read())
         reading.modified = QDateTime::fromMSecsSinceEpoch(result.modifiedSeconds * 1000 +
                                                           result.modifiedNanoseconds / 1000000);

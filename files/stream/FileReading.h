@@ -17,6 +17,8 @@ struct FileReading
     QString reason;
     // When the read file was last modified.
     QDateTime modified;
+    // Refused for a cause that passes (FileReadResult::passing).
+    bool passing = false;
 
     bool read() const { return outcome == FileReadOutcome::Read; }
 };

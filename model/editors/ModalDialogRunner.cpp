@@ -1,12 +1,58 @@
 #include "model/editors/ModalDialogRunner.h"
 
+#include "platform/system/DescriptorReserve.h"
+
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+int run(ModalDialogRunner::Runner& runner, QDialog& dialog)
+{
+    return runner ? runner(dialog) : dialog.exec();
+}
+
+} // namespace
 
 int ModalDialogRunner::exec(QDialog& dialog)
 {
-    if (runner())
-        return runner()(dialog);
-    return dialog.exec();
+    const DescriptorReserve::ForStep step;
+    return run(runner(), dialog);
+}
+
+QStringList ModalDialogRunner::chooseFiles(QWidget* parent, const std::function<void(QFileDialog&)>& configure)
+{
+    const DescriptorReserve::ForStep step;
+    if (!step.room()) {
+        // A box makes nothing of its own: it is shown at any table.
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                        QCoreApplication::translate("ModalDialogRunner",
+                                                    "The file dialog cannot be opened: the editor has no file "
+                                                    "descriptors left, too many files and connections are open."),
+                        QMessageBox::Ok, parent);
+        box.setInformativeText(QCoreApplication::translate(
+            "ModalDialogRunner", "Close some of them (or raise the limit of open files) and try again."));
+        run(runner(), box);
+        return {};
+    }
+    QFileDialog dialog(parent);
+    configure(dialog);
+    return run(runner(), dialog) == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+QString ModalDialogRunner::chooseFileToSave(QWidget* parent, const QString& caption, const QString& folder,
+                                            const QString& filter)
+{
+    const QStringList chosen = chooseFiles(parent, [&](QFileDialog& dialog) {
+        dialog.setWindowTitle(caption);
+        dialog.setDirectory(folder);
+        dialog.setNameFilter(filter);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+    });
+    return chosen.isEmpty() ? QString() : chosen.first();
 }
 
 void ModalDialogRunner::setRunner(Runner newRunner)

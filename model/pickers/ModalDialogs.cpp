@@ -1,5 +1,7 @@
 #include "model/pickers/ModalDialogs.h"
 
+#include "model/editors/ModalDialogRunner.h"
+
 #include <QFileDialog>
 
 namespace {
@@ -9,24 +11,30 @@ class ToolkitDialogs : public ModalDialogs
 public:
     std::optional<QString> chooseFile(const FileDialogRequest& request) override
     {
-        QFileDialog dialog;
-        dialog.setWindowTitle(request.title);
-        dialog.setLabelText(QFileDialog::FileName, request.fileNameLabel);
-        dialog.setNameFilter(request.nameFilter);
-        dialog.setFileMode(request.anyFile ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        if (!request.directory.isEmpty())
-            dialog.setDirectory(request.directory);
-        if (!request.selectedFile.isEmpty())
-            dialog.selectFile(request.selectedFile);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const QStringList chosen = ModalDialogRunner::chooseFiles(nullptr, [&](QFileDialog& dialog) {
+            dialog.setWindowTitle(request.title);
+            dialog.setLabelText(QFileDialog::FileName, request.fileNameLabel);
+            dialog.setNameFilter(request.nameFilter);
+            dialog.setFileMode(request.anyFile ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            if (!request.directory.isEmpty())
+                dialog.setDirectory(request.directory);
+            if (!request.selectedFile.isEmpty())
+                dialog.selectFile(request.selectedFile);
+        });
+        if (chosen.isEmpty())
             return std::nullopt;
-        return dialog.selectedFiles().first();
+        return chosen.first();
     }
 
     QString chooseFolder(const QString& caption, const QString& startFolder) override
     {
-        return QFileDialog::getExistingDirectory(
-            nullptr, caption, startFolder, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        const QStringList chosen = ModalDialogRunner::chooseFiles(nullptr, [&](QFileDialog& dialog) {
+            dialog.setWindowTitle(caption);
+            dialog.setDirectory(startFolder);
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        });
+        return chosen.isEmpty() ? QString() : chosen.first();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 #include <fcntl.h>
@@ -38,8 +39,11 @@ FileReadResult refused(FileReadOutcome outcome, std::string reason)
 
 FileReadResult systemFailure(int error)
 {
-    return refused(error == ENOENT || error == ENOTDIR ? FileReadOutcome::Missing : FileReadOutcome::Failed,
-                   std::generic_category().message(error));
+    FileReadResult result = refused(error == ENOENT || error == ENOTDIR ? FileReadOutcome::Missing
+                                                                        : FileReadOutcome::Failed,
+                                    std::generic_category().message(error));
+    result.error = error;
+    return result;
 }
 
 FileReadResult notRegular(mode_t mode)
@@ -165,10 +169,22 @@ FileReadResult readRegular(const std::string& path, std::uint64_t maxBytes, cons
 
 } // namespace
 
+bool FileReadResult::passing() const
+{
+    return outcome == FileReadOutcome::Failed && (error == EMFILE || error == ENFILE || error == ENOMEM);
+}
+
 FileReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes,
                                const std::function<char*(std::size_t)>& resize)
 {
-    return readRegular(path, maxBytes, nullptr, resize);
+    // The buffer for the whole file is the one large block of a read: none
+    // to be had is no memory just now, as an open's ENOMEM is.
+    try {
+        return readRegular(path, maxBytes, nullptr, resize);
+    } catch (const std::bad_alloc&) {
+        resize(0);
+        return systemFailure(ENOMEM);
+    }
 }
 
 FileReadResult readRegularFileStart(const std::string& path, std::uint64_t maxBytes, std::size_t count,

@@ -31,12 +31,18 @@ struct FileReadResult
     // For every outcome but Read: what keeps the file from being read, in
     // words a user reads ("it is a FIFO, not a regular file").
     std::string reason;
+    // For Failed: the system's error number.
+    int error = 0;
     // The file's modification time (seconds and nanoseconds since the
     // epoch) as the opened file had it.
     std::int64_t modifiedSeconds = 0;
     std::int64_t modifiedNanoseconds = 0;
 
     bool read() const { return outcome == FileReadOutcome::Read; }
+    // The system refused for a cause that passes (no descriptor left in the
+    // process's or the system's table, no memory), not for anything of the
+    // file's: read again later, it may well read.
+    bool passing() const;
 };
 
 // The most bytes either program reads of one file of each kind a user or

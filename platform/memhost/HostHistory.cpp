@@ -361,6 +361,25 @@ std::string megabytes(std::size_t bytes)
     return std::to_string((bytes + (1u << 19)) >> 20) + " MB";
 }
 
+// A need in whole megabytes, never less than it is: "about 1 MB" at least.
+std::string neededMegabytes(std::size_t bytes)
+{
+    return "about " + std::to_string(std::max<std::size_t>(1, (bytes + (1u << 20) - 1) >> 20)) + " MB";
+}
+
+// Why a snapshot of bytes does not fit beside held under limit, and how to
+// give the histories more.
+std::string snapshotRefusal(std::size_t bytes, std::size_t held, std::size_t limit)
+{
+    const std::string raise = " (a document fixture's \"historyMemoryMB\" raises the bound)";
+    if (bytes > limit)
+        return "there is not enough memory for the snapshot: it needs " + neededMegabytes(bytes) +
+               ", more than the " + megabytes(limit) + " the history and snapshots may hold in all" + raise;
+    return "there is not enough memory for another snapshot: it needs " + neededMegabytes(bytes) +
+           ", and the history and snapshots hold " + megabytes(held) + " of the " + megabytes(limit) +
+           " they may" + raise;
+}
+
 // The snapshot goes in after the snapshots there, before the automatic
 // states: the current state and the brush source keep their states.
 OSErr makeSnapshot(MemHost& host, HostDocument& doc, HostHistory& history, const HostDescriptor* d)
@@ -380,9 +399,7 @@ OSErr makeSnapshot(MemHost& host, HostDocument& doc, HostHistory& history, const
     const std::size_t limit = host.application().historyPreferences.memoryBytes;
     const std::size_t held = historiesBytes(host);
     if (held + bytes > limit)
-        return host.refuse(kHostErrNotEnoughMemory,
-                           "there is not enough memory for another snapshot: the history and snapshots hold " +
-                               megabytes(held) + " of the " + megabytes(limit) + " they may");
+        return host.refuse(kHostErrNotEnoughMemory, snapshotRefusal(bytes, held, limit));
     const bool unchanged = history.states[history.current].unchanged;
     history.states.insert(history.states.begin() + static_cast<std::ptrdiff_t>(snapshots),
                           {history.nextId++, text, true, std::move(kept), bytes, unchanged});

@@ -27,6 +27,8 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QListView>
+#include <QMenu>
+#include <QThread>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -39,6 +41,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <deque>
@@ -145,7 +148,9 @@ public:
         // A user who leaves the box at the end of a run open: it waits until
         // something else closes it (at most a while).
         const bool holdEndBox = qEnvironmentVariableIsSet("BRINDLEWICK_DRIVER_HOLD_END_BOX");
-        ModalDialogRunner::setRunner([holdEndBox](QDialog& dialog) {
+        ModalDialogRunner::setRunner([this, holdEndBox](QDialog& dialog) {
+            if (m_walking)
+                return openAndCancel(dialog);
             if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
                 emitEvent("box " + plain(box->text()));
                 if (!box->informativeText().isEmpty())
@@ -286,6 +291,19 @@ private:
                 ::close(descriptor);
             m_heldDescriptors.clear();
             emitEvent(QStringLiteral("descriptors-given"));
+        } else if (verb == QLatin1String("marks")) {
+            // The mark of the listed action's card (empty: none), and whether
+            // its file is to be read again.
+            const QList<ActionTreeItem*> items = ActionTreeItem::itemsForFile(argument);
+            const QString mark = items.isEmpty() ? QStringLiteral("not listed")
+                                                 : m_window->actionsModel()
+                                                       ->indexFor(items.first())
+                                                       .data(ActionTreeModel::ReadProblemRole)
+                                                       .toString();
+            emitEvent(QStringLiteral("mark %1 | read again %2")
+                          .arg(mark, m_window->filesToReadAgain().contains(argument) ? "yes" : "no"));
+        } else if (verb == QLatin1String("open-every-dialog")) {
+            openEveryDialog();
         } else if (verb == QLatin1String("threads")) {
             // The process's threads by their ids: a thread made since the
             // last look has an id not seen before.
@@ -313,6 +331,78 @@ private:
         m_window->actionsView()->setCurrentIndex(action);
         m_window->commandNamed(QStringLiteral("actActionPlay"))->trigger();
         emitEvent("play-returned " + path);
+    }
+
+    // A dialog as the user sees it opened: shown, painted and its own threads
+    // started, then cancelled.
+    int openAndCancel(QDialog& dialog)
+    {
+        QString text;
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            text = " | " + plain(box->text());
+        emitEvent(QStringLiteral("dialog %1 %2%3")
+                      .arg(QString::fromLatin1(dialog.metaObject()->className()), dialog.windowTitle(), text));
+        dialog.show();
+        for (int round = 0; round < 10; ++round) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        dialog.reject();
+        return int(QDialog::Rejected);
+    }
+
+    // Every command of the main window, then of each window they opened
+    // (the Libraries window, the action editor, the output window), as a
+    // user triggers them: every dialog and box they open is shown and
+    // cancelled ("dialog <class> <title>"), every window they open is told
+    // ("window <title>"). Left out: the commands that end the program or
+    // close a window, and the one that hands a folder to the desktop's file
+    // manager, another program.
+    void openEveryDialog()
+    {
+        m_walking = true;
+        const auto leftOut = [](const QAction* action) {
+            const QString name = action->objectName();
+            const QString text = action->text().remove(QLatin1Char('&'));
+            return action->isSeparator() || action->menu() || text.isEmpty() ||
+                   name == QLatin1String("actExit") || name == QLatin1String("actActionOpenLocation") ||
+                   text.startsWith(QLatin1String("Close")) || text.startsWith(QLatin1String("Exit")) ||
+                   text.startsWith(QLatin1String("Quit"));
+        };
+        QList<QWidget*> walked;
+        QList<QWidget*> windows{m_window};
+        int triggered = 0;
+        while (!windows.isEmpty()) {
+            QWidget* window = windows.takeFirst();
+            walked << window;
+            // What removes the current category or action goes last: the
+            // commands on them open their dialogs first.
+            QList<QAction*> actions = window->findChildren<QAction*>();
+            std::stable_partition(actions.begin(), actions.end(), [](const QAction* action) {
+                return !action->objectName().contains(QLatin1String("Remove"));
+            });
+            for (QAction* action : actions) {
+                if (leftOut(action))
+                    continue;
+                if (!action->isEnabled())
+                    continue;
+                action->trigger();
+                ++triggered;
+            }
+            for (QToolButton* button : window->findChildren<QToolButton*>())
+                if (button->isVisible() && button->isEnabled() && !button->menu()) {
+                    button->click();
+                    ++triggered;
+                }
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && !qobject_cast<QDialog*>(top) && !qobject_cast<QMenu*>(top) &&
+                    !walked.contains(top) && !windows.contains(top)) {
+                    emitEvent("window " + top->windowTitle());
+                    windows << top;
+                }
+        }
+        m_walking = false;
+        emitEvent(QStringLiteral("walked %1").arg(triggered));
     }
 
     BrindlewickEditor* actionEditor() const
@@ -390,6 +480,7 @@ private:
     MainWindow* m_window;
     QPointer<QObject> m_lastForm;
     std::vector<int> m_heldDescriptors;
+    bool m_walking = false;
     std::mutex m_commandsMutex;
     std::deque<QString> m_commands;
     std::atomic<int> m_nodeNotices{0};

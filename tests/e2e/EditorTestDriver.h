@@ -18,6 +18,13 @@ class MainWindow;
 //                   from the selection, saves it in the child window and the
 //                   action under path; the action lands in the current category
 //   edit <path>     opens the listed action in the action editor and closes it
+//   marks <path>    prints "mark <problem> | read again <yes|no>": the
+//                   card's mark of the listed file and whether it is to be
+//                   read again
+//   open-every-dialog  triggers every command of the main window and of the
+//                   windows they open; each dialog or box is shown, painted
+//                   and cancelled ("dialog <class> <title>"), each window
+//                   told ("window <title>"), then "walked <count>"
 //   quit            closes the main window
 //
 // What the user would see goes to the standard output, one event per line:

@@ -241,13 +241,13 @@ TEST_F(RunContextTest, TheListShowsAndRenamesTheCaptionTheFileStores)
     // A file that holds no action keeps its file name as its caption.
     EXPECT_EQ(ActionCaptionCodec::readCaption(write("other.bwf", "not an action")), "other.bwf");
     // What Play would say of a file is what the list says of it.
-    EXPECT_EQ(ActionCaptionCodec::readProblem(path), QString());
+    EXPECT_EQ(ActionCaptionCodec::readProblem(path).text, QString());
     const QByteArray bytes = action("Cut", kCount);
     const QString cut = write("cut.bwf", bytes.left(bytes.size() - 10));
-    EXPECT_TRUE(ActionCaptionCodec::readProblem(cut).startsWith("not a JSON document"))
-        << ActionCaptionCodec::readProblem(cut).toStdString();
+    EXPECT_TRUE(ActionCaptionCodec::readProblem(cut).text.startsWith("not a JSON document"))
+        << ActionCaptionCodec::readProblem(cut).text.toStdString();
     ActionCaptionCodec::uninstall();
-    EXPECT_EQ(ActionCaptionCodec::readProblem(cut), QString()) << "without the file classes every file reads";
+    EXPECT_EQ(ActionCaptionCodec::readProblem(cut).text, QString()) << "without the file classes every file reads";
 }
 
 // The quick look at a file, made without its nodes, finds what Play's load
@@ -293,7 +293,7 @@ TEST_F(RunContextTest, AQuickLookFindsWhatTheLoadFindsBeforeTheGraph)
                                               : write(QString::fromLatin1(c.name), c.bytes);
         RunScriptSceneContext context;
         const bool loads = context.loadFromFile(path);
-        const QString quick = RunScriptSceneContext::readProblemWithoutNodes(path);
+        const QString quick = RunScriptSceneContext::readProblemWithoutNodes(path).text;
         if (c.outcome == Reads) {
             EXPECT_TRUE(loads) << c.name << ": " << context.loadError().toStdString();
             EXPECT_EQ(quick, QString()) << c.name;
@@ -310,9 +310,10 @@ TEST_F(RunContextTest, AQuickLookFindsWhatTheLoadFindsBeforeTheGraph)
     // Installed, it is the list's quick check.
     installActionFileCaptions();
     const QString cut = m_dir.filePath(QStringLiteral("cut.bwb"));
-    EXPECT_EQ(ActionCaptionCodec::quickProblemCheck()(cut), RunScriptSceneContext::readProblemWithoutNodes(cut));
+    EXPECT_EQ(ActionCaptionCodec::quickProblemCheck()(cut).text,
+              RunScriptSceneContext::readProblemWithoutNodes(cut).text);
     ActionCaptionCodec::uninstall();
-    EXPECT_EQ(ActionCaptionCodec::quickProblemCheck()(cut), QString()) << "without the file classes every file reads";
+    EXPECT_EQ(ActionCaptionCodec::quickProblemCheck()(cut).text, QString()) << "without the file classes every file reads";
 }
 
 // What is no regular file, or is far larger than any action, is refused by
@@ -331,7 +332,7 @@ TEST_F(RunContextTest, NoRegularFileAndAHugeFileAreRefusedWithTheirReason)
         RunScriptSceneContext context;
         EXPECT_FALSE(context.loadFromFile(c.path));
         EXPECT_EQ(context.loadError(), refusal);
-        EXPECT_EQ(RunScriptSceneContext::readProblemWithoutNodes(c.path), refusal);
+        EXPECT_EQ(RunScriptSceneContext::readProblemWithoutNodes(c.path).text, refusal);
     }
 }
 

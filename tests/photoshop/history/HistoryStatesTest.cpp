@@ -520,3 +520,58 @@ TEST_F(HistoryStates, StatesHoldWhatTheirCommandsChangedWithinABound)
     EXPECT_EQ(history().snapshotCount(), snapshots);
     EXPECT_EQ(currentName(), "Layer Properties");
 }
+
+// A refused snapshot says what it needs against the bound, and how the bound
+// is raised: a first snapshot holds its whole document, which on a bound
+// smaller than the document can never fit, whatever else goes; on a bound
+// larger than the document it does not fit beside what is held already.
+TEST_F(HistoryStates, ARefusedSnapshotSaysWhatItNeedsAndHowToRaiseTheBound)
+{
+    std::string fixture = R"({"documents": [{"name": "Big", "layers": [{"name": "Background", "background": true})";
+    for (int i = 1; i < 3000; ++i)
+        fixture += R"(, {"name": "Layer with a name long enough to be held apart )" + std::to_string(i) + R"("})";
+    fixture += R"(]}]})";
+    std::string error;
+    ASSERT_TRUE(loadHostFixture(*host, fixture, error)) << error;
+    // Every layer changed twice: the states hold their layers.
+    ASSERT_EQ(PsSelectAllLayers(&node), noErr);
+    ASSERT_EQ(PsSetLayerOpacity(LayerTarget::current(), 90.0, &node), noErr);
+    ASSERT_EQ(PsSetLayerOpacity(LayerTarget::current(), 80.0, &node), noErr);
+    const std::size_t whole = keptBytes(doc(), nullptr);
+    const std::size_t wholeMb = (whole + (1u << 20) - 1) >> 20;
+    ASSERT_GE(wholeMb, 2u) << whole;
+    const std::size_t held = history().heldBytes();
+    ASSERT_GT(held, whole / 2);
+    struct Case
+    {
+        const char* name;
+        std::size_t bound;
+        std::string says;
+    };
+    const std::size_t roomBeside = whole + held / 2;
+    const std::vector<Case> cases{
+        {"a bound below the document", whole / 2,
+         "there is not enough memory for the snapshot: it needs about " + std::to_string(wholeMb) +
+             " MB, more than the " + std::to_string(((whole / 2) + (1u << 19)) >> 20) +
+             " MB the history and snapshots may hold in all (a document fixture's \"historyMemoryMB\" raises "
+             "the bound)"},
+        {"a bound above the document, too little beside what is held", roomBeside,
+         "there is not enough memory for another snapshot: it needs about " + std::to_string(wholeMb) +
+             " MB, and the history and snapshots hold " + std::to_string((held + (1u << 19)) >> 20) + " MB of the " +
+             std::to_string((roomBeside + (1u << 19)) >> 20) +
+             " MB they may (a document fixture's \"historyMemoryMB\" raises the bound)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->application().historyPreferences.memoryBytes = c.bound;
+        ReasonNode refused;
+        EXPECT_EQ(PsMakeSnapshot(false, "", 0, &refused), kHostErrNotEnoughMemory);
+        ASSERT_EQ(refused.reasons.size(), 1u);
+        EXPECT_EQ(refused.reasons.front(), c.says);
+        EXPECT_EQ(history().snapshotCount(), 0u);
+    }
+    // With room it is made.
+    host->application().historyPreferences.memoryBytes = held + whole + (1u << 20);
+    EXPECT_EQ(PsMakeSnapshot(false, "", 0, &node), noErr);
+    EXPECT_EQ(history().snapshotCount(), 1u);
+}
