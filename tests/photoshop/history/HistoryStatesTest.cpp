@@ -528,8 +528,11 @@ TEST_F(HistoryStates, StatesHoldWhatTheirCommandsChangedWithinABound)
 TEST_F(HistoryStates, ARefusedSnapshotSaysWhatItNeedsAndHowToRaiseTheBound)
 {
     std::string fixture = R"({"documents": [{"name": "Big", "layers": [{"name": "Background", "background": true})";
-    for (int i = 1; i < 3000; ++i)
-        fixture += R"(, {"name": "Layer with a name long enough to be held apart )" + std::to_string(i) + R"("})";
+    // Few layers, each with a long name: megabytes of layers, and a play
+    // over every layer stays quick.
+    const std::string longName(4000, 'n');
+    for (int i = 1; i < 150; ++i)
+        fixture += R"(, {"name": ")" + longName + std::to_string(i) + R"("})";
     fixture += R"(]}]})";
     std::string error;
     ASSERT_TRUE(loadHostFixture(*host, fixture, error)) << error;
