@@ -406,6 +406,11 @@ void BasicGraphicsScene::dropAllItems()
     // Every item left is one of those below: the grid forgets them all at
     // once rather than each as it goes.
     m_itemGrid.clear();
+    std::vector<ConnectionGraphicsObject*> connections;
+    connections.reserve(m_connectionItems.size());
+    for (const auto& entry : m_connectionItems)
+        connections.push_back(entry.second.get());
+    ConnectionGraphicsObject::goingTogether(connections);
     // The tables are emptied before any item goes: an item's teardown that
     // looks another up finds none, as once its table was cleared.
     for (auto& entry : m_connectionItems)

@@ -70,6 +70,14 @@ public:
         }
     }
 
+    // How many items it holds.
+    std::size_t size() const { return std::size_t(m_first.size()) + m_more.size(); }
+    void clear()
+    {
+        m_first = {};
+        m_more = {};
+    }
+
 private:
     explicit WaypointRelay(AbstractGraphModel& model)
         : QObject(&model)
@@ -160,6 +168,24 @@ ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, Co
     }
     scene.addItem(this);
     scene.fileItem(this);
+}
+
+void ConnectionGraphicsObject::goingTogether(const std::vector<ConnectionGraphicsObject*>& items)
+{
+    WaypointRelay* relay = nullptr;
+    std::size_t held = 0;
+    for (const ConnectionGraphicsObject* item : items) {
+        if (!item->m_relay)
+            continue;
+        // Items of two models: each leaves its relay on its own.
+        if (relay && item->m_relay != relay)
+            return;
+        relay = item->m_relay;
+        ++held;
+    }
+    // Each item is in its relay once: as many as it holds are all it holds.
+    if (relay && relay->size() == held)
+        relay->clear();
 }
 
 ConnectionGraphicsObject::~ConnectionGraphicsObject()

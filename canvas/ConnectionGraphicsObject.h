@@ -13,6 +13,7 @@
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 
 #include <utility>
+#include <vector>
 
 namespace QtNodes {
 
@@ -32,6 +33,10 @@ class ConnectionGraphicsObject : public QGraphicsObject
 public:
     ConnectionGraphicsObject(BasicGraphicsScene& scene, ConnectionId connectionId, bool construction);
     ~ConnectionGraphicsObject() override;
+    // These items are about to go at once (the scene's sweep of all its
+    // items): the model's relay of waypoint changes forgets them in one go
+    // where they are all it holds, rather than each as it goes.
+    static void goingTogether(const std::vector<ConnectionGraphicsObject*>& items);
 
     int type() const override { return ConnectionItemType; }
 

@@ -270,6 +270,28 @@ TEST_F(CanvasConnectionGeometry, WaypointChangesReachTheItemsLeftWhenTheFirstOfA
     EXPECT_TRUE(fourth->waypointHandles().isEmpty());
 }
 
+TEST_F(CanvasConnectionGeometry, ItemsGoingTogetherLeaveTheOthersHearingOfChanges)
+{
+    const ConnectionId otherId{9, 0, 10, 1};
+    auto other = std::make_unique<ConnectionGraphicsObject>(*scene, otherId, false);
+    // Not all the model's items go: the one left still hears its changes.
+    ConnectionGraphicsObject::goingTogether({item.get()});
+    item.reset();
+    model.setConnectionWaypoints(otherId, {QPointF(5, 5)});
+    EXPECT_EQ(other->waypoints(), (QList<QPointF>{QPointF(5, 5)}));
+
+    // All of them go: an item made afterwards hears the changes of its own
+    // connection, and no other's.
+    ConnectionGraphicsObject::goingTogether({other.get()});
+    other.reset();
+    auto later = std::make_unique<ConnectionGraphicsObject>(*scene, id, false);
+    model.setConnectionWaypoints(otherId, {QPointF(6, 6)});
+    EXPECT_TRUE(later->waypoints().isEmpty());
+    model.setConnectionWaypoints(id, {QPointF(1, 2), QPointF(3, 4)});
+    EXPECT_EQ(later->waypoints().size(), 2);
+    EXPECT_EQ(later->waypointHandles().size(), 2);
+}
+
 TEST_F(CanvasConnectionGeometry, BoundsFollowEndsWaypointsAndPlacement)
 {
     ConnectionStyle().makeDefault();
