@@ -452,11 +452,13 @@ private:
     QString m_openRefusal;
     // A refused open closes the window keeping the document it had.
     bool m_keepDocumentOnClose = false;
-    // What of a closed document is still to go: its history, items and lists
-    // (Graph), then the node models taken from its graph (Nodes).
+    // What of a closed document is still to go: its history (History), its
+    // items, tables and lists (Graph), then the node models taken from its
+    // graph (Nodes).
     enum class ReleaseStage
     {
         None,
+        History,
         Graph,
         Nodes,
     };

@@ -198,7 +198,7 @@ void BrindlewickEditor::connectNodesForUndo()
 void BrindlewickEditor::resetContent(std::vector<std::shared_ptr<BaseNodeDataModel>>* keptNodes)
 {
     // A closed document not yet released goes here, with this reset.
-    if (m_releaseStage == ReleaseStage::Graph)
+    if (m_releaseStage == ReleaseStage::History || m_releaseStage == ReleaseStage::Graph)
         m_releaseStage = ReleaseStage::None;
     detachNodesFromContext();
     m_graphModel->clear(keptNodes);
@@ -234,7 +234,7 @@ void BrindlewickEditor::releaseDocument()
     // The window goes at once; what it showed goes on the next turns.
     if (m_releaseStage == ReleaseStage::None)
         QTimer::singleShot(0, this, &BrindlewickEditor::releaseDocumentStep);
-    m_releaseStage = ReleaseStage::Graph;
+    m_releaseStage = ReleaseStage::History;
 }
 
 namespace {
@@ -250,13 +250,17 @@ void BrindlewickEditor::releaseDocumentStep()
     switch (m_releaseStage) {
     case ReleaseStage::None:
         return;
-    case ReleaseStage::Graph:
-        m_releaseStage = ReleaseStage::Nodes;
+    case ReleaseStage::History:
         // The history first: its commands hold nodes and records of their
-        // own. The items and the graph's tables go at once (the scene lets
-        // its items go in one sweep); the node models, which belong to no
-        // graph from now on, a part at a time.
+        // own.
+        m_releaseStage = ReleaseStage::Graph;
         m_undoStack.clear();
+        break;
+    case ReleaseStage::Graph:
+        // The items and the graph's tables go at once (the scene lets its
+        // items go in one sweep); the node models, which belong to no graph
+        // from now on, a part at a time.
+        m_releaseStage = ReleaseStage::Nodes;
         resetContent(&m_releasedNodes);
         break;
     case ReleaseStage::Nodes: {
