@@ -13,16 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "files/actions/JsonNodesFile.h"
-#include "model/nodes/BaseNodeDataModel.h"
-#include "model/nodes/StartModel.h"
-#include "platform/memhost/HostFixture.h"
-#include "plugin/engine/RunScriptSceneContext.h"
-#include "plugin/files/bytes/Utf16Text.h"
-#include "tests/catalogue/commandsupport/AsynchronousHost.h"
+#include "tests/catalogue/getters/ActionFileRuns.h"
 #include "tests/e2e/E2eActions.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
-#include "tests/model/nodes/support/RunContextDouble.h"
 
 namespace refusedValuesTest {
 
@@ -35,93 +28,6 @@ const char kDocument[] = R"({"documents": [{"name": "Poster", "layers": [
     {"name": "A", "kind": 1, "opacity": 128},
     {"name": "B", "kind": 1}],
   "selected": ["B"]}]})";
-
-// The events a host played, as their four characters, in order.
-std::vector<std::string> playedEvents(const MemHost& host)
-{
-    std::vector<std::string> events;
-    for (const PlayRecord& play : host.plays()) {
-        std::string code;
-        for (int shift = 24; shift >= 0; shift -= 8)
-            code += static_cast<char>((play.event >> shift) & 0xFF);
-        events.push_back(code);
-    }
-    return events;
-}
-
-struct EditorRun
-{
-    std::vector<std::string> events;
-    // Each executed node: caption, result and the query it was refused by.
-    std::vector<std::string> steps;
-};
-
-// The file loaded by the editor's reader, its nodes wired as a run context
-// wires them, and run from its Start node.
-EditorRun runInEditor(const QString& path)
-{
-    AsynchronousHost session;
-    std::string error;
-    EXPECT_TRUE(loadHostFixture(session.host(), kDocument, error)) << error;
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    JsonNodesFile reader;
-    NodesMap nodes;
-    ConnectionsMap connections;
-    std::shared_ptr<BaseNodeDataModel> start;
-    QObject::connect(&reader, &BaseNodesFile::nodesLoaded,
-                     [&](NodesMap& loaded, PositionsMap&, SizesMap&, SpecialNodesMap special, QtNodes::NodeId) {
-                         nodes = loaded;
-                         start = special.value(StartModel::kIdentifier).second;
-                     });
-    QObject::connect(&reader, &BaseNodesFile::connectionsLoaded,
-                     [&](ConnectionsMap out, ConnectionsMap) { connections = out; });
-    EXPECT_TRUE(reader.load(file.readAll(), true, false, false, false, {StartModel::kIdentifier}));
-    EditorRun run;
-    if (!start)
-        return run;
-    RunContextDouble context;
-    for (const auto& node : nodes)
-        context.addNode(node);
-    for (auto it = connections.cbegin(); it != connections.cend(); ++it)
-        for (const PortRef& target : *it)
-            RunContextDouble::connectNodes(nodes.value(it.key().first), static_cast<int>(it.key().second),
-                                           nodes.value(target.first), static_cast<int>(target.second));
-    context.start(start);
-    EXPECT_TRUE(context.runToEnd(10000));
-    for (const RunContextDouble::Step& step : context.steps()) {
-        std::string line = step.caption.toStdString() + " " + std::to_string(step.result);
-        for (const auto& node : nodes)
-            if (node->caption() == step.caption && !node->refusedBy().empty())
-                line += " refused by " + node->refusedBy();
-        run.steps.push_back(line);
-    }
-    run.events = playedEvents(session.host());
-    return run;
-}
-
-struct PluginRun
-{
-    std::vector<std::string> events;
-    std::vector<std::string> lines;
-};
-
-PluginRun runInPlugin(const QString& path)
-{
-    AsynchronousHost session;
-    std::string error;
-    EXPECT_TRUE(loadHostFixture(session.host(), kDocument, error)) << error;
-    PluginRun run;
-    plugin::RunScriptSceneContext context;
-    context.reportLine = [&run](const std::string& line, plugin::RunEditorLink::Report) {
-        run.lines.push_back(line);
-    };
-    EXPECT_TRUE(context.loadScript(plugin::toUtf16(path.toStdString())));
-    EXPECT_TRUE(context.runWithParameters(std::string()));
-    EXPECT_FALSE(context.lastRunFailed()) << "a refused value ends a chain, never the run";
-    run.events = playedEvents(session.host());
-    return run;
-}
 
 struct RefusalCase
 {
@@ -230,12 +136,13 @@ TEST(RefusedValues, AFailedQueryKeepsItsValueFromEveryConsumerInBothPrograms)
         SCOPED_TRACE(c.name);
         const QString path = writeCommandChainAction(folder.filePath(QString::fromUtf8(c.name) + ".bwf"),
                                                      QString::fromUtf8(c.name), c.chain, c.feeds);
-        const EditorRun editor = runInEditor(path);
+        const ActionFileRun editor = runActionInEditor(path, kDocument);
         EXPECT_EQ(editor.events, c.events) << "editor";
-        EXPECT_EQ(editor.steps, c.editorSteps);
-        const PluginRun plugin = runInPlugin(path);
+        EXPECT_EQ(editor.lines, c.editorSteps);
+        const ActionFileRun plugin = runActionInPlugin(path, kDocument);
         EXPECT_EQ(plugin.events, c.events) << "plug-in";
         EXPECT_EQ(plugin.lines, c.pluginLines);
+        EXPECT_FALSE(plugin.failed) << "a refused value ends a chain, never the run";
     }
 }
 
