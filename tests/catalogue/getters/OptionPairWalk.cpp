@@ -10,6 +10,10 @@
 #include <map>
 #include <set>
 
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/DescribedNodePrototype.h"
+#include "model/parameters/BaseNodeParameter.h"
+#include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/registry/CatalogueRegistration.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
@@ -319,21 +323,36 @@ bool openWalk(AsynchronousHost& session, const BrindlewickRegistry::DescribedTyp
     return true;
 }
 
+// The editor's value of one output of the getter on the object, none when
+// the getter could not answer: a node of its own (made from a prototype kept
+// for the walk) pulled at that one output, so that finding the pairs stays
+// quick; the walk then plays each pair in both programs.
+NodeValue editorRead(const NodeDescription& getter, int output, const WalkObject& object)
+{
+    static std::map<const NodeDescription*, std::shared_ptr<BaseNodeDataModel>> prototypes;
+    std::shared_ptr<BaseNodeDataModel>& prototype = prototypes[&getter];
+    if (!prototype)
+        prototype = prototypeFromDescription(getter);
+    const std::shared_ptr<BaseNodeDataModel> node = prototype->clone(false);
+    Inputs inputs;
+    addTarget(getter, object, inputs);
+    for (const auto& [key, value] : inputs)
+        for (int i = 0; i <= node->parameterCount(); ++i)
+            if (const auto parameter = node->parameter(i);
+                parameter && parameter->settings()->id == QString::fromStdString(key))
+                parameter->setValueFromVariant(variantOf(value));
+    if (editorPullRefused(*node, output))
+        return {};
+    return node->declaredOutputValue(output);
+}
+
 // What each candidate reads on the object: its value, or none when the
-// getter could not answer (in either program) or the programs disagree.
+// getter could not answer.
 std::vector<NodeValue> readCandidates(const std::vector<Candidate>& candidates, const WalkObject& object)
 {
     std::vector<NodeValue> values;
-    for (const Candidate& c : candidates) {
-        Inputs inputs;
-        addTarget(*c.getter, object, inputs);
-        const std::vector<QueryOutputPull> pulls = pullQueryOutputs(*c.getter, inputs);
-        const QueryOutputPull* pull = static_cast<std::size_t>(c.output) < pulls.size() ? &pulls[c.output] : nullptr;
-        if (pull && pull->editorRefusal == noErr && pull->pluginRefusal == noErr)
-            values.push_back(pull->editorValue);
-        else
-            values.emplace_back();
-    }
+    for (const Candidate& c : candidates)
+        values.push_back(editorRead(*c.getter, c.output, object));
     return values;
 }
 

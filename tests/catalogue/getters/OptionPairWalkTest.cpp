@@ -85,19 +85,26 @@ TEST_F(OptionPairWalk, FindsThePairsOfEverySetterFamily)
         EXPECT_EQ(setters.count(setter), 1u) << setter << " has no pair";
 }
 
-TEST_F(OptionPairWalk, EveryGetterOutputLinkedIntoItsSetterPlaysTheSameInBothPrograms)
+// The editor's node model and the plug-in's run engine each play the walk
+// in a case of its own.
+TEST_F(OptionPairWalk, EveryGetterOutputLinkedIntoItsSetterPlaysTheSameInTheEditor)
 {
     const PairWalk& walk = pairWalk();
     ASSERT_FALSE(walk.pairs.empty());
     const QString action = writePairWalkAction(folder.filePath("walk.bwf"), walk.pairs);
-
     const ActionFileRun editor = runActionInEditor(action, kPairWalkDocument);
-    EXPECT_EQ(failedSteps(editor), std::vector<std::string>{}) << "editor";
-    EXPECT_EQ(joined(pairWalkFaults(walk.pairs, walkEvents(editor))), "") << "editor";
+    EXPECT_EQ(failedSteps(editor), std::vector<std::string>{});
+    EXPECT_EQ(joined(pairWalkFaults(walk.pairs, walkEvents(editor))), "");
+}
 
+TEST_F(OptionPairWalk, EveryGetterOutputLinkedIntoItsSetterPlaysTheSameInThePlugin)
+{
+    const PairWalk& walk = pairWalk();
+    ASSERT_FALSE(walk.pairs.empty());
+    const QString action = writePairWalkAction(folder.filePath("walk.bwf"), walk.pairs);
     const ActionFileRun plugin = runActionInPlugin(action, kPairWalkDocument);
     EXPECT_FALSE(plugin.failed) << joined(plugin.lines);
-    EXPECT_EQ(joined(pairWalkFaults(walk.pairs, walkEvents(plugin))), "") << "plug-in";
+    EXPECT_EQ(joined(pairWalkFaults(walk.pairs, walkEvents(plugin))), "");
 }
 
 // A user copies one layer's Color Overlay to another: the mode read from
