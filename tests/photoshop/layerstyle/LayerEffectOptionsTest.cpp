@@ -63,7 +63,7 @@ protected:
 
 constexpr double kNumber = 12.5;
 constexpr double kOffsetY = -7.25;
-constexpr std::int32_t kBlendWritten = 8; // Screen; read back in the layer numbering as 9
+constexpr std::int32_t kBlendWritten = 8; // Screen, the setters' list position it is read back as
 
 // Gives every field of the class's table a value that survives its clamp,
 // and sets every flag.
@@ -156,7 +156,7 @@ template<class O> void expectRoundTrip(const char* name)
         }
         ASSERT_EQ(readBack(read, field), noErr);
         if (record.kind == EffectValue::BlendMode)
-            EXPECT_EQ(read.integer(field), kBlendWritten + 1);
+            EXPECT_EQ(read.integer(field), kBlendWritten);
         else if (record.kind == EffectValue::Colour)
             EXPECT_EQ(read.color(field).toArgb(), written.color(field).toArgb());
         else
@@ -458,7 +458,7 @@ TEST_F(LayerEffects, ReadersFindTheCopyAndFailWhenThereIsNothingToRead)
     DropShadowOptions shadow;
     shadow.target = LayerTarget::byIndex(2);
     EXPECT_EQ(shadow.readFromLayer(1, 0), noErr);
-    EXPECT_EQ(shadow.integer(DropShadowOptions::BlendMode), 9) << "Screen in the layer numbering";
+    EXPECT_EQ(shadow.integer(DropShadowOptions::BlendMode), 8) << "Screen, at its position in the setters' list";
 }
 
 // A read of an enumeration or object of another type or class is refused.
@@ -484,7 +484,7 @@ TEST_F(LayerEffects, ReadsRefuseValuesOfAnotherTypeOrClass)
     EXPECT_EQ(o.integer(BevelOptions::Direction), 7);
     EXPECT_EQ(o.readFromLayer(11), kErrBWer) << "an enumeration of another type";
     EXPECT_EQ(o.readFromLayer(14), noErr);
-    EXPECT_EQ(o.integer(BevelOptions::ShadowMode), 0) << "pass through";
+    EXPECT_EQ(o.integer(BevelOptions::ShadowMode), -1) << "pass through, which the setters' list does not hold";
     EXPECT_EQ(o.readFromLayer(12), kErrBWer) << "a colour of another class";
     EXPECT_EQ(o.readFromLayer(9), kErrBWer) << "a contour without a name";
 }
