@@ -4,9 +4,13 @@
 #include "editor/widgets/DeferredIcon.h"
 #include "model/editors/DarkStyleSheet.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QLocale>
 #include <QSettings>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -20,9 +24,9 @@ namespace {
 const QString kGeometryKey = QStringLiteral("outputWindow/geometry");
 const QString kOutputLinePattern = QStringLiteral("hh:mm:ss.zzz");
 
-QString now()
+QString stamp(const QTime& time)
 {
-    return QTime::currentTime().toString(kOutputLinePattern);
+    return time.toString(kOutputLinePattern);
 }
 
 // Output lines come from actions and the plug-in (layer and file names, a
@@ -51,6 +55,11 @@ OutputWindow::OutputWindow(QWidget* parent, bool followLog)
     m_toolBar->setIconSize(QSize(16, 16));
     m_clearAction = m_toolBar->addAction(deferredIcon(QStringLiteral(":/Icons/clear-100.png")), tr("Clear"));
     m_clearAction->setToolTip(tr("Delete all messages"));
+    m_linesGoneLabel = new QLabel(m_toolBar);
+    m_linesGoneLabel->setContentsMargins(8, 0, 4, 0);
+    // A tool bar shows or hides its widgets through their actions.
+    m_linesGoneAction = m_toolBar->addWidget(m_linesGoneLabel);
+    m_linesGoneAction->setVisible(false);
     m_textEdit = new QTextEdit(this);
     m_textEdit->setReadOnly(true);
     // Nothing here is edited, so nothing is undone: an undo record of every
@@ -60,17 +69,17 @@ OutputWindow::OutputWindow(QWidget* parent, bool followLog)
     layout->addWidget(m_toolBar);
     layout->addWidget(m_textEdit);
     // Text taken away before the greyed part's end (the log cleared) moves it.
+    // Text taken away from the front (the oldest lines past the bound) moves
+    // it back by as much.
     connect(m_textEdit->document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int) {
         if (removed > 0 && from < m_outdatedEnd)
-            m_outdatedEnd = from;
+            m_outdatedEnd = from + std::max(0, m_outdatedEnd - from - removed);
     });
 
     connect(m_clearAction, &QAction::triggered, this, qOverload<bool>(&OutputWindow::onClearLog));
     if (followLog) {
-        BrindlewickLogger* log = BrindlewickLogger::instance();
-        connect(log, &BrindlewickLogger::markAllLogOutdated, this, &OutputWindow::onMarkAllLogOutdated);
-        connect(log, &BrindlewickLogger::newLogMessage, this, &OutputWindow::onNewMessage);
-        connect(log, &BrindlewickLogger::newSystemMessage, this, &OutputWindow::onNewSystemMessage);
+        m_feed = std::make_shared<OutputFeed>(kMaxLines);
+        feedOutputWindow(this, m_feed, [this](bool) { return this; });
     }
 
     const QSettings settings;
@@ -82,15 +91,77 @@ OutputWindow::OutputWindow(QWidget* parent, bool followLog)
 
 void OutputWindow::onNewMessage(const QString& message, bool writeTime)
 {
-    const QString body =
-        writeTime ? QStringLiteral("%1:  %2").arg(now(), asText(message)) : asText(message);
-    m_textEdit->append(QStringLiteral("<span style=\"color: #ffffff;\">%1</span>").arg(body));
+    appendLine(message, writeTime, QTime::currentTime());
+    keepBound(0);
 }
 
 void OutputWindow::onNewSystemMessage(const QString& message)
 {
+    appendNotice(message, QTime::currentTime());
+    keepBound(0);
+}
+
+void OutputWindow::appendLine(const QString& message, bool writeTime, const QTime& time)
+{
+    const QString body = writeTime ? QStringLiteral("%1:  %2").arg(stamp(time), asText(message)) : asText(message);
+    m_textEdit->append(QStringLiteral("<span style=\"color: #ffffff;\">%1</span>").arg(body));
+}
+
+void OutputWindow::appendNotice(const QString& message, const QTime& time)
+{
     m_textEdit->append(QStringLiteral("<span style=\"color: #18baa9; font-weight: bold;\">%1:  %2</span>")
-                           .arg(now(), message));
+                           .arg(stamp(time), message));
+}
+
+void OutputWindow::show(const OutputFeed::Taken& taken)
+{
+    // Past the bound, only the batch's newest lines could stay: the older
+    // ones are counted as gone without being laid out.
+    std::size_t first = 0;
+    qint64 neverShown = taken.dropped;
+    if (taken.entries.size() > static_cast<std::size_t>(kMaxLines)) {
+        first = taken.entries.size() - static_cast<std::size_t>(kMaxLines);
+        neverShown += static_cast<qint64>(first);
+    }
+    QTextCursor edit(m_textEdit->document());
+    edit.beginEditBlock();
+    if (taken.markDropped)
+        onMarkAllLogOutdated();
+    for (std::size_t i = first; i < taken.entries.size(); ++i) {
+        const OutputFeed::Entry& entry = taken.entries[i];
+        switch (entry.kind) {
+        case OutputFeed::Entry::Line:
+            appendLine(entry.text, entry.writeTime, entry.time);
+            break;
+        case OutputFeed::Entry::Notice:
+            appendNotice(entry.text, entry.time);
+            break;
+        case OutputFeed::Entry::Outdated:
+            onMarkAllLogOutdated();
+            break;
+        }
+    }
+    keepBound(neverShown);
+    edit.endEditBlock();
+}
+
+void OutputWindow::keepBound(qint64 neverShown)
+{
+    QTextDocument* document = m_textEdit->document();
+    const int excess = document->blockCount() - kMaxLines;
+    if (excess > 0) {
+        QTextCursor cursor(document);
+        cursor.movePosition(QTextCursor::Start);
+        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, excess);
+        cursor.removeSelectedText();
+    }
+    const qint64 gone = std::max(0, excess) + neverShown;
+    if (gone == 0)
+        return;
+    m_linesGone += gone;
+    m_linesGoneLabel->setText(tr("%1 earlier lines went: the window keeps the last %2.")
+                                  .arg(QLocale().toString(m_linesGone), QLocale().toString(kMaxLines)));
+    m_linesGoneAction->setVisible(true);
 }
 
 void OutputWindow::onMarkAllLogOutdated()
@@ -110,9 +181,17 @@ void OutputWindow::onMarkAllLogOutdated()
     m_outdatedEnd = end;
 }
 
+bool OutputWindow::linesGoneShown() const
+{
+    return m_linesGoneAction->isVisible();
+}
+
 void OutputWindow::onClearLog()
 {
     m_textEdit->clear();
+    m_linesGone = 0;
+    m_linesGoneLabel->clear();
+    m_linesGoneAction->setVisible(false);
 }
 
 void OutputWindow::onClearLog(bool)

@@ -25,6 +25,7 @@
 #include "files/stream/SaveFailureNotice.h"
 #include "link/core/PhotoshopPluginCommandsProcessor.h"
 #include "link/core/SessionValueServices.h"
+#include "link/curve/LinkPorts.h"
 #include "link/gui/GuiCommandServices.h"
 #include "model/editors/DarkStyleSheet.h"
 #include "model/editors/ModalDialogRunner.h"
@@ -208,15 +209,10 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
         child->ensurePolished();
     // The log's lines go to the output window, made for the first line; a
     // window not made yet has no line to grey.
-    BrindlewickLogger* log = BrindlewickLogger::instance();
-    connect(log, &BrindlewickLogger::markAllLogOutdated, this, [this] {
-        if (m_outputWindow)
-            m_outputWindow->onMarkAllLogOutdated();
-    });
-    connect(log, &BrindlewickLogger::newLogMessage, this,
-            [this](const QString& message, bool writeTime) { outputWindow()->onNewMessage(message, writeTime); });
-    connect(log, &BrindlewickLogger::newSystemMessage, this,
-            [this](const QString& message) { outputWindow()->onNewSystemMessage(message); });
+    // They are taken on the writer's thread and shown in batches, so that a
+    // writer faster than the window is held to the window's bound of lines.
+    feedOutputWindow(this, std::make_shared<OutputFeed>(OutputWindow::kMaxLines),
+                     [this](bool make) { return make ? outputWindow() : m_outputWindow; });
     const bool showOutput = QSettings().value(kShowOutputWindowKey, false).toBool();
     m_actShowOutputWindow->setChecked(showOutput);
     if (showOutput)
@@ -377,8 +373,9 @@ MainWindow::~MainWindow()
 void MainWindow::startCommandServer()
 {
     m_commandServices = new GuiCommandServices(m_session, this);
+    // On the server's thread: the output window's feed takes the line there.
     connect(m_commandServices, &GuiCommandServices::newLogMessage, BrindlewickLogger::instance(),
-            &BrindlewickLogger::newLogMessage);
+            &BrindlewickLogger::newLogMessage, Qt::DirectConnection);
     installSessionValueServices(*m_commandServices);
     m_commandServer = new PhotoshopPluginCommandsProcessor(*m_commandServices, this, m_session);
     // Every node's notice is taken on the server's thread; the form is told
@@ -392,6 +389,8 @@ void MainWindow::startCommandServer()
     connect(m_commandServer, &PhotoshopPluginCommandsProcessor::runReportLine, this, &MainWindow::onRunReportLine);
     connect(m_commandServer, &PhotoshopPluginCommandsProcessor::serverFailed, this,
             &MainWindow::onCommandServerFailed);
+    connect(m_commandServer, &PhotoshopPluginCommandsProcessor::serverListening, this,
+            &MainWindow::onCommandServerListening);
     m_commandServer->start(QThread::InheritPriority);
 }
 
@@ -403,9 +402,20 @@ void MainWindow::onCommandServerFailed(const QString& message)
     qWarning("%s", qPrintable(message));
     statusBar()->showMessage(message);
     openWarningBox(this, tr("Brindlewick"),
-                   tr("%1<br>Actions can be edited, but Photoshop cannot report back while they run.")
+                   tr("%1<br>Actions can be edited, but Photoshop cannot report back while they run. Where "
+                      "another program holds the port, the editor takes it as soon as it is free.")
                        .arg(message.toHtmlEscaped()),
                    Qt::RichText);
+}
+
+void MainWindow::onCommandServerListening()
+{
+    m_commandServerProblem.clear();
+    const QString message =
+        tr("The editor listens on its command port %1 again: actions can be played.")
+            .arg(kCommandServerPort + m_session.portOffset());
+    qInfo("%s", qPrintable(message));
+    statusBar()->showMessage(message);
 }
 
 QWidget* MainWindow::createToolBox(const char* objectName)

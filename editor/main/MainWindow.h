@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QPointer>
+#include <QDeadlineTimer>
 #include <QSet>
 #include <QTimer>
 
@@ -263,6 +264,7 @@ private:
     void showMessage(int icon, const QString& title, const QString& text);
     void startCommandServer();
     void onCommandServerFailed(const QString& message);
+    void onCommandServerListening();
     void sendCancelRequest();
     // The action editor window, made on first use and kept.
     BrindlewickEditor* actionEditor();
@@ -443,6 +445,11 @@ private:
     // wait without it is an earlier run's (the plug-in numbers the runs of
     // one file alike), one that ended late.
     bool m_startedDuringWait = false;
+    // Whether the plug-in's started notice of the current run came, and by
+    // when it must have: a run never heard of within the link's time-out
+    // (the plug-in cannot reach the command port) is ended and told.
+    bool m_runHeard = false;
+    QDeadlineTimer m_runHeardBy;
     std::optional<PendingFinish> m_pendingFinish;
     // What the plug-in reported of the current run: whether nodes failed,
     // and why the run ended early (empty while it did not).

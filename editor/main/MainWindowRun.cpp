@@ -44,6 +44,9 @@ constexpr int kWaitDialogDelayMs = 1000;
 constexpr int kCancelReplyTimeoutMs = 1500;
 constexpr std::int32_t kCancelCode = 1;
 constexpr int kRunWatchIntervalMs = 250;
+// The link's time-out: a run whose started notice did not come within it
+// after the start was answered is not heard from.
+constexpr int kRunHeardTimeoutMs = 5000;
 // A crowded command port within this time is told when a start times out.
 constexpr int kCrowdedRecentlyMs = 10000;
 // The plug-in's answer to a start while an earlier run still goes.
@@ -268,6 +271,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     bool ok = false;
     QByteArray reply;
     bool outOfDescriptors = false;
+    bool dropped = false;
     connect(
         requester, &ActionStartRequester::replied, &loop,
         [&](bool replyOk, const QByteArray& replyBytes) {
@@ -275,6 +279,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
             reply = replyBytes;
             // Read before the requester's end, queued after this, deletes it.
             outOfDescriptors = requester && requester->ranOutOfDescriptors();
+            dropped = requester && requester->droppedAfterHandshake();
             done = true;
             loop.quit();
         },
@@ -289,6 +294,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     });
     m_waitingForStart = true;
     m_startedDuringWait = false;
+    m_runHeard = false;
     m_pendingFinish.reset();
     m_runNodesFailed = false;
     m_runEndReason.clear();
@@ -332,6 +338,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
             m_progressForm->setWindowModality(Qt::WindowModal);
             m_progressForm->show();
         }
+        m_runHeardBy = QDeadlineTimer(m_session.timeout(kRunHeardTimeoutMs));
         m_runWatch.start(kRunWatchIntervalMs);
         // A run so short that its finished notice came during the wait ends
         // now that the form exists.
@@ -370,18 +377,29 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
                     tr("The action was not started: the editor cannot open a connection to Photoshop just now, "
                        "too many files and connections are open in it at once.<br>Try again in a moment."));
     } else {
-        qWarning() << "Action [" << m_currentActionCaption << " (" << path
-                   << ")] start timed out: Photoshop not responding.";
+        // A crowd of connections is one reason the user could not guess: the
+        // port named is the one where it was seen, Photoshop's start port
+        // when it dropped the editor's connection, the editor's own command
+        // port when the editor's log names it crowded.
+        QString crowding;
+        const int startPort = kStartRequestPort + m_session.portOffset();
+        const int commandPort = kCommandServerPort + m_session.portOffset();
+        const ConnectionWarden* warden = m_session.connectionWarden();
+        if (dropped)
+            crowding = tr("Photoshop's start port %1 let the editor's connection in and dropped it: another "
+                          "program on this computer may be crowding that port with connections; try again when it "
+                          "has stopped.")
+                           .arg(startPort);
+        else if (warden && warden->crowdedWithin(commandPort, std::chrono::milliseconds(kCrowdedRecentlyMs)))
+            crowding = tr("Another program on this computer is crowding the editor's command port %1 with "
+                          "connections, which may have held the start back; try again when it has stopped.")
+                           .arg(commandPort);
+        qWarning().noquote() << "Action [" << m_currentActionCaption << " (" << path
+                             << ")] start timed out: Photoshop not responding." << crowding;
         QString text =
             tr("Photoshop is not responding.<br>Please start/restart Photoshop to be able to play actions.");
-        // A flood of connections on the editor's own port is one reason the
-        // user could not guess.
-        const ConnectionWarden* warden = m_session.connectionWarden();
-        const int port = kCommandServerPort + m_session.portOffset();
-        if (warden && warden->crowdedWithin(port, std::chrono::milliseconds(kCrowdedRecentlyMs)))
-            text += tr("<br>Another program on this computer is flooding the link's port %1 with connections, "
-                       "which may have held the start back; try again when it has stopped.")
-                        .arg(port);
+        if (!crowding.isEmpty())
+            text += QStringLiteral("<br>") + crowding.toHtmlEscaped();
         showMessage(QMessageBox::Warning, tr("Brindlewick"), text);
     }
 }
@@ -389,6 +407,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
 void MainWindow::onScriptStarted(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle)
 {
     m_currentScriptId = scriptID;
+    m_runHeard = true;
     if (m_waitingForStart)
         m_startedDuringWait = true;
     BrindlewickLogger* log = BrindlewickLogger::instance();
@@ -532,10 +551,30 @@ void MainWindow::checkRunningLink()
     }
     // A plug-in that announced its close (the state falls to closed only so)
     // is left to onPluginClosed, which closes the window as well.
-    if (PluginLinkState.load() == kPluginLinkNotResponding)
+    if (PluginLinkState.load() == kPluginLinkNotResponding) {
         endRunWithoutNotice(tr("Photoshop stopped answering while the action [%1] was running: the action may not "
                                "have finished.")
                                 .arg(currentActionName()));
+        return;
+    }
+    if (!m_runHeard && m_runHeardBy.hasExpired()) {
+        // Photoshop took the start but its run never reached the editor's
+        // command port: nothing of the run would come, however long the
+        // form waited.
+        const int port = kCommandServerPort + m_session.portOffset();
+        QString reason = tr("Photoshop started the action [%1], but nothing of its run reached the editor within "
+                            "%2 s: Photoshop could not report to the editor's command port %3. The action may still "
+                            "run in Photoshop.")
+                             .arg(currentActionName())
+                             .arg(m_session.timeout(kRunHeardTimeoutMs) / 1000.0, 0, 'g', 2)
+                             .arg(port);
+        const ConnectionWarden* warden = m_session.connectionWarden();
+        if (warden && warden->crowdedWithin(port, std::chrono::milliseconds(kCrowdedRecentlyMs)))
+            reason += tr(" Another program on this computer is crowding the port %1 with connections; try again "
+                         "when it has stopped.")
+                          .arg(port);
+        endRunWithoutNotice(reason);
+    }
 }
 
 QString MainWindow::currentActionName() const

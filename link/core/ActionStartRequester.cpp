@@ -9,7 +9,10 @@
 #include <QDeadlineTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstring>
+#include <string>
 
 namespace {
 constexpr std::int32_t kStartScriptCode = 0;
@@ -57,6 +60,42 @@ bool ActionStartRequester::wait(QDeadlineTimer deadline)
     return m_endedChanged.wait_for(lock, std::chrono::milliseconds(deadline.remainingTime()), ended);
 }
 
+zmq::socket_t ActionStartRequester::watchDrops(zmq::socket_t& socket)
+{
+    static std::atomic<int> monitors{0};
+    const std::string endpoint = "inproc://brindlewick-start-" + std::to_string(++monitors);
+    try {
+        linkwaits::monitor(socket, endpoint, ZMQ_EVENT_HANDSHAKE_SUCCEEDED | ZMQ_EVENT_DISCONNECTED);
+        zmq::socket_t events(m_session.context(), zmq::socket_type::pair);
+        linkwaits::connect(events, endpoint);
+        return events;
+    } catch (const zmq::error_t&) {
+        // Without its events the start goes on; only a drop goes untold.
+        return zmq::socket_t();
+    }
+}
+
+void ActionStartRequester::readDrops(zmq::socket_t& events, bool& letIn)
+{
+    for (;;) {
+        zmq::message_t event;
+        if (!linkwaits::receive(events, event, zmq::recv_flags::dontwait))
+            return;
+        // The second frame (the endpoint) comes with the first.
+        if (event.more()) {
+            zmq::message_t endpoint;
+            (void)linkwaits::receive(events, endpoint, zmq::recv_flags::dontwait);
+        }
+        std::uint16_t kind = 0;
+        if (event.size() >= sizeof kind)
+            std::memcpy(&kind, event.data(), sizeof kind);
+        if (kind == ZMQ_EVENT_HANDSHAKE_SUCCEEDED)
+            letIn = true;
+        else if (kind == ZMQ_EVENT_DISCONNECTED && letIn)
+            m_droppedAfterHandshake = true;
+    }
+}
+
 void ActionStartRequester::run()
 {
     const auto running = m_runGuard.enter();
@@ -66,6 +105,10 @@ void ActionStartRequester::run()
     if (reportLinkRefusal(m_session)) {
         try {
             zmq::socket_t socket = m_session.makeClientSocket(zmq::socket_type::req);
+            // Whether the plug-in's port let the connection in and dropped it
+            // after: what a crowd of keyed connections on that port does.
+            zmq::socket_t events = watchDrops(socket);
+            bool letIn = false;
             linkwaits::connect(socket, m_session.endpoint(kStartRequestPort));
             // Linger 0 drops an undelivered request when the socket closes, so
             // a request that missed its time-out is never delivered later.
@@ -75,11 +118,15 @@ void ActionStartRequester::run()
             // (its plug-in said that it stops) ends at once.
             const QDeadlineTimer deadline(m_session.timeout(kReceiveTimeoutMilliseconds));
             while (!ok && !m_interrupted) {
-                zmq::pollitem_t item{socket.handle(), 0, ZMQ_POLLIN, 0};
+                zmq::pollitem_t items[] = {{socket.handle(), 0, ZMQ_POLLIN, 0}, {events.handle(), 0, ZMQ_POLLIN, 0}};
                 const qint64 slice = std::min<qint64>(kReceiveSliceMilliseconds, deadline.remainingTime());
-                const int ready = linkwaits::poll(&item, 1, std::chrono::milliseconds(slice));
+                const int ready =
+                    linkwaits::poll(items, events.handle() ? 2 : 1, std::chrono::milliseconds(slice));
+                if (ready > 0 && (items[1].revents & ZMQ_POLLIN))
+                    readDrops(events, letIn);
                 zmq::message_t message;
-                if (ready > 0 && linkwaits::receive(socket, message, zmq::recv_flags::dontwait)) {
+                if (ready > 0 && (items[0].revents & ZMQ_POLLIN) &&
+                    linkwaits::receive(socket, message, zmq::recv_flags::dontwait)) {
                     reply = QByteArray(static_cast<const char*>(message.data()),
                                        static_cast<qsizetype>(message.size()));
                     ok = true;

@@ -41,6 +41,10 @@ public:
     // program's table of open files and connections was full): set before
     // replied is emitted.
     bool ranOutOfDescriptors() const { return m_outOfDescriptors; }
+    // Whether the plug-in's port dropped the connection after its handshake
+    // (a port crowded past its bound of keyed connections): set before
+    // replied is emitted.
+    bool droppedAfterHandshake() const { return m_droppedAfterHandshake; }
 
 signals:
     void started();
@@ -49,11 +53,16 @@ signals:
 
 private:
     void run();
+    // A monitor of the socket's handshakes and ends (an empty socket when it
+    // cannot be made), and the reading of its events.
+    zmq::socket_t watchDrops(zmq::socket_t& socket);
+    void readDrops(zmq::socket_t& events, bool& letIn);
 
     QByteArray m_request;
     LinkSession& m_session;
     std::atomic<bool> m_interrupted{false};
     std::atomic<bool> m_outOfDescriptors{false};
+    std::atomic<bool> m_droppedAfterHandshake{false};
     std::mutex m_mutex;
     std::condition_variable m_endedChanged;
     bool m_running = false;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <thread>
+
 #include "link/core/FileCommands.h"
 #include "link/core/LinkDiagnostics.h"
 #include "link/core/SessionValueServices.h"
@@ -36,6 +38,8 @@ constexpr std::int32_t kDone = 1;
 // How often the loop looks at its stop request while no request comes.
 constexpr int kStopPollMilliseconds = 100;
 constexpr std::int32_t kErrorReply = 0;
+// How often a port another program holds is looked at until it is free.
+constexpr int kRebindLookMilliseconds = 250;
 
 } // namespace
 
@@ -139,6 +143,50 @@ void PhotoshopPluginCommandsProcessor::reply(zmq::socket_t& socket, std::int32_t
     }
 }
 
+bool PhotoshopPluginCommandsProcessor::stopWithin(std::chrono::milliseconds time) const
+{
+    // sleep_for sleeps again for what is left when a signal cuts it short.
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (!m_stop && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(kStopPollMilliseconds));
+    return m_stop;
+}
+
+bool PhotoshopPluginCommandsProcessor::bindServer(zmq::socket_t& socket)
+{
+    const std::string endpoint = m_session.endpoint(kCommandServerPort);
+    const int port = kCommandServerPort + m_session.portOffset();
+    bool told = false;
+    for (;;) {
+        try {
+            socket = m_session.makeListeningSocket(zmq::socket_type::rep, kCommandServerPort);
+            socket.set(zmq::sockopt::rcvtimeo, kStopPollMilliseconds);
+            if (told) {
+                LinkDiagnostics::line("The editor serves Photoshop on " + endpoint + " again.");
+                emit serverListening();
+            }
+            return true;
+        } catch (const zmq::error_t& error) {
+            if (error.num() == ETERM)
+                return false;
+            // A port already taken (another editor, another program) is
+            // shown once, not left to end the thread silently, and bound
+            // again once the port is free.
+            if (!told) {
+                told = true;
+                LinkDiagnostics::zmqError(error);
+                emit serverFailed(tr("The editor cannot serve Photoshop on %1: %2")
+                                      .arg(QString::fromStdString(endpoint), QString::fromLocal8Bit(error.what())));
+            }
+        }
+        std::string reason;
+        do {
+            if (stopWithin(std::chrono::milliseconds(m_session.timeout(kRebindLookMilliseconds))))
+                return false;
+        } while (!loopbackPortFree(port, reason));
+    }
+}
+
 void PhotoshopPluginCommandsProcessor::run()
 {
     const auto running = m_runGuard.enter();
@@ -148,18 +196,8 @@ void PhotoshopPluginCommandsProcessor::run()
         return;
     }
     zmq::socket_t socket;
-    const std::string endpoint = m_session.endpoint(kCommandServerPort);
-    try {
-        socket = m_session.makeListeningSocket(zmq::socket_type::rep, kCommandServerPort);
-        socket.set(zmq::sockopt::rcvtimeo, kStopPollMilliseconds);
-    } catch (const zmq::error_t& error) {
-        // A port already taken (another editor, another program) is shown, not
-        // left to end the thread silently.
-        LinkDiagnostics::zmqError(error);
-        emit serverFailed(tr("The editor cannot serve Photoshop on %1: %2")
-                              .arg(QString::fromStdString(endpoint), QString::fromLocal8Bit(error.what())));
+    if (!bindServer(socket))
         return;
-    }
     // A receive refused because the socket still owes a reply (its last one
     // failed) is answered too, so that the socket takes requests again.
     bool requestPending = false;
@@ -169,6 +207,14 @@ void PhotoshopPluginCommandsProcessor::run()
             if (requestPending || error.num() == EFSM)
                 reply(socket, kErrorReply);
         });
+    // A bad request's failure is said once while it repeats: a peer that
+    // keeps sending bad requests floods no log, and a request served well
+    // lets the next failure be said.
+    linkwaits::OnceWhileRepeats badRequests;
+    const auto sayBadRequest = [&badRequests](const std::string& line) {
+        if (badRequests.shouldSay(line))
+            LinkDiagnostics::line(line);
+    };
     rounds.loop(
         [&] {
             requestPending = false;
@@ -178,26 +224,32 @@ void PhotoshopPluginCommandsProcessor::run()
                 if (!linkwaits::receive(socket, request))
                     return true;
                 requestPending = true;
+                // Its connection stays until the reply is sent, however
+                // crowded the port.
+                const LinkSession::HeldRequest held(m_session, kCommandServerPort, request);
                 CommandMessageReader reader(request.data(), request.size());
                 std::int32_t code;
                 reader.readInt32(code);
                 CommandReplyWriter writer;
-                if (const CommandHandler* handler = m_commands.find(code))
+                const CommandHandler* handler = m_commands.find(code);
+                if (handler)
                     (*handler)(reader, writer);
                 else
                     writer.appendInt32(kErrorReply);
                 (void)linkwaits::send(socket, zmq::buffer(writer.bytes().constData(), writer.bytes().size()));
+                if (handler)
+                    badRequests.calm();
             } catch (const zmq::error_t&) {
                 // Left to the rounds: the terminated context (the normal end
                 // at shut-down) ends the loop, another error is said and
                 // answered.
                 throw;
             } catch (const std::exception& error) {
-                LinkDiagnostics::line(std::string("Standard exception: ") + error.what());
+                sayBadRequest(std::string("Standard exception: ") + error.what());
                 if (requestPending)
                     reply(socket, kErrorReply);
             } catch (...) {
-                LinkDiagnostics::line("Unknown exception occurred.");
+                sayBadRequest("Unknown exception occurred.");
                 if (requestPending)
                     reply(socket, kErrorReply);
             }

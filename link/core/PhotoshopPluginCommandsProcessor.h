@@ -4,9 +4,11 @@
 // library questions, clipboard reads and text and file services, one request
 // at a time with exactly one reply each. Its loop ends when the messaging
 // context is shut down; any other ZeroMQ error is written to the standard
-// error stream and the loop goes on.
+// error stream and the loop goes on. A port another program holds as the
+// server starts is bound as soon as it is free.
 #include <QThread>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 
 #include "link/core/CommandTable.h"
@@ -46,13 +48,20 @@ signals:
     // non-zero, so the line is shown with its time as any other.
     void runReportLine(const QString& line, int kind);
     // The server could not start (the port is taken, the link is refused):
-    // the message is for the user.
+    // the message is for the user. A port another program holds is bound
+    // once it is free, and serverListening follows.
     void serverFailed(const QString& message);
+    void serverListening();
 
 protected:
     void run() override;
 
 private:
+    // Binds the server's socket, waiting while another program holds the
+    // port; false when the loop is to end first (its stop, the context's end).
+    bool bindServer(zmq::socket_t& socket);
+    // Whether the stop was requested within the time.
+    bool stopWithin(std::chrono::milliseconds time) const;
     void registerHostCommands();
     void registerClipboardCommands();
     // The short int32 answer; a failure to send it is swallowed.

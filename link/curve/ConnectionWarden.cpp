@@ -155,6 +155,30 @@ std::uint64_t bytesSentTo(int descriptor)
     return tcpCounts(descriptor).sent;
 }
 
+// How long a keyed connection's peer has said nothing, and whether its
+// peer spoke after the server last did (a request on its way to the
+// server's socket). The system counts both times in its clock's ticks: a
+// request that came in the tick of the server's last words looks answered;
+// the one the server has taken is told by the server itself (holdRequest).
+struct KeyedSilence
+{
+    std::uint32_t silentFor = 0;
+    bool requestInProgress = false;
+};
+
+KeyedSilence keyedSilence(int descriptor)
+{
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    KeyedSilence read;
+    if (getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 ||
+        length < offsetof(tcp_info, tcpi_last_data_recv) + sizeof info.tcpi_last_data_recv)
+        return read;
+    read.silentFor = info.tcpi_last_data_recv;
+    read.requestInProgress = info.tcpi_last_data_recv < info.tcpi_last_data_sent;
+    return read;
+}
+
 } // namespace
 
 ConnectionWarden::Limits ConnectionWarden::Limits::forDescriptors(long descriptors, int listeningSockets)
@@ -244,6 +268,20 @@ int ConnectionWarden::mostConnections(int port) const
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_counts.find(port);
     return found == m_counts.end() ? 0 : found->second.most;
+}
+
+void ConnectionWarden::holdRequest(int port, int descriptor)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_heldRequests[port] = descriptor;
+}
+
+void ConnectionWarden::releaseRequest(int port, int descriptor)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_heldRequests.find(port);
+    if (found != m_heldRequests.end() && found->second == descriptor)
+        m_heldRequests.erase(found);
 }
 
 bool ConnectionWarden::crowdedWithin(int port, std::chrono::milliseconds time) const
@@ -387,6 +425,7 @@ void ConnectionWarden::placeHandshakes(Watched& watched)
         // most, beyond the greeting. Where the server's last handshake step
         // has not reached the system yet, the next look finds it.
         Connection* furthest = nullptr;
+        int furthestDescriptor = -1;
         std::uint64_t most = kGreetingBytes;
         for (auto& [descriptor, connection] : watched.connections) {
             if (connection.keyed || connection.dropping)
@@ -395,11 +434,13 @@ void ConnectionWarden::placeHandshakes(Watched& watched)
             if (sent > most) {
                 most = sent;
                 furthest = &connection;
+                furthestDescriptor = descriptor;
             }
         }
         if (!furthest)
             return;
         furthest->keyed = true;
+        furthest->receivedWhenKeyed = tcpCounts(furthestDescriptor).received;
         --watched.unplacedHandshakes;
     }
 }
@@ -474,10 +515,18 @@ int ConnectionWarden::enforce(Watched& watched)
 int ConnectionWarden::enforceKeyed(Watched& watched)
 {
     const Clock::time_point now = Clock::now();
-    std::vector<std::pair<std::uint64_t, int>> keyed; // (accepted, descriptor)
+    struct Candidate
+    {
+        std::uint64_t accepted;
+        int descriptor;
+        std::uint64_t receivedWhenKeyed;
+        KeyedSilence silence;
+        bool spoke = false;
+    };
+    std::vector<Candidate> keyed;
     for (const auto& [descriptor, connection] : watched.connections)
         if (connection.keyed && !connection.dropping)
-            keyed.emplace_back(connection.accepted, descriptor);
+            keyed.push_back(Candidate{connection.accepted, descriptor, connection.receivedWhenKeyed, {}});
     int count = static_cast<int>(keyed.size());
     int droppedNow = 0;
     if (count > m_limits.keyedBound) {
@@ -487,17 +536,41 @@ int ConnectionWarden::enforceKeyed(Watched& watched)
             if (m_reporter)
                 m_reporter("Port " + std::to_string(watched.port) + " holds more than " +
                            std::to_string(m_limits.keyedBound) +
-                           " connections that completed their handshake: the newest of them are dropped "
-                           "(a program on this machine that can read the link's key file may be flooding the link).");
+                           " connections that completed their handshake: those silent longest are dropped "
+                           "(a program on this machine that can read the link's key file may be crowding the link).");
         }
-        // The newest first: the peers that came first stay.
-        std::sort(keyed.begin(), keyed.end(), std::greater<>());
-        for (const auto& [accepted, descriptor] : keyed) {
+        int held = -1;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const auto found = m_heldRequests.find(watched.port);
+            if (found != m_heldRequests.end())
+                held = found->second;
+        }
+        for (Candidate& candidate : keyed) {
+            candidate.silence = keyedSilence(candidate.descriptor);
+            candidate.silence.requestInProgress |= candidate.descriptor == held;
+            candidate.spoke = tcpCounts(candidate.descriptor).received > candidate.receivedWhenKeyed;
+        }
+        // The newest is never dropped: the user's own programs connect afresh
+        // for each exchange and must get in however many stand before them.
+        const auto newest = std::max_element(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            return a.accepted < b.accepted;
+        });
+        newest->silence.requestInProgress = true;
+        // Those that said nothing since their handshake first, then those
+        // that spoke; silent longest first within each, the older first
+        // where two were heard alike. One whose request is still being
+        // answered is never dropped.
+        std::sort(keyed.begin(), keyed.end(), [](const Candidate& a, const Candidate& b) {
+            return std::tie(a.spoke, b.silence.silentFor, a.accepted) <
+                   std::tie(b.spoke, a.silence.silentFor, b.accepted);
+        });
+        for (const Candidate& candidate : keyed) {
             if (count <= m_limits.keyedBound)
                 break;
-            if (!isConnectionOnPort(descriptor, watched.port))
+            if (candidate.silence.requestInProgress || !isConnectionOnPort(candidate.descriptor, watched.port))
                 continue;
-            drop(descriptor, watched.connections.at(descriptor));
+            drop(candidate.descriptor, watched.connections.at(candidate.descriptor));
             --count;
             ++droppedNow;
         }
@@ -562,9 +635,9 @@ void ConnectionWarden::publish(const Watched& watched, int droppedNow)
                                                   }));
     counts.dropped += droppedNow;
     counts.most = std::max(counts.most, watched.most);
-    if (watched.crowded) {
+    if (watched.crowded || watched.keyedCrowded) {
         counts.everCrowded = true;
-        if (droppedNow > 0 || counts.open > m_limits.bound)
+        if (droppedNow > 0 || counts.open > m_limits.bound || counts.keyed > m_limits.keyedBound)
             counts.crowdedAt = Clock::now();
     }
 }

@@ -15,9 +15,14 @@
 // of them are dropped; those to which the server has answered more than its
 // greeting (a peer that knew the server's key and is still in its handshake)
 // go last. While it holds more than its keyed bound of those that did, the
-// newest of them is dropped (the real peers need few, and those that came
-// first stay). A dropped peer connects again, as its library does after any
-// lost connection.
+// one whose peer has been silent longest is dropped, those that said
+// nothing since their handshake first (the real peers need few, and speak:
+// a request, or the library's heartbeat on a connection held between
+// exchanges), never one whose request is still being answered nor the
+// newest: the
+// user's own programs connect afresh for an exchange and must get in however
+// many silent ones stand before them. A dropped peer connects again, as its
+// library does after any lost connection.
 //
 // What a port has accepted is held within its accept bound: while its
 // connections and its listen queue could reach the bound, the port accepts
@@ -55,8 +60,8 @@ public:
         // Connections a port holds that have not completed their handshake
         // before the oldest of them are dropped.
         int bound = 64;
-        // Connections a port holds that completed it before the newest of
-        // them is dropped.
+        // Connections a port holds that completed it before those silent
+        // longest are dropped.
         int keyedBound = 8;
         // Connections of every kind a port may have accepted at once, those
         // being dropped included, counting its listen queue (backlog) as
@@ -95,10 +100,17 @@ public:
     int droppedConnections(int port) const;
     // The most connections the port held at once since it was watched.
     int mostConnections(int port) const;
-    // Whether a port held more than its bound within the last given time.
+    // Whether a port held more than one of its bounds within the last given
+    // time.
     bool crowdedWithin(int port, std::chrono::milliseconds time) const;
 
     const Limits& limits() const { return m_limits; }
+
+    // The port's server took a request from the connection (the request's
+    // ZMQ_SRCFD) and owes its reply: the connection is not dropped until the
+    // request is released. Called on the server's thread.
+    void holdRequest(int port, int descriptor);
+    void releaseRequest(int port, int descriptor);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -107,6 +119,9 @@ private:
         // Its place in the order of the port's accepted connections.
         std::uint64_t accepted = 0;
         bool keyed = false;
+        // What its peer had sent when its handshake was placed: more since
+        // means it spoke after its handshake.
+        std::uint64_t receivedWhenKeyed = 0;
         bool dropping = false;
     };
     struct Watched
@@ -160,6 +175,8 @@ private:
     std::condition_variable m_changed;
     std::vector<std::unique_ptr<Watched>> m_pending;
     std::map<int, Counts> m_counts;
+    // The connection whose request each port's server is answering.
+    std::map<int, int> m_heldRequests;
     int m_monitorNumber = 0;
     bool m_stop = false;
     std::thread m_thread;

@@ -28,6 +28,10 @@ constexpr int kHandshakeMilliseconds = 2000;
 // with room takes a connection at once; one that is full (refusing new
 // connections while a flood holds it) would otherwise cost the client the
 // system's own second and then three seconds before each next try.
+// How often a client speaks on a connection it holds, and how long it waits
+// for the server's answer before it connects again.
+constexpr int kHeartbeatMilliseconds = 1000;
+constexpr int kHeartbeatAnswerMilliseconds = 60000;
 constexpr int kConnectMilliseconds = 250;
 
 int timePercentFromEnvironment()
@@ -188,6 +192,24 @@ zmq::socket_t LinkSession::makeListeningSocket(zmq::socket_type type, int port)
     return socket;
 }
 
+LinkSession::HeldRequest::HeldRequest(LinkSession& session, int port, zmq::message_t& request)
+{
+    {
+        std::lock_guard<std::mutex> lock(session.m_wardenMutex);
+        m_warden = session.m_warden.get();
+    }
+    m_port = port + session.m_portOffset;
+    m_descriptor = request.get(ZMQ_SRCFD);
+    if (m_warden && m_descriptor >= 0)
+        m_warden->holdRequest(m_port, m_descriptor);
+}
+
+LinkSession::HeldRequest::~HeldRequest()
+{
+    if (m_warden && m_descriptor >= 0)
+        m_warden->releaseRequest(m_port, m_descriptor);
+}
+
 const ConnectionWarden* LinkSession::connectionWarden() const
 {
     std::lock_guard<std::mutex> lock(m_wardenMutex);
@@ -227,6 +249,13 @@ zmq::socket_t LinkSession::makeClientSocket(zmq::socket_type type)
     socket.set(zmq::sockopt::curve_serverkey, peerKeys().publicKey);
     socket.set(zmq::sockopt::curve_publickey, ownKeys().publicKey);
     socket.set(zmq::sockopt::curve_secretkey, ownKeys().secretKey);
+    // A client that holds its connection between exchanges (the status
+    // subscriber, the plug-in's requests) speaks now and then, so that the
+    // server's warden never finds it the silent longest of a crowd of keyed
+    // connections. The server's answer is awaited long: a busy server is no
+    // reason to connect again.
+    socket.set(zmq::sockopt::heartbeat_ivl, kHeartbeatMilliseconds);
+    socket.set(zmq::sockopt::heartbeat_timeout, kHeartbeatAnswerMilliseconds);
     return socket;
 }
 

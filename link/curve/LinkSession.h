@@ -67,7 +67,8 @@ public:
     void setTimePercent(int percent);
 
     // Makes a socket of the context set up as this side's CURVE server or as a
-    // client of the other side. Throws std::runtime_error when the session
+    // client of the other side (one that speaks every second while it holds a
+    // connection, so that it is never the silent longest of a crowd). Throws std::runtime_error when the session
     // cannot link. A server drops a connection whose handshake has not ended
     // within handshakeTimeout() milliseconds.
     zmq::socket_t makeServerSocket(zmq::socket_type type);
@@ -88,6 +89,23 @@ public:
     // Where the warden's lines go (the standard error stream until set): the
     // program's log.
     void setWardenReporter(std::function<void(const std::string& line)> reporter);
+
+    // While it lives, the connection a listening socket's request came on
+    // is not dropped by the warden: a server holds one from taking a request
+    // until its reply is sent.
+    class HeldRequest
+    {
+    public:
+        HeldRequest(LinkSession& session, int port, zmq::message_t& request);
+        ~HeldRequest();
+        HeldRequest(const HeldRequest&) = delete;
+        HeldRequest& operator=(const HeldRequest&) = delete;
+
+    private:
+        ConnectionWarden* m_warden = nullptr;
+        int m_port = 0;
+        int m_descriptor = -1;
+    };
 
     // Ends every blocking call on the context's sockets with ETERM; the
     // sockets must then be closed by their threads before the session goes.

@@ -18,6 +18,14 @@ LoopRounds::LoopRounds(ErrorHandler report, ErrorHandler recover, std::chrono::m
     , m_pause(pause)
 {}
 
+bool OnceWhileRepeats::shouldSay(const std::string& line)
+{
+    if (m_lastSaid == line)
+        return false;
+    m_lastSaid = line;
+    return true;
+}
+
 void LoopRounds::loop(const Round& round, const StopRequested& stopRequested)
 {
     while (!(stopRequested && stopRequested()) && run(round, stopRequested)) {
@@ -28,16 +36,13 @@ bool LoopRounds::run(const Round& round, const StopRequested& stopRequested)
 {
     try {
         const bool goesOn = round();
-        m_lastSaid.reset();
+        m_said.calm();
         return goesOn;
     } catch (const zmq::error_t& error) {
         if (error.num() == ETERM)
             return false;
-        if (m_lastSaid != error.num()) {
-            m_lastSaid = error.num();
-            if (m_report)
-                m_report(error);
-        }
+        if (m_said.shouldSay(std::to_string(error.num())) && m_report)
+            m_report(error);
         if (m_recover)
             m_recover(error);
     }

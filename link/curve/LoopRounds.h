@@ -23,6 +23,21 @@
 
 namespace linkwaits {
 
+// What a loop says once while it repeats: a line the same as the last one
+// said is held back until the loop has done its work again since (calm), so
+// that a peer or a socket that keeps failing the same way floods no log.
+class OnceWhileRepeats
+{
+public:
+    // Whether the line is to be said now: it differs from the last one said,
+    // or the loop was calm since.
+    bool shouldSay(const std::string& line);
+    void calm() { m_lastSaid.reset(); }
+
+private:
+    std::optional<std::string> m_lastSaid;
+};
+
 class LoopRounds
 {
 public:
@@ -52,8 +67,8 @@ private:
     ErrorHandler m_report;
     ErrorHandler m_recover;
     std::chrono::milliseconds m_pause;
-    // The errno of the last error said since the last round that went well.
-    std::optional<int> m_lastSaid;
+    // The errno of the last error said, until a round goes well.
+    OnceWhileRepeats m_said;
 };
 
 // "ZeroMQ error: " with the error's text and " (errno: N)".

@@ -214,11 +214,14 @@ struct ServerMessages
 };
 
 // Receives requests while the runner runs and hands each to handle, which
-// sends its reply. A failure after a request came is answered with the
-// server's failure reply, and so is a receive refused because the socket
-// still owes one (its reply failed); the terminated context ends the loop.
+// sends its reply and gives whether the request was one the server knows. A
+// failure after a request came is answered with the server's failure reply,
+// and so is a receive refused because the socket still owes one (its reply
+// failed); the terminated context ends the loop. A bad request's failure is
+// said once while it repeats: a peer that keeps sending bad requests floods
+// no log, and a request served well lets the next failure be said.
 template<typename Handler>
-void serveRequests(zmq::socket_t& socket, const ServerMessages& messages,
+void serveRequests(zmq::socket_t& socket, int port, const ServerMessages& messages,
                    void (*failureReply)(zmq::socket_t&), Handler handle)
 {
     bool received = false;
@@ -230,6 +233,11 @@ void serveRequests(zmq::socket_t& socket, const ServerMessages& messages,
             failureReply(socket);
     };
     linkwaits::LoopRounds rounds(say, owedReply);
+    linkwaits::OnceWhileRepeats badRequests;
+    const auto sayBadRequest = [&badRequests](const std::string& line) {
+        if (badRequests.shouldSay(line))
+            errorLine(line);
+    };
     rounds.loop(
         [&] {
             received = false;
@@ -237,22 +245,26 @@ void serveRequests(zmq::socket_t& socket, const ServerMessages& messages,
                 zmq::message_t message;
                 if (!linkwaits::receive(socket, message)) {
                     if (messages.reportEmptyReceive)
-                        errorLine("Failed to receive command.");
+                        sayBadRequest("Failed to receive command.");
                     return true;
                 }
                 received = true;
-                handle(message);
+                // Its connection stays until the reply is sent, however
+                // crowded the port.
+                const LinkSession::HeldRequest held(*runnerContext, port, message);
+                if (handle(message))
+                    badRequests.calm();
             } catch (const zmq::error_t&) {
                 // Left to the rounds: the terminated context (the normal end
                 // at shut-down) ends the loop, another error is said and
                 // answered.
                 throw;
             } catch (const std::exception& error) {
-                errorLine(messages.standardException + std::string(error.what()));
+                sayBadRequest(messages.standardException + std::string(error.what()));
                 if (received)
                     failureReply(socket);
             } catch (...) {
-                errorLine(messages.unknownException);
+                sayBadRequest(messages.unknownException);
                 if (received)
                     failureReply(socket);
             }
@@ -331,7 +343,7 @@ void commandsReceiverThread()
     zmq::socket_t& socket = *bound;
     // Joined when the loop ends: shut-down has stopped its run first.
     RunWorker worker;
-    serveRequests(socket, kCommandMessages, sendErrorReply, [&socket, &worker](zmq::message_t& message) {
+    serveRequests(socket, kStartRequestPort, kCommandMessages, sendErrorReply, [&socket, &worker](zmq::message_t& message) {
         const CommandRequest request = readCommandRequest(toBytes(message));
         if (request.kind == CommandRequest::Kind::StartScript) {
             startScript(socket, worker, request.path, request.parameters);
@@ -340,7 +352,9 @@ void commandsReceiverThread()
             linkwaits::send(socket, zmq::buffer(kStopped));
         } else {
             linkwaits::send(socket, zmq::buffer(kError));
+            return false;
         }
+        return true;
     });
 }
 
@@ -407,9 +421,11 @@ void getCommandsThread()
     if (!bound)
         return;
     zmq::socket_t& socket = *bound;
-    serveRequests(socket, kInformationMessages, sendFailureReply, [&socket](zmq::message_t& message) {
-        const Bytes reply = informationReply(toBytes(message));
+    serveRequests(socket, kInformationPort, kInformationMessages, sendFailureReply, [&socket](zmq::message_t& message) {
+        const Bytes request = toBytes(message);
+        const Bytes reply = informationReply(request);
         linkwaits::send(socket, zmq::buffer(reply.data(), reply.size()));
+        return reply != EditorRequestWriter(kFailure).bytes();
     });
 }
 
@@ -424,7 +440,7 @@ void cancelThread()
     // closes this socket, and an answer not yet sent then would never reach
     // the editor, which waits for it. A cancel whose answer fails is still
     // carried out.
-    serveRequests(socket, kCancelMessages, sendZeroReply, [&socket](zmq::message_t&) {
+    serveRequests(socket, kCancelPort, kCancelMessages, sendZeroReply, [&socket](zmq::message_t&) {
         try {
             sendInt32(socket, kCancelled);
         } catch (...) {
@@ -432,5 +448,6 @@ void cancelThread()
             throw;
         }
         scriptRunner().cancelCurrentScene();
+        return true;
     });
 }

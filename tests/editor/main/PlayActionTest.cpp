@@ -231,6 +231,41 @@ TEST_F(PlayActionTest, ARunFromStartRequestToFinishedNotice)
     EXPECT_TRUE(cancel->requests().empty());
 }
 
+// A run Photoshop took but never reported (its notices cannot reach the
+// editor's command port) ends after the link's time-out with a box that says
+// so; one whose started notice came in time goes on however long it runs.
+TEST_F(PlayActionTest, ARunNeverHeardFromEndsAfterTheLinksTimeOutWithABoxThatSaysSo)
+{
+    Boxes boxes;
+    connectPlugin();
+    answerStart("started");
+    openWindow(shortSession.get());
+    const int commandPort = kCommandServerPort + shortSession->portOffset();
+
+    window->playAction(actionPath, QString(), false);
+    ASSERT_TRUE(window->scriptRunning());
+    ASSERT_NE(window->progressForm(), nullptr);
+    // Far above the second the short session waits, for a loaded machine.
+    ASSERT_TRUE(waitUntil([&] { return !window->scriptRunning(); }, 30000));
+    EXPECT_EQ(window->progressForm(), nullptr);
+    const QString unheard = QString("Photoshop started the action [Make Frame], but nothing of its run reached the "
+                                    "editor within 1 s: Photoshop could not report to the editor's command port %1. "
+                                    "The action may still run in Photoshop.")
+                                .arg(commandPort);
+    EXPECT_EQ(boxes.texts, QStringList{unheard});
+    EXPECT_EQ(notices.last(), unheard + "<br>");
+
+    // Heard in time: three time-outs later it still runs, and ends as told.
+    window->playAction(actionPath, QString(), false);
+    ASSERT_TRUE(window->scriptRunning());
+    notify([&] { return client->scriptStarted(5, actionPath, "Make Frame"); });
+    QTest::qWait(3000);
+    EXPECT_TRUE(window->scriptRunning());
+    notify([&] { return client->scriptFinished(5, actionPath, "Make Frame"); });
+    EXPECT_FALSE(window->scriptRunning());
+    EXPECT_EQ(boxes.texts, (QStringList{unheard, "Action execution finished!"}));
+}
+
 // What the plug-in reported of a run decides the words at its end: nodes
 // that failed, or why the run ended early (which a cancel does not change).
 TEST_F(PlayActionTest, TheEndMessageSaysWhetherNodesFailedOrTheRunDidNotFinish)
@@ -374,8 +409,8 @@ TEST_F(PlayActionTest, WhatTheUserIsToldWhenTheRunDoesNotStart)
         {"refused", true, QByteArray("error"), "Photoshop did not start the action (it answered \"error\").", false},
         {"no reply while the editor's port is flooded", true, std::nullopt,
          "Photoshop is not responding.<br>Please start/restart Photoshop to be able to play actions.<br>Another "
-         "program on this computer is flooding the link's port %1 with connections, which may have held the start "
-         "back; try again when it has stopped.",
+         "program on this computer is crowding the editor's command port %1 with connections, which may have held "
+         "the start back; try again when it has stopped.",
          true, true},
     };
     for (const Case& c : cases) {

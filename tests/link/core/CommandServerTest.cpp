@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "link/curve/LinkPorts.h"
@@ -9,6 +13,14 @@
 namespace {
 
 using HostCommandsTest = CommandServerTest;
+
+std::size_t countOf(const std::string& text, const std::string& line)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + line.size()))
+        ++count;
+    return count;
+}
 
 // Records the notifications the server emits.
 class HostNotificationsTest : public CommandServerTest
@@ -162,11 +174,97 @@ TEST(CommandServer, ABusyPortIsReportedNotSilent)
         [&failure](const QString& message) { failure = message; }, Qt::DirectConnection);
     testing::internal::CaptureStderr();
     server.start();
+    // Told, and the thread waits for the port, ending when asked to.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    EXPECT_FALSE(server.isFinished());
+    server.requestStop();
     ASSERT_TRUE(server.wait(3000));
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("ZeroMQ error: Address already in use"), std::string::npos) << errors;
     EXPECT_TRUE(failure.contains(QString::number(kCommandServerPort + offset))) << failure.toStdString();
     squatter.close();
+}
+
+// A port another program held as the server started is bound once it is
+// free: said once while it waits, then served.
+TEST(CommandServer, APortTakenAtTheStartIsBoundOnceItIsFree)
+{
+    const int offset = linktest::freePortOffset();
+    const LinkKeys keys = linktest::testKeys();
+    auto session = linktest::makeSession(LinkSide::Editor, keys, offset);
+    auto plugin = linktest::makeSession(LinkSide::Plugin, keys, offset);
+    zmq::socket_t squatter(session->context(), zmq::socket_type::rep);
+    squatter.set(zmq::sockopt::linger, 0);
+    squatter.bind(session->endpoint(kCommandServerPort));
+    RecordingServices services;
+    PhotoshopPluginCommandsProcessor server(services, nullptr, *session);
+    std::atomic<int> failures{0};
+    std::atomic<int> listening{0};
+    QObject::connect(
+        &server, &PhotoshopPluginCommandsProcessor::serverFailed, &server, [&failures] { ++failures; },
+        Qt::DirectConnection);
+    QObject::connect(
+        &server, &PhotoshopPluginCommandsProcessor::serverListening, &server, [&listening] { ++listening; },
+        Qt::DirectConnection);
+    testing::internal::CaptureStderr();
+    server.start();
+    QElapsedTimer waited;
+    waited.start();
+    while (failures == 0 && waited.elapsed() < 10000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(failures, 1);
+    // Held a while: told once, and the thread waits on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(server.isFinished());
+    squatter.close();
+    PluginPeer peer(*plugin, 10000);
+    EXPECT_EQ(peer.ask(Request(3)), hex("01000000"));
+    EXPECT_EQ(listening, 1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countOf(errors, "ZeroMQ error: Address already in use"), 1u) << errors;
+    EXPECT_NE(errors.find("The editor serves Photoshop on " + session->endpoint(kCommandServerPort) + " again."),
+              std::string::npos)
+        << errors;
+    session->shutdown();
+    EXPECT_TRUE(server.wait(5000));
+}
+
+// A bad request repeated is said once while it repeats: again when another
+// comes or after a request served well; each is answered.
+TEST_F(HostCommandsTest, ABadRequestRepeatedIsSaidOnceWhileItRepeats)
+{
+    const std::string shortRead = "Standard exception: Not enough data to read arithmetic type";
+    const std::string shortText = "Standard exception: Not enough data to read string";
+    struct Case
+    {
+        const char* name;
+        std::vector<QByteArray> requests;
+        std::size_t shortReads;
+        std::size_t shortTexts;
+    };
+    const QByteArray cut = hex("0300");
+    const QByteArray cutText = Request(258).int32(4).int32(0x00620061);
+    const QByteArray unknown = Request(300);
+    const QByteArray ping = Request(3);
+    const Case cases[] = {
+        {"many alike", std::vector<QByteArray>(200, cut), 1, 0},
+        {"unknown codes between them", {cut, unknown, cut, unknown, cut}, 1, 0},
+        {"a good request between them", {cut, cut, ping, cut, cut}, 2, 0},
+        {"another bad one between them", {cut, cutText, cut, cutText}, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case begins after a request served well.
+        ASSERT_EQ(ask(ping), hex("01000000"));
+        testing::internal::CaptureStderr();
+        for (const QByteArray& request : c.requests)
+            ASSERT_TRUE(ask(request).has_value());
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(countOf(errors, shortRead), c.shortReads) << errors;
+        EXPECT_EQ(countOf(errors, shortText), c.shortTexts) << errors;
+    }
+    EXPECT_EQ(ask(ping), hex("01000000"));
 }
 
 TEST(CommandServer, RefusedKeysKeepTheServerOffAndSayWhy)

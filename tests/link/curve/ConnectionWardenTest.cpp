@@ -284,48 +284,119 @@ TEST_F(ConnectionWardenTest, APeerThatSpokeOutlastsNewerSilentOnes)
     EXPECT_TRUE(exchange());
 }
 
-// Keyed connections past the keyed bound: the newest goes each time, the
-// peers that came first are served all along, and it is said.
-TEST_F(ConnectionWardenTest, KeyedPeersPastTheKeyedBoundAreDroppedNewestFirst)
+// How often a client socket has connected: a REQ socket whose connection was
+// dropped connects again on its own, which only its monitor tells.
+class ConnectCounter
+{
+public:
+    ConnectCounter(zmq::context_t& context, zmq::socket_t& socket, const std::string& name)
+        : m_events(context, zmq::socket_type::pair)
+    {
+        const std::string endpoint = "inproc://connect-counter-" + name;
+        if (zmq_socket_monitor(socket.handle(), endpoint.c_str(), ZMQ_EVENT_CONNECTED) != 0)
+            throw zmq::error_t();
+        m_events.connect(endpoint);
+    }
+    int connects()
+    {
+        for (;;) {
+            zmq::message_t event;
+            if (!m_events.recv(event, zmq::recv_flags::dontwait))
+                return m_connects;
+            if (!event.more())
+                continue;
+            zmq::message_t address;
+            (void)m_events.recv(address, zmq::recv_flags::dontwait);
+            ++m_connects;
+        }
+    }
+
+private:
+    zmq::socket_t m_events;
+    int m_connects = 0;
+};
+
+// A keyed REQ peer of the fixture's server, with its connects counted.
+struct KeyedPeer
+{
+    KeyedPeer(zmq::context_t& context, int port, const std::string& name)
+        : socket(context, zmq::socket_type::req)
+        , counter(context, socket, name)
+    {
+        socket.set(zmq::sockopt::linger, 0);
+        socket.set(zmq::sockopt::rcvtimeo, 3000);
+        socket.connect(loopbackEndpoint(port, 0));
+    }
+    zmq::socket_t socket;
+    ConnectCounter counter;
+};
+
+// Keyed connections past the keyed bound: the silent longest go, a peer
+// whose request is being answered stays however long the answer takes, and
+// a newcomer always gets in and is served; it is said.
+TEST_F(ConnectionWardenTest, KeyedPeersPastTheKeyedBoundAreDroppedSilentLongestFirst)
 {
     ASSERT_TRUE(exchange());
     ASSERT_TRUE(keyedPeerPlaced());
-    std::vector<std::unique_ptr<zmq::socket_t>> peers;
-    for (int i = 0; i < kKeyedBound + 3; ++i) {
-        peers.push_back(std::make_unique<zmq::socket_t>(context, zmq::socket_type::req));
-        peers.back()->set(zmq::sockopt::linger, 0);
-        peers.back()->set(zmq::sockopt::rcvtimeo, 2000);
-        peers.back()->connect(loopbackEndpoint(port, 0));
-        // Each one placed (or dropped) before the next, so that their age is
-        // their order.
-        const int expected = std::min(kKeyedBound, i + 2);
-        const auto deadline = std::chrono::steady_clock::now() + 2s;
-        while (warden.keyedConnections(port) != expected && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(5ms);
-        std::this_thread::sleep_for(50ms);
-        ASSERT_EQ(warden.keyedConnections(port), expected) << "peer " << i;
+    // A peer whose request the server has taken and not answered yet.
+    KeyedPeer waiting(context, port, "waiting");
+    ASSERT_TRUE(waiting.socket.send(zmq::str_buffer("waiting"), zmq::send_flags::none));
+    zmq::message_t taken;
+    ASSERT_TRUE(server.recv(taken));
+    ASSERT_EQ(taken.to_string(), "waiting");
+    // Held as the programs' servers hold a request until they answer it.
+    const int waitingDescriptor = taken.get(ZMQ_SRCFD);
+    ASSERT_GE(waitingDescriptor, 0);
+    warden.holdRequest(port, waitingDescriptor);
+    // Silent peers, each placed before the next, twice the bound of them.
+    std::vector<std::unique_ptr<KeyedPeer>> silent;
+    for (int i = 0; i < 2 * kKeyedBound; ++i) {
+        silent.push_back(std::make_unique<KeyedPeer>(context, port, "silent" + std::to_string(i)));
+        std::this_thread::sleep_for(60ms);
     }
-    // The newest keep connecting again and are dropped again; the count never
-    // passes the bound.
+    // They reconnect and are dropped again; what the warden keeps stays
+    // within the bound.
+    std::this_thread::sleep_for(500ms);
     for (int look = 0; look < 20; ++look) {
         EXPECT_LE(warden.keyedConnections(port), kKeyedBound);
         std::this_thread::sleep_for(20ms);
     }
-    // The first two peers and the fixture's are those kept and served.
-    EXPECT_TRUE(exchange());
-    for (int i = 0; i < kKeyedBound - 1; ++i) {
-        ASSERT_TRUE(peers[i]->send(zmq::str_buffer("early"), zmq::send_flags::none));
+    EXPECT_GE(warden.droppedConnections(port), kKeyedBound);
+
+    // The waiting peer's connection stood all through: its answer reaches it.
+    server.send(zmq::str_buffer("answered"), zmq::send_flags::none);
+    warden.releaseRequest(port, waitingDescriptor);
+    zmq::message_t answer;
+    ASSERT_TRUE(waiting.socket.recv(answer));
+    EXPECT_EQ(answer.to_string(), "answered");
+    EXPECT_EQ(waiting.counter.connects(), 1);
+
+    // A newcomer gets in each time and is served, however many stand before
+    // it (in its handshake it may meet the small bound of this fixture's
+    // unkeyed connections, which the reconnecting silent ones crowd).
+    for (int i = 0; i < 4; ++i) {
+        KeyedPeer newcomer(context, port, "newcomer" + std::to_string(i));
+        ASSERT_TRUE(newcomer.socket.send(zmq::str_buffer("new"), zmq::send_flags::none));
         zmq::message_t request;
-        ASSERT_TRUE(server.recv(request)) << "peer " << i;
-        server.send(zmq::str_buffer("served"), zmq::send_flags::none);
+        ASSERT_TRUE(server.recv(request)) << "newcomer " << i;
+        EXPECT_EQ(request.to_string(), "new");
+        server.send(zmq::str_buffer("welcome"), zmq::send_flags::none);
         zmq::message_t reply;
-        ASSERT_TRUE(peers[i]->recv(reply)) << "peer " << i;
+        ASSERT_TRUE(newcomer.socket.recv(reply)) << "newcomer " << i;
+        EXPECT_EQ(reply.to_string(), "welcome");
+        std::this_thread::sleep_for(100ms);
     }
-    EXPECT_GE(warden.droppedConnections(port), 3);
+    // The silent ones were those dropped: they connected again.
+    int reconnected = 0;
+    for (auto& peer : silent)
+        reconnected += peer->counter.connects() > 1 ? 1 : 0;
+    EXPECT_GE(reconnected, kKeyedBound);
+
     const std::vector<std::string> said = saidLines();
     ASSERT_FALSE(said.empty());
     EXPECT_NE(said.front().find("Port " + std::to_string(port) +
-                                " holds more than 3 connections that completed their handshake: the newest"),
+                                " holds more than 3 connections that completed their handshake: those silent "
+                                "longest are dropped"),
               std::string::npos)
         << said.front();
 }
