@@ -157,9 +157,15 @@ void DrivenEditor::kill()
     m_process.waitForFinished(5000);
 }
 
+QString DrivenEditor::errorText()
+{
+    m_error += QString::fromUtf8(m_process.readAllStandardError());
+    return m_error;
+}
+
 QString DrivenEditor::state()
 {
-    const QString errors = QString::fromUtf8(m_process.readAllStandardError()).right(2000);
+    const QString errors = errorText().right(2000);
     if (m_process.state() == QProcess::NotRunning)
         return QStringLiteral("the editor ended (exit code %1): %2").arg(m_process.exitCode()).arg(errors);
     return QStringLiteral("the editor runs: %1").arg(errors);

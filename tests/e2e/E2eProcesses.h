@@ -88,11 +88,14 @@ public:
     // Whether it still runs, and the end of what it wrote to its error
     // stream: for saying why a wait came to nothing.
     QString state();
+    // Everything it wrote to its error stream so far.
+    QString errorText();
 
 private:
     bool readLine(int timeoutMs);
 
     QProcess m_process;
+    QString m_error;
     QStringList m_lines;
     int m_position = 0;
 };

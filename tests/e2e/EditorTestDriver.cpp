@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QThread>
@@ -113,8 +114,10 @@ public:
         BrindlewickLogger* log = BrindlewickLogger::instance();
         connect(log, &BrindlewickLogger::newSystemMessage, this,
                 [](const QString& message) { emitEvent("notice " + plain(message)); });
-        connect(log, &BrindlewickLogger::newLogMessage, this,
-                [](const QString& message, bool) { emitEvent("line " + message); });
+        // A flood of output lines is counted by the window, not echoed.
+        if (!qEnvironmentVariableIsSet("BRINDLEWICK_DRIVER_QUIET_LINES"))
+            connect(log, &BrindlewickLogger::newLogMessage, this,
+                    [](const QString& message, bool) { emitEvent("line " + message); });
         PhotoshopPluginCommandsProcessor* server = window->commandServer();
         connect(server, &PhotoshopPluginCommandsProcessor::scriptStarted, this,
                 [](quint32 id, const QString&, const QString&) { emitEvent(QStringLiteral("started %1").arg(id)); });
@@ -145,6 +148,8 @@ public:
         }
         connect(server, &PhotoshopPluginCommandsProcessor::serverFailed, this,
                 [](const QString& message) { emitEvent("server-problem " + message); });
+        connect(server, &PhotoshopPluginCommandsProcessor::serverListening, this,
+                [] { emitEvent(QStringLiteral("server-listening")); });
         // A user who leaves the box at the end of a run open: it waits until
         // something else closes it (at most a while).
         const bool holdEndBox = qEnvironmentVariableIsSet("BRINDLEWICK_DRIVER_HOLD_END_BOX");
@@ -257,6 +262,13 @@ private:
             emitEvent(QStringLiteral("cancel-clicked"));
         } else if (verb == QLatin1String("output")) {
             emitEvent("output-window " + m_window->outputWindow()->textEdit()->toPlainText());
+        } else if (verb == QLatin1String("output-count")) {
+            // The lines the output window holds, how many went, and its words.
+            OutputWindow* output = m_window->outputWindow();
+            emitEvent(QStringLiteral("output-count %1 gone %2 label %3")
+                          .arg(output->textEdit()->document()->blockCount())
+                          .arg(output->linesGone())
+                          .arg(output->linesGoneShown() ? output->linesGoneLabel()->text() : QString()));
         } else if (verb == QLatin1String("grab")) {
             // Pictures of what the user sees: the main window, and the
             // progress form while one is open.
