@@ -28,6 +28,9 @@ constexpr int kBusyTickMilliseconds = 20;
 // How long it waits for events otherwise (a socket watched meanwhile is
 // looked at after at most this long; its events wait in its monitor).
 constexpr int kQuietTickMilliseconds = 100;
+// A reply sent is the library's to write out: the connection it goes on is
+// kept this long after.
+constexpr auto kReplyLeaves = std::chrono::seconds(1);
 // A spell of crowding ends once the port has been at half its bound for
 // this long without a drop, so that a flood that pauses is not told twice.
 constexpr auto kCalmAfter = std::chrono::seconds(2);
@@ -273,15 +276,17 @@ int ConnectionWarden::mostConnections(int port) const
 void ConnectionWarden::holdRequest(int port, int descriptor)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_heldRequests[port] = descriptor;
+    m_heldRequests[port] = HeldRequest{descriptor, false, {}};
 }
 
 void ConnectionWarden::releaseRequest(int port, int descriptor)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_heldRequests.find(port);
-    if (found != m_heldRequests.end() && found->second == descriptor)
-        m_heldRequests.erase(found);
+    if (found != m_heldRequests.end() && found->second.descriptor == descriptor) {
+        found->second.released = true;
+        found->second.releasedAt = Clock::now();
+    }
 }
 
 bool ConnectionWarden::crowdedWithin(int port, std::chrono::milliseconds time) const
@@ -543,8 +548,9 @@ int ConnectionWarden::enforceKeyed(Watched& watched)
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             const auto found = m_heldRequests.find(watched.port);
-            if (found != m_heldRequests.end())
-                held = found->second;
+            if (found != m_heldRequests.end() &&
+                (!found->second.released || now - found->second.releasedAt < kReplyLeaves))
+                held = found->second.descriptor;
         }
         for (Candidate& candidate : keyed) {
             candidate.silence = keyedSilence(candidate.descriptor);

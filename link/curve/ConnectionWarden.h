@@ -175,8 +175,15 @@ private:
     std::condition_variable m_changed;
     std::vector<std::unique_ptr<Watched>> m_pending;
     std::map<int, Counts> m_counts;
-    // The connection whose request each port's server is answering.
-    std::map<int, int> m_heldRequests;
+    // The connection whose request each port's server is answering, or
+    // answered last: its reply may still be on its way out for a moment.
+    struct HeldRequest
+    {
+        int descriptor = -1;
+        bool released = false;
+        Clock::time_point releasedAt;
+    };
+    std::map<int, HeldRequest> m_heldRequests;
     int m_monitorNumber = 0;
     bool m_stop = false;
     std::thread m_thread;

@@ -239,27 +239,29 @@ TEST_F(PlayActionTest, ARunNeverHeardFromEndsAfterTheLinksTimeOutWithABoxThatSay
     Boxes boxes;
     connectPlugin();
     answerStart("started");
-    openWindow(shortSession.get());
-    const int commandPort = kCommandServerPort + shortSession->portOffset();
+    // The whole link times: a start that is answered is never cut short by a
+    // loaded machine.
+    openWindow();
+    const int commandPort = kCommandServerPort + editorSession->portOffset();
 
     window->playAction(actionPath, QString(), false);
     ASSERT_TRUE(window->scriptRunning());
     ASSERT_NE(window->progressForm(), nullptr);
-    // Far above the second the short session waits, for a loaded machine.
-    ASSERT_TRUE(waitUntil([&] { return !window->scriptRunning(); }, 30000));
+    // Far above the five seconds it waits, for a loaded machine.
+    ASSERT_TRUE(waitUntil([&] { return !window->scriptRunning(); }, 60000));
     EXPECT_EQ(window->progressForm(), nullptr);
     const QString unheard = QString("Photoshop started the action [Make Frame], but nothing of its run reached the "
-                                    "editor within 1 s: Photoshop could not report to the editor's command port %1. "
+                                    "editor within 5 s: Photoshop could not report to the editor's command port %1. "
                                     "The action may still run in Photoshop.")
                                 .arg(commandPort);
     EXPECT_EQ(boxes.texts, QStringList{unheard});
     EXPECT_EQ(notices.last(), unheard + "<br>");
 
-    // Heard in time: three time-outs later it still runs, and ends as told.
+    // Heard in time: past the time-out it still runs, and ends as told.
     window->playAction(actionPath, QString(), false);
     ASSERT_TRUE(window->scriptRunning());
     notify([&] { return client->scriptStarted(5, actionPath, "Make Frame"); });
-    QTest::qWait(3000);
+    QTest::qWait(6500);
     EXPECT_TRUE(window->scriptRunning());
     notify([&] { return client->scriptFinished(5, actionPath, "Make Frame"); });
     EXPECT_FALSE(window->scriptRunning());

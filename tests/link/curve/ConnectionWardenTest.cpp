@@ -324,7 +324,7 @@ struct KeyedPeer
         , counter(context, socket, name)
     {
         socket.set(zmq::sockopt::linger, 0);
-        socket.set(zmq::sockopt::rcvtimeo, 3000);
+        socket.set(zmq::sockopt::rcvtimeo, 15000);
         socket.connect(loopbackEndpoint(port, 0));
     }
     zmq::socket_t socket;
@@ -371,6 +371,9 @@ TEST_F(ConnectionWardenTest, KeyedPeersPastTheKeyedBoundAreDroppedSilentLongestF
     EXPECT_EQ(answer.to_string(), "answered");
     EXPECT_EQ(waiting.counter.connects(), 1);
 
+    // Far above what a quiet machine needs: on a loaded one the newcomer's
+    // handshake waits behind the silent ones' reconnects.
+    server.set(zmq::sockopt::rcvtimeo, 15000);
     // A newcomer gets in each time and is served, however many stand before
     // it (in its handshake it may meet the small bound of this fixture's
     // unkeyed connections, which the reconnecting silent ones crowd).
@@ -380,7 +383,10 @@ TEST_F(ConnectionWardenTest, KeyedPeersPastTheKeyedBoundAreDroppedSilentLongestF
         zmq::message_t request;
         ASSERT_TRUE(server.recv(request)) << "newcomer " << i;
         EXPECT_EQ(request.to_string(), "new");
+        const int descriptor = request.get(ZMQ_SRCFD);
+        warden.holdRequest(port, descriptor);
         server.send(zmq::str_buffer("welcome"), zmq::send_flags::none);
+        warden.releaseRequest(port, descriptor);
         zmq::message_t reply;
         ASSERT_TRUE(newcomer.socket.recv(reply)) << "newcomer " << i;
         EXPECT_EQ(reply.to_string(), "welcome");
