@@ -570,9 +570,8 @@ void MainWindow::checkRunningLink()
                              .arg(port);
         const ConnectionWarden* warden = m_session.connectionWarden();
         if (warden && warden->crowdedWithin(port, std::chrono::milliseconds(kCrowdedRecentlyMs)))
-            reason += tr(" Another program on this computer is crowding the port %1 with connections; try again "
-                         "when it has stopped.")
-                          .arg(port);
+            reason += tr(" Another program on this computer is crowding that port with connections; try again "
+                         "when it has stopped.");
         endRunWithoutNotice(reason);
     }
 }

@@ -210,7 +210,8 @@ TEST(CommandServer, APortTakenAtTheStartIsBoundOnceItIsFree)
     server.start();
     QElapsedTimer waited;
     waited.start();
-    while (failures == 0 && waited.elapsed() < 10000)
+    // Far above what a quiet machine needs, for a loaded one.
+    while (failures == 0 && waited.elapsed() < 30000)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(failures, 1);
     // Held a while: told once, and the thread waits on.
@@ -218,7 +219,7 @@ TEST(CommandServer, APortTakenAtTheStartIsBoundOnceItIsFree)
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(server.isFinished());
     squatter.close();
-    PluginPeer peer(*plugin, 10000);
+    PluginPeer peer(*plugin, 30000);
     EXPECT_EQ(peer.ask(Request(3)), hex("01000000"));
     EXPECT_EQ(listening, 1);
     const std::string errors = testing::internal::GetCapturedStderr();
