@@ -55,11 +55,12 @@ OutputWindow::OutputWindow(QWidget* parent, bool followLog)
     m_toolBar->setIconSize(QSize(16, 16));
     m_clearAction = m_toolBar->addAction(deferredIcon(QStringLiteral(":/Icons/clear-100.png")), tr("Clear"));
     m_clearAction->setToolTip(tr("Delete all messages"));
-    m_linesGoneLabel = new QLabel(m_toolBar);
-    m_linesGoneLabel->setContentsMargins(8, 0, 4, 0);
-    // A tool bar shows or hides its widgets through their actions.
-    m_linesGoneAction = m_toolBar->addWidget(m_linesGoneLabel);
-    m_linesGoneAction->setVisible(false);
+    // Below the lines, where it stays in sight however narrow the window;
+    // hidden while no line went.
+    m_linesGoneLabel = new QLabel(this);
+    m_linesGoneLabel->setWordWrap(true);
+    m_linesGoneLabel->setContentsMargins(4, 0, 4, 0);
+    m_linesGoneLabel->hide();
     m_textEdit = new QTextEdit(this);
     m_textEdit->setReadOnly(true);
     // Nothing here is edited, so nothing is undone: an undo record of every
@@ -68,6 +69,7 @@ OutputWindow::OutputWindow(QWidget* parent, bool followLog)
     m_textEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(m_toolBar);
     layout->addWidget(m_textEdit);
+    layout->addWidget(m_linesGoneLabel);
     // Text taken away before the greyed part's end (the log cleared) moves it.
     // Text taken away from the front (the oldest lines past the bound) moves
     // it back by as much.
@@ -161,7 +163,7 @@ void OutputWindow::keepBound(qint64 neverShown)
     m_linesGone += gone;
     m_linesGoneLabel->setText(tr("%1 earlier lines went: the window keeps the last %2.")
                                   .arg(QLocale().toString(m_linesGone), QLocale().toString(kMaxLines)));
-    m_linesGoneAction->setVisible(true);
+    m_linesGoneLabel->show();
 }
 
 void OutputWindow::onMarkAllLogOutdated()
@@ -183,7 +185,7 @@ void OutputWindow::onMarkAllLogOutdated()
 
 bool OutputWindow::linesGoneShown() const
 {
-    return m_linesGoneAction->isVisible();
+    return !m_linesGoneLabel->isHidden();
 }
 
 void OutputWindow::onClearLog()
@@ -191,7 +193,7 @@ void OutputWindow::onClearLog()
     m_textEdit->clear();
     m_linesGone = 0;
     m_linesGoneLabel->clear();
-    m_linesGoneAction->setVisible(false);
+    m_linesGoneLabel->hide();
 }
 
 void OutputWindow::onClearLog(bool)

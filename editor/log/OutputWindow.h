@@ -14,8 +14,8 @@ class QToolBar;
 // The tool window that shows what actions print while they run and when runs
 // start and end. Output lines are text: markup in them is shown as written,
 // never interpreted. The program's own notices are HTML. The window keeps
-// its last kMaxLines lines: the oldest go, and its tool bar says how many
-// went since it was last cleared.
+// its last kMaxLines lines: the oldest go, and a line below them says how
+// many went since it was last cleared.
 class OutputWindow : public QWidget
 {
     Q_OBJECT
@@ -60,7 +60,6 @@ private:
 
     QToolBar* m_toolBar = nullptr;
     QLabel* m_linesGoneLabel = nullptr;
-    QAction* m_linesGoneAction = nullptr;
     qint64 m_linesGone = 0;
     std::shared_ptr<OutputFeed> m_feed;
     QTextEdit* m_textEdit = nullptr;

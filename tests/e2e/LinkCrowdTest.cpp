@@ -293,7 +293,12 @@ TEST_F(LinkCrowdTest, AFloodOfOutputLinesKeepsTheWindowsBoundAndTheEditorAnswers
     std::atomic<bool> flooding{true};
     std::atomic<long> sent{0};
     KeyedSessions sessions(keyFolder(), user.portOffset());
-    std::thread flood([&] {
+    // Peers sending at once (BRINDLEWICK_FLOOD_PEERS, by hand for a faster
+    // flood).
+    const char* peers = std::getenv("BRINDLEWICK_FLOOD_PEERS");
+    std::vector<std::thread> floods;
+    for (int peerCount = peers ? std::max(1, std::atoi(peers)) : 1; peerCount > 0; --peerCount)
+        floods.emplace_back([&] {
         zmq::socket_t peer = sessions.asPlugin->makeClientSocket(zmq::socket_type::req);
         peer.set(zmq::sockopt::linger, 0);
         peer.set(zmq::sockopt::rcvtimeo, 30000);
@@ -343,7 +348,8 @@ TEST_F(LinkCrowdTest, AFloodOfOutputLinesKeepsTheWindowsBoundAndTheEditorAnswers
         QThread::msleep(100);
     }
     flooding = false;
-    flood.join();
+    for (std::thread& flood : floods)
+        flood.join();
     EXPECT_GT(answers, 0);
     EXPECT_GT(sent.load(), OutputWindow::kMaxLines) << "the flood sent too few lines to test the bound";
 
