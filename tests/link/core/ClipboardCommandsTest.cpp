@@ -23,7 +23,7 @@ protected:
     {
         server = std::make_unique<PhotoshopPluginCommandsProcessor>(services, nullptr, *editorSession);
         server->start();
-        peer = std::make_unique<PluginPeer>(*pluginSession, 2000);
+        peer = std::make_unique<PluginPeer>(*pluginSession);
     }
 
     void TearDown() override
@@ -116,7 +116,9 @@ TEST_F(ClipboardCommandsTest, ShutDownDoesNotWaitForAGuiThreadThatServesNoEvents
     // The GUI thread does not serve events from here on, like a GUI thread
     // that has left its event loop for the program's shut-down.
     std::atomic<bool> answered{false};
-    std::thread asker([&] { answered = peer->ask(Request(262)).has_value(); });
+    // Its wait only has to outlast the shut-down's.
+    PluginPeer shortWait(*pluginSession, 2000);
+    std::thread asker([&] { answered = shortWait.ask(Request(262)).has_value(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     editorSession->shutdown();
     EXPECT_TRUE(server->wait(2000)) << "the server waits for the GUI thread";

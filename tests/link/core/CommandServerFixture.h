@@ -77,11 +77,13 @@ private:
 };
 
 // Sends one request from a plug-in-side socket and gives the reply, or
-// nothing after the wait.
+// nothing after the wait. The wait a case does not choose is far above the
+// moment a quiet machine needs for the first reply (the handshake, the
+// server's start), for a loaded one.
 class PluginPeer
 {
 public:
-    PluginPeer(LinkSession& session, int waitMilliseconds = 3000);
+    PluginPeer(LinkSession& session, int waitMilliseconds = 20000);
     std::optional<QByteArray> ask(const QByteArray& request);
 
 private:

@@ -85,7 +85,10 @@ private:
 class FakeEditorClient
 {
 public:
-    explicit FakeEditorClient(LinkSession& session, int waitMs = 3000);
+    // The wait a case does not choose is far above the moment a quiet
+    // machine needs for the first reply (the handshake, the server's start),
+    // for a loaded one.
+    explicit FakeEditorClient(LinkSession& session, int waitMs = 20000);
     // The reply, or nothing after the wait (the socket is then made anew).
     std::optional<QByteArray> ask(const QByteArray& request);
 

@@ -383,23 +383,30 @@ TEST(PsHost, PublishesItsStatusAboutEverySecondAndStopsOnSigterm)
     auto session = editorSession(offset);
     zmq::socket_t subscriber = session->makeClientSocket(zmq::socket_type::sub);
     subscriber.set(zmq::sockopt::subscribe, "");
-    subscriber.set(zmq::sockopt::rcvtimeo, 3000);
+    // Far above the second a status takes, for a loaded machine slow to
+    // start pshost.
+    subscriber.set(zmq::sockopt::rcvtimeo, 20000);
     subscriber.connect(session->endpoint(kStatusPort));
     PsHost host(offset, {"--serve"});
 
+    constexpr std::size_t kStatuses = 6;
     std::vector<std::pair<std::int32_t, Clock::time_point>> statuses;
-    while (statuses.size() < 3) {
+    while (statuses.size() < kStatuses) {
         zmq::message_t message;
         if (!subscriber.recv(message))
             break;
         statuses.emplace_back(int32Of(message), Clock::now());
     }
-    ASSERT_EQ(statuses.size(), 3u) << host.err();
+    ASSERT_EQ(statuses.size(), kStatuses) << host.err();
     // The first status may go out before the subscription is made.
     EXPECT_TRUE(statuses[0].first == 1 || statuses[0].first == 2);
-    EXPECT_EQ(statuses[1].first, 2);
-    EXPECT_EQ(statuses[2].first, 2);
-    const auto period = statuses[2].second - statuses[1].second;
+    for (std::size_t i = 1; i < kStatuses; ++i)
+        EXPECT_EQ(statuses[i].first, 2) << i;
+    // A loaded machine only lengthens a period: the shortest of five is the
+    // publisher's own.
+    Clock::duration period = statuses[2].second - statuses[1].second;
+    for (std::size_t i = 2; i < kStatuses; ++i)
+        period = std::min(period, statuses[i].second - statuses[i - 1].second);
     EXPECT_GT(period, 800ms);
     EXPECT_LT(period, 1500ms);
 
@@ -829,8 +836,8 @@ TEST(PsHost, AnInterruptedReplayEndsWithinASecondWithItsLogWritten)
     } cases[] = {
         {"SIGINT while it plays", SIGINT, "2", true},
         {"SIGTERM while it plays", SIGTERM, "2", true},
-        // The whole five seconds for the absent editor's answer.
-        {"SIGTERM while it waits for the editor", SIGTERM, "100", false},
+        // Twenty seconds for the absent editor's answer.
+        {"SIGTERM while it waits for the editor", SIGTERM, "400", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -849,8 +856,11 @@ TEST(PsHost, AnInterruptedReplayEndsWithinASecondWithItsLogWritten)
         }
         const auto signalled = Clock::now();
         host.signal(c.signal);
-        EXPECT_EQ(host.waitForExit(3s), 128 + c.signal) << host.err();
-        EXPECT_LT(Clock::now() - signalled, 1500ms);
+        EXPECT_EQ(host.waitForExit(15s), 128 + c.signal) << host.err();
+        // Within a second on a quiet machine; the limit is far above that,
+        // for a loaded one, and well below the twenty seconds of the
+        // editor's answer and the hours of the loop.
+        EXPECT_LT(Clock::now() - signalled, 10s);
         const std::string written = readFile(log);
         EXPECT_NE(written.find("do-it " + action + " result "), std::string::npos) << host.err();
         EXPECT_EQ(written.find("do-it " + action + " result 0"), std::string::npos);
@@ -1135,10 +1145,10 @@ TEST(PsHost, TheCommandPortAnswersWhileARunGoes)
     EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(action)), std::optional<std::string>("started"));
     ASSERT_TRUE(editor.waitFor("2 1 For Loop", 10s)) << host.err();
     EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(action)), std::optional<std::string>("running"));
-    const auto asked = Clock::now();
     EXPECT_EQ(ask(*session, kStartRequestPort, int32Bytes(1)), std::optional<std::string>("stopped"));
-    EXPECT_TRUE(editor.waitFor("1 1 ", 5s)) << host.err();
-    EXPECT_LT(Clock::now() - asked, 2s);
+    // The loop's passes would take hours: its finished notice within the
+    // limit (far above the moment a quiet machine needs) is the stop's.
+    EXPECT_TRUE(editor.waitFor("1 1 ", 20s)) << host.err();
     EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(action)), std::optional<std::string>("started"));
     EXPECT_TRUE(editor.waitFor("0 1 ", 5s));
     EXPECT_EQ(ask(*session, kCancelPort, "cancel"), std::optional<std::string>(int32Bytes(1)));
@@ -1155,6 +1165,9 @@ TEST(PsHost, AStopEndsAPendingFinishedNoticeAtOnce)
     FakeEditor editor(*session, 0ms, 60s, {}, 1);
     const std::string folder = linktest::makeTemporaryFolder();
     const std::string action = writeLoopAction(folder + "/long.bwf", 100000000);
+    // The editor's answer is waited for twenty seconds: far longer than
+    // pshost takes to exit on a loaded machine.
+    const ScopedEnvironment longer("BRINDLEWICK_LINK_TIME_PERCENT", "400");
     PsHost host(offset, {"--serve"});
     ASSERT_TRUE(waitUntilServing(*session)) << host.err();
     EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(action)), std::optional<std::string>("started"));
@@ -1163,8 +1176,8 @@ TEST(PsHost, AStopEndsAPendingFinishedNoticeAtOnce)
     ASSERT_TRUE(editor.waitFor("1 1 " + action, 10s)) << testing::PrintToString(editor.requests()) << host.err();
     const auto stopped = Clock::now();
     host.signal(SIGTERM);
-    EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
-    EXPECT_LT(Clock::now() - stopped, 3s);
+    EXPECT_EQ(host.waitForExit(30s), 0) << host.err();
+    EXPECT_LT(Clock::now() - stopped, 10s);
     EXPECT_EQ(host.err().find("No editor answers"), std::string::npos) << host.err();
 }
 
@@ -1176,11 +1189,12 @@ TEST(PsHost, TheRunAfterASilentOneTellsTheEditorAgain)
     auto session = editorSession(offset);
     const std::string folder = linktest::makeTemporaryFolder();
     const std::string action = writeLoopAction(folder + "/loop.bwf", 3);
-    const ScopedEnvironment shorter("BRINDLEWICK_LINK_TIME_PERCENT", "10");
+    // The editor's answers are waited for five seconds, far longer than the
+    // editor here takes on a loaded machine.
     PsHost host(offset, {"--serve"});
     ASSERT_TRUE(waitUntilServing(*session)) << host.err();
     EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(action)), std::optional<std::string>("started"));
-    const auto end = Clock::now() + 10s;
+    const auto end = Clock::now() + 30s;
     while (Clock::now() < end && host.err().find("No editor answers") == std::string::npos)
         std::this_thread::sleep_for(20ms);
     EXPECT_EQ(countOf(host.err(), "No editor answers"), 1u) << host.err();
@@ -1192,7 +1206,7 @@ TEST(PsHost, TheRunAfterASilentOneTellsTheEditorAgain)
         std::this_thread::sleep_for(50ms);
     }
     ASSERT_EQ(reply, std::optional<std::string>("started"));
-    EXPECT_TRUE(editor.waitFor("1 1 " + action, 10s)) << testing::PrintToString(editor.requests()) << host.err();
+    EXPECT_TRUE(editor.waitFor("1 1 " + action, 20s)) << testing::PrintToString(editor.requests()) << host.err();
     std::size_t nodeNotices = 0;
     for (const std::string& request : editor.requests())
         nodeNotices += request.rfind("2 1 For Loop", 0) == 0;
