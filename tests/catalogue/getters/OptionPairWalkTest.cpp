@@ -86,15 +86,30 @@ TEST_F(OptionPairWalk, FindsThePairsOfEverySetterFamily)
 }
 
 // The editor's node model and the plug-in's run engine each play the walk
-// in a case of its own.
-TEST_F(OptionPairWalk, EveryGetterOutputLinkedIntoItsSetterPlaysTheSameInTheEditor)
+// in cases of their own; the editor's run, the slower, in two halves of the
+// pairs.
+std::vector<WalkPair> half(const std::vector<WalkPair>& pairs, int which)
 {
-    const PairWalk& walk = pairWalk();
-    ASSERT_FALSE(walk.pairs.empty());
-    const QString action = writePairWalkAction(folder.filePath("walk.bwf"), walk.pairs);
-    const ActionFileRun editor = runActionInEditor(action, kPairWalkDocument);
+    const auto middle = pairs.begin() + static_cast<std::ptrdiff_t>(pairs.size() / 2);
+    return which == 0 ? std::vector<WalkPair>(pairs.begin(), middle) : std::vector<WalkPair>(middle, pairs.end());
+}
+
+void expectEditorWalk(const QString& path, const std::vector<WalkPair>& pairs)
+{
+    ASSERT_FALSE(pairs.empty());
+    const ActionFileRun editor = runActionInEditor(writePairWalkAction(path, pairs), kPairWalkDocument);
     EXPECT_EQ(failedSteps(editor), std::vector<std::string>{});
-    EXPECT_EQ(joined(pairWalkFaults(walk.pairs, walkEvents(editor))), "");
+    EXPECT_EQ(joined(pairWalkFaults(pairs, walkEvents(editor))), "");
+}
+
+TEST_F(OptionPairWalk, EveryGetterOutputLinkedIntoItsSetterPlaysTheSameInTheEditorFirstHalf)
+{
+    expectEditorWalk(folder.filePath("walk.bwf"), half(pairWalk().pairs, 0));
+}
+
+TEST_F(OptionPairWalk, EveryGetterOutputLinkedIntoItsSetterPlaysTheSameInTheEditorSecondHalf)
+{
+    expectEditorWalk(folder.filePath("walk.bwf"), half(pairWalk().pairs, 1));
 }
 
 TEST_F(OptionPairWalk, EveryGetterOutputLinkedIntoItsSetterPlaysTheSameInThePlugin)
