@@ -69,13 +69,7 @@ std::vector<OutputDeclaration> optionOutputs(const OptionTable& table)
         // (a preset's name behind a list of presets).
         const NeutralValueType type =
             std::holds_alternative<std::monostate>(f.start) ? f.input.valueType() : valueTypeOf(f.start);
-        std::string caption = f.outputCaption;
-        if (caption.empty()) {
-            caption = f.input.caption;
-            if (!caption.empty() && caption.back() == ':')
-                caption.pop_back();
-        }
-        outputs.push_back({type, f.outputKey.empty() ? f.input.key : f.outputKey, caption});
+        outputs.push_back({type, f.outputKey.empty() ? f.input.key : f.outputKey, optionOutputCaption(f)});
     }
     return outputs;
 }

@@ -4,6 +4,7 @@
 
 #include "base/catalogue/FailureReasonSink.h"
 #include "photoshop/core/BuilderGuard.h"
+#include "photoshop/core/MissingKeyWords.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -96,11 +97,26 @@ constexpr ClassWords kClassWords[] = {
 
 void KeepMissingKeyReason(DescriptorKeyID key, DescriptorClassID asked)
 {
+    if (const char* words = missingKeyWords(key, asked)) {
+        KeepRefusedGetReason(words);
+        return;
+    }
+    if (const char* effect = effectWords(key)) {
+        KeepRefusedGetReason(std::string("the layer's style has no ") + effect);
+        return;
+    }
     std::string whose;
     for (const ClassWords& row : kClassWords)
         if (row.code == asked)
             whose = std::string(" for ") + row.words;
-    KeepRefusedGetReason("the image editor's answer" + whose + " has no \"" + KeyWords(key) + "\"");
+    KeepRefusedGetReason("the image editor's answer" + whose + " " + kUnwordedKeyMark + " (\"" +
+                         KeyWords(key) + "\")");
+}
+
+std::string EffectWordsOf(DescriptorKeyID key)
+{
+    const char* effect = effectWords(key);
+    return effect ? std::string(effect) : "\"" + KeyWords(key) + "\" effect";
 }
 
 std::string FailureTextOf(PIActionDescriptor result)

@@ -33,8 +33,14 @@ OSErr RefusedGet(OSErr error, std::string reason);
 // A key as a user reads it: its text id where it has one ("bounds"), else
 // its four characters without trailing spaces ("DrSh").
 std::string KeyWords(DescriptorKeyID key);
-// Keeps, as why a get was refused, that its answer lacks key: `the image
-// editor's answer for the layer has no "bounds"` (the class of the element
-// asked for in words where given and known, the key by its text id where it
-// has one, else its four characters).
+// Keeps, as why a get was refused, that its answer lacks key, in the key's
+// words (MissingKeyWords.h): "the layer has no layer style", "the layer's
+// style has no satin". A key without words of its own is told by the class
+// of the element asked for where given and known, and by the key, after
+// kUnwordedKeyMark: `the image editor's answer for the layer came without a
+// value the node reads ("bounds")`.
 void KeepMissingKeyReason(DescriptorKeyID key, DescriptorClassID asked = 0);
+// What the words of a key without words of its own hold.
+inline constexpr char kUnwordedKeyMark[] = "came without a value the node reads";
+// A layer style's effect in words: its effectWords, else its key.
+std::string EffectWordsOf(DescriptorKeyID key);

@@ -4,6 +4,16 @@
 
 #include "photoshop/core/DescriptorWriter.h"
 
+std::string optionOutputCaption(const OptionField& field)
+{
+    if (!field.outputCaption.empty())
+        return field.outputCaption;
+    std::string caption = field.input.caption;
+    if (!caption.empty() && caption.back() == ':')
+        caption.pop_back();
+    return caption;
+}
+
 OptionValues::OptionValues(const OptionTable& table)
     : m_table(&table)
     , m_set(table.size(), false)

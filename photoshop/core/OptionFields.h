@@ -65,6 +65,10 @@ struct OptionField
 
 using OptionTable = std::vector<OptionField>;
 
+// The caption of the getter output a field is read into: its outputCaption,
+// else its input's caption without the closing colon.
+std::string optionOutputCaption(const OptionField& field);
+
 // The values of one table's fields by index, each with the flag that says
 // whether the node set it (a ticked input). They start from each record's
 // start value; a value keeps its record's value type.

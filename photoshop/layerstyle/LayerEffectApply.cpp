@@ -104,18 +104,19 @@ OSErr effectToRead(const LayerTarget& target, DescriptorKey keyOf, const Descrip
             .getCount(list, count)
             .step([&] {
                 return copy < 1 || static_cast<std::uint32_t>(copy) > count
-                           ? RefusedGet(kErrBWer, "no copy " + std::to_string(copy) + " of the layer's \"" +
-                                                       KeyWords(key) + "\" effect (it has " +
-                                                       std::to_string(count) + ")")
+                           ? RefusedGet(kErrBWer, "no copy " + std::to_string(copy) + " of the layer's " +
+                                                      EffectWordsOf(key) + " (it has " +
+                                                      std::to_string(count) + ")")
                            : noErr;
             })
             .getListObject(list, static_cast<std::uint32_t>(copy - 1), effect, type);
     } else {
-        reader.step([&] {
-                  return descriptorHasKey(effects.get(), key)
-                             ? noErr
-                             : RefusedGet(kErrBWer, "the layer's style has no \"" + KeyWords(key) + "\" effect");
-              })
+        reader
+            .step([&] {
+                return descriptorHasKey(effects.get(), key)
+                           ? noErr
+                           : RefusedGet(kErrBWer, "the layer's style has no " + EffectWordsOf(key));
+            })
             .getObject(key, effect, type);
     }
     return reader.step([&] { return type == key ? noErr : kErrBWer; }).status();

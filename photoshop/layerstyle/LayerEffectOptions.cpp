@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/FirstError.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "photoshop/layerstyle/EffectFields.h"
@@ -164,7 +165,17 @@ OSErr BaseLayerEffectOptions::read(const Auto_PIActionDescriptor& effect, std::i
 {
     if (field < 0 || field >= m_table->size())
         return noErr;
-    return readEffectField(effect, *m_table, *this, field);
+    const OSErr read = readEffectField(effect, *m_table, *this, field);
+    // A field the effect lacks is named by its record, as its getter output
+    // is: "the layer's stroke has no Position".
+    DescriptorTypeID key = 0;
+    DescriptorTypeID effectId = 0;
+    const OptionField& record = m_table->record(field).field;
+    if (read != noErr && record.key.resolve(key) == noErr && key && !descriptorHasKey(effect.get(), key) &&
+        effectKey().resolve(effectId) == noErr)
+        KeepRefusedGetReason("the layer's " + EffectWordsOf(effectId) + " has no " +
+                             optionOutputCaption(record));
+    return read;
 }
 
 const EffectTable& DropShadowOptions::table()

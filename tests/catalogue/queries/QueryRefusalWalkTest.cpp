@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 
 #include "catalogue/registration/DescribedCatalogue.h"
 #include "model/registry/CatalogueRegistration.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/layerstyle/BlendingOptions.h"
 #include "platform/memhost/HostCall.h"
 #include "platform/memhost/HostErrors.h"
@@ -528,6 +530,78 @@ TEST(QueryRefusalWalk, EveryYesNoOutputAnswersYesAndNo)
             EXPECT_EQ(pluginAnswers[key], both) << d.identifier << " output " << key << " in the plug-in";
         }
     }
+}
+
+// Whether a refusal's words name a key alone: 'has no "Lefx"', 'no "DrSh"
+// effect', or the words of a key that has none of its own.
+bool namesAKeyAlone(const std::string& reason)
+{
+    static const std::regex keyAlone(R"((has no|lacks) "[^"]*"|no "[^"]*" effect|of the layer's "[^"]*")");
+    return std::regex_search(reason, keyAlone) || reason.find(kUnwordedKeyMark) != std::string::npos;
+}
+
+TEST(QueryRefusalWalk, TheWordsOfAKeyAloneAreFound)
+{
+    for (const char* reason :
+         {"the image editor's answer for the layer has no \"Lefx\"",
+          "the layer's style has no \"ChFX\" effect", "no copy 2 of the layer's \"DrSh\" effect (it has 1)"})
+        EXPECT_TRUE(namesAKeyAlone(reason)) << reason;
+    for (const char* reason : {"the layer has no layer style", "no layer named \"Missing\"",
+                               "the layer \"World\" is not a text layer"})
+        EXPECT_FALSE(namesAKeyAlone(reason)) << reason;
+}
+
+// Layers that truly lack what queries read, each the current one of its
+// document in turn: a plain pixel layer (no style, text, smart object,
+// fill, shape, mask or bounds), a text layer without a style or styled
+// ranges, a smart object without its details, a group, an adjustment layer
+// without its adjustment, the background, a style of one effect (without
+// the others) and a style of every effect, each without its options. Every query of the catalogue, with its
+// target inputs given each layer's name and the numbers an index or an ID of
+// them can have: what it cannot answer it refuses in words, none of them a
+// key alone.
+TEST(QueryRefusalWalk, OnLayersThatLackWhatAQueryReadsNoRefusalNamesAKeyAlone)
+{
+    const char* const layers[] = {"Plain",    "Words",      "Placed",   "Folder",
+                                  "Adjusted", "Background", "Shadowed", "Bare Style"};
+    std::string bareEffects;
+    for (const StyledEffect& effect : kStyledEffects)
+        bareEffects += std::string(bareEffects.empty() ? "" : ", ") + "\"" + effect.key +
+                       "\": {\"class\": \"" + effect.key + "\"}";
+    std::size_t refusals = 0;
+    for (const char* current : layers) {
+        SCOPED_TRACE(current);
+        AsynchronousHost session;
+        loadWorld(session.host(), std::string(R"({"documents": [{"name": "Lacking",
+          "layers": [{"name": "Background", "background": true},
+                     {"name": "Plain", "kind": 1},
+                     {"name": "Words", "kind": 3, "text": "Sale"},
+                     {"name": "Placed", "kind": 5},
+                     {"group": "Folder", "layers": [{"name": "Inside", "kind": 1}]},
+                     {"name": "Adjusted", "kind": 2},
+                     {"name": "Shadowed", "kind": 1, "effects": {"DrSh": {"class": "DrSh", "enab": true}}},
+                     {"name": "Bare Style", "kind": 1, "effects": {)") +
+                                      bareEffects + R"(}}],
+          "selected": [")" + current + R"("]}]})");
+        Candidates candidates;
+        candidates.names.push_back(std::string(current));
+        // Every index and ID of the layers (and of the group's end).
+        for (std::int32_t n = -1; n <= 11; ++n)
+            candidates.numbers.push_back(n);
+        for (const QueryType& type : walk().queries) {
+            for (const Inputs& inputs : combinationsOf(*type.description, candidates)) {
+                for (const QueryOutputPull& pull : pullQueryOutputs(*type.description, inputs)) {
+                    if (pull.pluginRefusal == noErr || pull.pluginReason.empty())
+                        continue;
+                    ++refusals;
+                    EXPECT_FALSE(namesAKeyAlone(pull.pluginReason))
+                        << type.description->identifier << " output " << pull.key << " on \"" << current
+                        << "\": " << pull.pluginReason;
+                }
+            }
+        }
+    }
+    EXPECT_GT(refusals, 0u);
 }
 
 } // namespace queryRefusalWalkTest
