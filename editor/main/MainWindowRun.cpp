@@ -52,6 +52,13 @@ constexpr int kCrowdedRecentlyMs = 10000;
 // The plug-in's answer to a start while an earlier run still goes.
 const QByteArray kRunStillGoing = QByteArrayLiteral("running");
 
+// An action as the log names it: "Title" (file), or its file alone where it
+// has no title (one that could not be read has none).
+QString actionInLog(const QString& title, const QString& fileName)
+{
+    return title.isEmpty() ? fileName : QStringLiteral("\"%1\" (%2)").arg(title, fileName);
+}
+
 } // namespace
 
 ProgressForm* MainWindow::progressForm() const
@@ -447,21 +454,18 @@ void MainWindow::onScriptFinished(quint32 scriptID, const QString& scriptFileNam
     // A run the plug-in ended early did not finish, whatever else it did; a
     // cancel is the user's own end.
     const bool endedEarly = !m_scriptCanceled && !m_runEndReason.isEmpty();
+    const QString inLog = actionInLog(scriptTitle, scriptFileName);
     if (m_scriptCanceled) {
-        qInfo().nospace() << "Action [\"" << qUtf8Printable(scriptTitle) << "\" (" << qUtf8Printable(scriptFileName)
-                          << ")] canceled.";
+        qInfo().noquote().nospace() << "Action [" << inLog << "] canceled.";
         emit log->newSystemMessage(tr("Action [%1] canceled.<br>").arg(name));
     } else if (endedEarly) {
-        qWarning().nospace() << "Action [\"" << qUtf8Printable(scriptTitle) << "\" ("
-                             << qUtf8Printable(scriptFileName) << ")] did not finish: " << qUtf8Printable(m_runEndReason);
+        qWarning().noquote().nospace() << "Action [" << inLog << "] did not finish: " << m_runEndReason;
         emit log->newSystemMessage(tr("Action [%1] did not finish.<br>").arg(name));
     } else if (m_runNodesFailed) {
-        qWarning().nospace() << "Action [\"" << qUtf8Printable(scriptTitle) << "\" ("
-                             << qUtf8Printable(scriptFileName) << ")] finished, but some of its nodes failed.";
+        qWarning().noquote().nospace() << "Action [" << inLog << "] finished, but some of its nodes failed.";
         emit log->newSystemMessage(tr("Action [%1] finished, but some of its nodes failed.<br>").arg(name));
     } else {
-        qInfo().nospace() << "Action [\"" << qUtf8Printable(scriptTitle) << "\" (" << qUtf8Printable(scriptFileName)
-                          << ")] finished.";
+        qInfo().noquote().nospace() << "Action [" << inLog << "] finished.";
         emit log->newSystemMessage(tr("Action [%1] finished.<br>").arg(name));
     }
     m_runWatch.stop();
@@ -499,9 +503,14 @@ void MainWindow::onRunReportLine(const QString& line, int kind)
     // only lines while a run is awaited or goes count.
     if (!m_scriptRunning && !m_waitingForStart)
         return;
-    if (kind == PhotoshopPluginCommandsProcessor::FailedNodeLine)
+    // Every failed node is named in the log, also those past the ones the
+    // output window names.
+    if (kind == PhotoshopPluginCommandsProcessor::FailedNodeLine ||
+        kind == PhotoshopPluginCommandsProcessor::FailedNodeLogLine) {
         m_runNodesFailed = true;
-    else if (kind == PhotoshopPluginCommandsProcessor::RunEndedLine && m_runEndReason.isEmpty())
+        qWarning().noquote().nospace()
+            << "Action [" << actionInLog(m_currentActionCaption, m_currentActionPath) << "]: " << line;
+    } else if (kind == PhotoshopPluginCommandsProcessor::RunEndedLine && m_runEndReason.isEmpty())
         m_runEndReason = line;
 }
 
@@ -588,8 +597,9 @@ void MainWindow::endRunWithoutNotice(const QString& reason, bool showBox)
     m_finishAwaited = false;
     // The reason as the user reads it goes to the log as well: the log is
     // where a run that did not finish is looked for later.
-    qWarning().noquote() << "Action [" << m_currentActionCaption << " (" << m_currentActionPath
-                         << ")] ended without its finished notice:" << reason;
+    qWarning().noquote() << "Action [" + actionInLog(m_currentActionCaption, m_currentActionPath) +
+                                "] ended without its finished notice:"
+                         << reason;
     emit BrindlewickLogger::instance()->newSystemMessage(reason.toHtmlEscaped() + QStringLiteral("<br>"));
     closeProgressForm();
     if (showBox)

@@ -96,8 +96,9 @@ void PhotoshopPluginCommandsProcessor::registerHostCommands()
         QString line;
         std::uint8_t writeTime;
         request.readText(line).readByte(writeTime);
-        m_services.writeOutputLine(line, writeTime != 0);
-        if (writeTime == FailedNodeLine || writeTime == RunEndedLine)
+        if (writeTime != FailedNodeLogLine)
+            m_services.writeOutputLine(line, writeTime != 0);
+        if (writeTime == FailedNodeLine || writeTime == RunEndedLine || writeTime == FailedNodeLogLine)
             emit runReportLine(line, writeTime);
         reply.appendInt32(kDone);
     });

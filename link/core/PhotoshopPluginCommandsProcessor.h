@@ -22,11 +22,14 @@ class PhotoshopPluginCommandsProcessor : public QThread
 
 public:
     // The write-time bytes of the report lines: a node that failed (or how
-    // many did), and why a run ended early. 1 is an ordinary line.
+    // many did), why a run ended early, and a node that failed past those
+    // the output window names, which goes to the log alone. 1 is an
+    // ordinary line.
     enum ReportKind
     {
         FailedNodeLine = 2,
         RunEndedLine = 3,
+        FailedNodeLogLine = 4,
     };
 
     PhotoshopPluginCommandsProcessor(EditorCommandServices& services, QObject* parent,
@@ -44,8 +47,9 @@ signals:
     void scriptFinished(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle);
     void newNodeStarted(quint32 scriptID, const QString& nodeCaption);
     // An output line of the run's own report (besides going to the output
-    // window): the plug-in marks it by its write-time byte, which stays
-    // non-zero, so the line is shown with its time as any other.
+    // window, but for one of the log alone): the plug-in marks it by its
+    // write-time byte, which stays non-zero, so the line is shown with its
+    // time as any other.
     void runReportLine(const QString& line, int kind);
     // The server could not start (the port is taken, the link is refused):
     // the message is for the user. A port another program holds is bound

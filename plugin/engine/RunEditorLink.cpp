@@ -105,7 +105,9 @@ public:
     }
     void reportLine(const std::string& line, Report kind) override
     {
-        const std::uint8_t lineKind = kind == Report::FailedNode ? kFailedNodeLine : kRunEndedLine;
+        const std::uint8_t lineKind = kind == Report::FailedNode        ? kFailedNodeLine
+                                      : kind == Report::FailedNodeInLog ? kFailedNodeLogLine
+                                                                        : kRunEndedLine;
         notice([&] { return requestEditorWriteReport(editorLineUnits(line), lineKind); });
     }
 };

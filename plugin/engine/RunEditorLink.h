@@ -27,10 +27,14 @@ public:
     // A line of the run's own report: a node that failed (or the count of
     // those that did), or why the run did not finish. The editor shows it as
     // an output line and tells the user about it when the run ends.
+    // A node past the first kNamedFailedNodes that failed goes to the
+    // editor's log only: the output window names the first ones and counts
+    // the rest.
     enum class Report
     {
         FailedNode,
         RunEnded,
+        FailedNodeInLog,
     };
     virtual void reportLine(const std::string& line, Report kind)
     {
@@ -44,6 +48,7 @@ public:
 // 1 is an ordinary line.
 constexpr std::uint8_t kFailedNodeLine = 2;
 constexpr std::uint8_t kRunEndedLine = 3;
+constexpr std::uint8_t kFailedNodeLogLine = 4;
 
 // The UTF-16 units a run's line goes to the editor in. A line holds the
 // host's own texts (a refusal naming a layer), which the command core hands

@@ -92,7 +92,7 @@ std::string moreFailedNodesLine(unsigned long long failed)
 {
     const unsigned long long more = failed > kNamedFailedNodes ? failed - kNamedFailedNodes : 0;
     return "... and " + std::to_string(more) + (more == 1 ? " more node" : " more nodes") + " failed (" +
-           std::to_string(failed) + " in all).";
+           std::to_string(failed) + " in all); the editor's log names every one.";
 }
 
 } // namespace plugin

@@ -25,10 +25,12 @@ std::string failedNodeLine(const std::string& nodeLabel, OSErr result, const std
 std::string refusedNodeLine(const std::string& nodeLabel, const std::string& queryLabel, OSErr result,
                             const std::string& reason = {});
 
-// How many failing nodes a run names; the others are counted.
+// How many failing nodes the output window names; the others are counted
+// there and named in the editor's log.
 constexpr unsigned kNamedFailedNodes = 20;
 
-// "... and 5 more nodes failed (25 in all)."
+// "... and 5 more nodes failed (25 in all); the editor's log names every
+// one."
 std::string moreFailedNodesLine(unsigned long long failed);
 
 } // namespace plugin

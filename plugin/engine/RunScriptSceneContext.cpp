@@ -369,11 +369,13 @@ bool RunScriptSceneContext::continuesAfter(BaseNodeDataModel& node, OSErr result
     if (result != noErr && !missing) {
         const unsigned long long failed = ++m_failedNodes;
         const std::string reason = node.takeFailureReason();
-        if (failed <= kNamedFailedNodes)
-            queueReport(node.refusedBy().empty() ? failedNodeLine(nodeLabel(node), result, reason)
-                                                 : refusedNodeLine(nodeLabel(node), node.refusedBy(), result,
-                                                                   node.refusedReason()),
-                        RunEditorLink::Report::FailedNode);
+        // Every one is named: the first in the output window, the rest in
+        // the editor's log (and each in the error stream).
+        queueReport(node.refusedBy().empty()
+                        ? failedNodeLine(nodeLabel(node), result, reason)
+                        : refusedNodeLine(nodeLabel(node), node.refusedBy(), result, node.refusedReason()),
+                    failed <= kNamedFailedNodes ? RunEditorLink::Report::FailedNode
+                                                : RunEditorLink::Report::FailedNodeInLog);
     }
     if (!m_linkState)
         return true;

@@ -254,9 +254,14 @@ void RecordingEditor::reportLine(const std::string& line, Report kind)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_reports.push_back((kind == Report::FailedNode ? "failed " : "ended ") + line);
+        m_reports.push_back((kind == Report::FailedNode        ? "failed "
+                             : kind == Report::FailedNodeInLog ? "logged "
+                                                               : "ended ") +
+                            line);
     }
-    outputLine(line);
+    // One for the log alone is no output line.
+    if (kind != Report::FailedNodeInLog)
+        outputLine(line);
 }
 
 std::vector<std::string> RecordingEditor::reports()

@@ -83,13 +83,15 @@ public:
     void scriptFinished(std::int32_t number, const std::u16string& path, const std::u16string& name) override;
     void nodeStarted(std::int32_t number, const std::u16string& caption) override;
     void outputLine(const std::string& line) override;
-    // Recorded as an output line too.
+    // Recorded as an output line too, but for one that goes to the log
+    // alone.
     void reportLine(const std::string& line, Report kind) override;
 
     std::vector<std::string> events();
     // Notices only ("started", "node", "finished" lines).
     std::vector<std::string> notices();
-    // The report lines, as "failed <line>" or "ended <line>".
+    // The report lines, as "failed <line>", "logged <line>" (for the log
+    // alone) or "ended <line>".
     std::vector<std::string> reports();
     std::atomic<bool> modified{false};
     std::atomic<int> libraryLoads{0};

@@ -550,7 +550,9 @@ TEST_F(EngineTest, ARunThatNeverBeginsEndsWithTheFinishedNoticeWhenTheEditorWait
 }
 
 // A command that reports an error does not end the run, but the run says so:
-// a line naming the node and its error, for the first ones, then a count.
+// a line naming the node and its error, in the output window for the first
+// ones, in the editor's log for the rest, then a count that says where they
+// are; the error stream names every one.
 TEST_F(EngineTest, AFailingCommandIsToldAndTheRunGoesOn)
 {
     host->injectFault(HostFault::onEvent(HostCall::EventExecution, kTestPlayEvent, -30011, 2));
@@ -573,13 +575,32 @@ TEST_F(EngineTest, AFailingCommandIsToldAndTheRunGoesOn)
     host->injectFault(every);
     ActionBuilder many;
     many.playChain(std::vector<std::int32_t>(25, 7));
+    const std::size_t linesBefore = editor->events().size();
+    testing::internal::CaptureStderr();
     run(many.save(folder + "/many.bwf"));
+    const std::string errors = testing::internal::GetCapturedStderr();
     const Lines reports = editor->reports();
-    ASSERT_EQ(reports.size(), 1u + kNamedFailedNodes + 1u) << testing::PrintToString(reports);
-    EXPECT_EQ(reports[1], "failed \"Test Play\" (node 1) failed: error 'BWer' (the command could not be carried out).");
-    EXPECT_EQ(reports[kNamedFailedNodes],
-              "failed \"Test Play\" (node 20) failed: error 'BWer' (the command could not be carried out).");
-    EXPECT_EQ(reports.back(), "failed ... and 5 more nodes failed (25 in all).");
+    ASSERT_EQ(reports.size(), 1u + 25u + 1u) << testing::PrintToString(reports);
+    const auto failure = [](std::uint32_t node) {
+        return "\"Test Play\" (node " + std::to_string(node) +
+               ") failed: error 'BWer' (the command could not be carried out).";
+    };
+    for (std::uint32_t node = 1; node <= 25; ++node) {
+        EXPECT_EQ(reports[node], (node <= kNamedFailedNodes ? "failed " : "logged ") + failure(node)) << node;
+        EXPECT_NE(errors.find(failure(node) + "\n"), std::string::npos) << node;
+    }
+    const std::string more = "... and 5 more nodes failed (25 in all); the editor's log names every one.";
+    EXPECT_EQ(reports.back(), "failed " + more);
+    EXPECT_NE(errors.find(more), std::string::npos) << errors;
+    // The output window's lines: the first twenty, then the count last.
+    Lines shown;
+    const Lines manyEvents = editor->events();
+    for (std::size_t i = linesBefore; i < manyEvents.size(); ++i)
+        if (manyEvents[i].rfind("line ", 0) == 0)
+            shown.push_back(manyEvents[i].substr(5));
+    ASSERT_EQ(shown.size(), kNamedFailedNodes + 1u) << testing::PrintToString(shown);
+    EXPECT_EQ(shown[kNamedFailedNodes - 1], failure(kNamedFailedNodes));
+    EXPECT_EQ(shown.back(), more);
     EXPECT_EQ(playedCounts().size(), 28u);
 }
 
