@@ -407,6 +407,8 @@ private:
     void connectNodesForUndo();
     // An empty scene the size of the view with the mode's permanent nodes.
     void addPermanentNodes();
+    // The box of what an open of path left out (its load warnings).
+    void showLeftOut(const QString& path, const QStringList& warnings);
     void showInfoTexts();
     void readInfoFields(BaseActionFile& file);
     void handOverSavedNode();

@@ -3,6 +3,7 @@
 // clipboard edits of the graph.
 #include "editor/window/BrindlewickEditor.h"
 
+#include "base/values/NodeRecordIds.h"
 #include "canvas/CommentGraphicsObject.h"
 #include "canvas/GraphicsView.h"
 #include "editor/docks/NodesList.h"
@@ -428,12 +429,8 @@ bool BrindlewickEditor::openAction(const QString& path)
             tr("Left out: %1\nIt will not be saved over; use Save As to keep the rest.")
                 .arg(m_graphModel->unknownNodes().join(QStringLiteral(", "))));
     }
-    if (loaded && !m_graphModel->loadWarnings().isEmpty()) {
-        // The graph stands without what was left out; a save writes it so.
-        m_prompts->showWarning(
-            this, tr("The file %1 holds connections that were left out.").arg(QDir::toNativeSeparators(path)),
-            tr("%1\nSaving the action keeps it without them.").arg(m_graphModel->loadWarnings().join('\n')));
-    }
+    if (loaded && !m_graphModel->loadWarnings().isEmpty())
+        showLeftOut(path, m_graphModel->loadWarnings());
     if (loaded) {
         // Such a node is shown so it can be taken out, but the action is not
         // saved while it holds it. Only custom nodes can contain themselves:
@@ -448,6 +445,24 @@ bool BrindlewickEditor::openAction(const QString& path)
     m_undoStack.setClean();
     updateWindowTitle();
     return true;
+}
+
+void BrindlewickEditor::showLeftOut(const QString& path, const QStringList& warnings)
+{
+    // The graph stands without what was left out; a save writes it so. The
+    // box names what was: node records, connections, or both.
+    const auto isNode = [](const QString& warning) {
+        return warning.startsWith(QLatin1String(noderecords::kLeftOutNodeWarning));
+    };
+    const bool nodes = std::any_of(warnings.begin(), warnings.end(), isNode);
+    const bool connections = !std::all_of(warnings.begin(), warnings.end(), isNode);
+    const QString file = QDir::toNativeSeparators(path);
+    const QString text = nodes && connections
+                             ? tr("The file %1 holds nodes and connections that were left out.")
+                         : nodes ? tr("The file %1 holds nodes that were left out.")
+                                 : tr("The file %1 holds connections that were left out.");
+    m_prompts->showWarning(this, text.arg(file),
+                           tr("%1\nSaving the action keeps it without them.").arg(warnings.join('\n')));
 }
 
 bool BrindlewickEditor::openCustomNode(QSharedPointer<CustomNodeInfo> definition)

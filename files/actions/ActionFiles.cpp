@@ -46,8 +46,5 @@ QIODevice::OpenMode actionFileOpenMode(const QString& path, QIODevice::OpenMode 
 
 FileReading readActionFileBytes(const QString& path, QByteArray& bytes)
 {
-    const FileReading reading = readFileBounded(path, kMaxActionFileBytes, bytes);
-    if (reading.read() && actionFileKindForPath(path) == ActionFileKind::Json)
-        bytes = withoutCarriageReturns(std::move(bytes));
-    return reading;
+    return readFileBounded(path, kMaxActionFileBytes, bytes);
 }

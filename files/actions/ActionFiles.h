@@ -24,8 +24,10 @@ QIODevice::OpenMode actionFileOpenMode(const QString& path, QIODevice::OpenMode 
 // make reading it a burden.
 constexpr qint64 kMaxActionFileBytes = qint64(128) << 20;
 
-// The bytes of the action file at path as its reader takes them (a JSON file
-// as text mode reads it), read with readFileBounded under kMaxActionFileBytes:
-// a FIFO, device or folder, or a file larger than the bound, is refused with
-// the reason, and nothing waits.
+// The bytes of the action file at path as they are, the bytes the plug-in
+// reads and plays (a CR is kept: outside strings it is white space to the
+// JSON parse, inside one a control character both programs refuse), read
+// with readFileBounded under kMaxActionFileBytes: a FIFO, device or folder,
+// or a file larger than the bound, is refused with the reason, and nothing
+// waits.
 FileReading readActionFileBytes(const QString& path, QByteArray& bytes);

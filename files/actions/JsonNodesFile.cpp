@@ -27,7 +27,8 @@ constexpr QLatin1StringView kCustomNodes("custom_nodes");
 constexpr QLatin1StringView kAlgorithm("algorithm");
 const QString kVersion = QStringLiteral("version");
 const QString kName = QStringLiteral("name");
-const QString kNoGraph = QStringLiteral("The action has no graph");
+// In the words the plug-in gives for a file Play cannot load.
+const QString kNoGraph = QStringLiteral("it holds no action graph");
 const QString kNotAnObject = QStringLiteral("the JSON document is not an object");
 
 // The info texts in file order: key and member.

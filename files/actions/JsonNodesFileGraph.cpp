@@ -2,6 +2,7 @@
 // between the JSON object and the binary graph block.
 #include "files/actions/JsonNodesFile.h"
 
+#include "base/values/NodeRecordIds.h"
 #include "files/actions/BinaryNodesFileNew.h"
 #include "files/actions/CustomGraphCollector.h"
 #include "files/actions/GraphBlockContent.h"
@@ -14,6 +15,7 @@
 #include <QJsonArray>
 
 #include <initializer_list>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -53,9 +55,29 @@ constexpr QLatin1StringView html("html");
 constexpr QLatin1StringView version("version");
 } // namespace readkey
 
-// "id" as a 64-bit integer (0 when not whole), kept to 32 bits.
+// "id" as the parse holds it: the whole number within 64 bits exactly, else
+// the double (a value that is no number, 0).
+template<class View> noderecords::WrittenId writtenIdOf(const View& value)
+{
+    noderecords::WrittenId written;
+    if (!value.isDouble()) {
+        written.exact = 0;
+        return written;
+    }
+    constexpr qint64 kNotWhole = std::numeric_limits<qint64>::min();
+    written.number = value.toDouble(0);
+    if (const qint64 whole = value.toInteger(kNotWhole); whole != kNotWhole)
+        written.exact = whole;
+    return written;
+}
+
+// "id" as a node id: a whole number of the ids as it is, one outside them
+// (below 0, past the largest) none, and a number that is not whole 0.
 template<class View> NodeId nodeIdOf(const View& value)
 {
+    const noderecords::WrittenId written = writtenIdOf(value);
+    if (written.outside())
+        return QtNodes::InvalidNodeId;
     return static_cast<NodeId>(static_cast<quint64>(value.toInteger(0)));
 }
 
@@ -139,11 +161,18 @@ void readNodes(BrindlewickRegistry& registry, const View& graph, const CustomNod
         const View idValue = element.member(readkey::id);
         if (idValue.isUndefined())
             return;
-        const NodeId id = nodeIdOf(idValue);
         const View name = element.member(readkey::name);
         if (!name.isString())
             return;
         const QString typeName = name.toString();
+        // An id outside the ids is no node's: cut to 32 bits it would be
+        // another's.
+        if (const noderecords::WrittenId written = writtenIdOf(idValue); written.outside()) {
+            content.warnings.append(
+                QString::fromStdString(noderecords::outsideIdWarning(written, typeName.toStdString())));
+            return;
+        }
+        const NodeId id = nodeIdOf(idValue);
         if (!graphblock::noteRecordId(content.warnings, content.nodes, id, typeName))
             return;
         content.maxNodeId = std::max(content.maxNodeId, id);

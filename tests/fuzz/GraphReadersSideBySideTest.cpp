@@ -7,13 +7,21 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <rapidjson/document.h>
+
+#include "base/values/NeutralJson.h"
+#include "base/values/RapidJsonBridge.h"
+#include "editor/main/RunScriptSceneContext.h"
 #include "files/actions/JsonNodesFile.h"
 #include "model/nodes/VariableParamsCountNodeModel.h"
 #include "plugin/engine/ActionFileProblems.h"
+#include "plugin/engine/RunScriptSceneContext.h"
 #include "plugin/files/actions/JsonNodesFile.h"
+#include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/VariableParamsCountNodeModel.h"
 
 namespace graphReadersSideBySideTest {
@@ -61,6 +69,43 @@ std::vector<std::string> standard(const QStringList& texts)
     return out;
 }
 
+// What each program's graph reader made of one graph.
+struct BothReads
+{
+    std::vector<std::string> editorWarnings;
+    std::size_t editorNodes = 0;
+    std::size_t editorConnections = 0;
+    plugin::JsonNodesFile plugin;
+    std::size_t pluginNodes = 0;
+    std::size_t pluginConnections = 0;
+    std::uint32_t pluginHighestId = 0;
+};
+
+// Reads graph in both programs; each read must succeed.
+void readInBoth(const QByteArray& graph, BothReads& reads)
+{
+    JsonNodesFile editor;
+    QObject::connect(&editor, &BaseNodesFile::nodesLoaded,
+                     [&](NodesMap& nodes, PositionsMap&, SizesMap&, SpecialNodesMap, QtNodes::NodeId) {
+                         reads.editorNodes = std::size_t(nodes.size());
+                     });
+    QObject::connect(&editor, &BaseNodesFile::connectionsLoaded, [&](ConnectionsMap out, ConnectionsMap) {
+        reads.editorConnections = std::size_t(out.size());
+    });
+    ASSERT_TRUE(editor.loadAlgorithm(graph, {}, false, false, false, {})) << editor.errorString().toStdString();
+    reads.editorWarnings = standard(editor.loadWarnings());
+    plugin::CustomNodeTable customNodes;
+    ASSERT_TRUE(reads.plugin.loadAlgorithm(
+        pluginBytes(graph), customNodes, {},
+        [&](plugin::NodeTable& nodes, const plugin::SpecialNodeTable&, std::uint32_t highest) {
+            reads.pluginNodes = nodes.size();
+            reads.pluginHighestId = highest;
+        },
+        [&](plugin::ConnectionTable& out, plugin::ConnectionTable&) {
+            reads.pluginConnections = out.size();
+        }));
+}
+
 } // namespace
 
 // A node record under 4294967295 ("no node"): both programs leave it out
@@ -68,26 +113,66 @@ std::vector<std::string> standard(const QStringList& texts)
 TEST(GraphReadersSideBySide, ANodeUnderTheIdThatMeansNoNodeIsLeftOutByBoth)
 {
     const QByteArray graph = keptGraph("node-id-at-invalid");
-    JsonNodesFile editor;
-    ASSERT_TRUE(editor.loadAlgorithm(graph, {}, false, false, false, {})) << editor.errorString().toStdString();
-
-    plugin::JsonNodesFile plugin;
-    plugin::CustomNodeTable customNodes;
-    std::size_t pluginNodes = 1;
-    std::uint32_t highestId = 1;
-    ASSERT_TRUE(plugin.loadAlgorithm(
-        pluginBytes(graph), customNodes, {},
-        [&](plugin::NodeTable& nodes, const plugin::SpecialNodeTable&, std::uint32_t highest) {
-            pluginNodes = nodes.size();
-            highestId = highest;
-        },
-        {}));
+    BothReads reads;
+    reads.pluginNodes = 1;
+    reads.pluginHighestId = 1;
+    readInBoth(graph, reads);
+    if (HasFatalFailure())
+        return;
     const std::vector<std::string> warnings = {"Left out a node Branch: its id 4294967295 means no node"};
-    EXPECT_EQ(standard(editor.loadWarnings()), warnings);
-    EXPECT_EQ(plugin.loadWarnings, warnings);
-    EXPECT_EQ(pluginNodes, 0u);
-    EXPECT_EQ(highestId, 0u);
-    EXPECT_TRUE(plugin.unmadeNodes.empty());
+    EXPECT_EQ(reads.editorWarnings, warnings);
+    EXPECT_EQ(reads.plugin.loadWarnings, warnings);
+    EXPECT_EQ(reads.pluginNodes, 0u);
+    EXPECT_EQ(reads.pluginHighestId, 0u);
+    EXPECT_TRUE(reads.plugin.unmadeNodes.empty());
+}
+
+// A node record whose id is no id (past the largest, below 0, beyond 64
+// bits): both programs leave it out with one warning that tells the id as
+// the file wrote it, where the editor once cut it to 32 bits (9007199254740993
+// became 1, said to be taken by an earlier node) and the plug-in passed over
+// it without a word. A connection to it reaches no node in either.
+TEST(GraphReadersSideBySide, ANodeWhoseIdIsNoIdIsLeftOutByBothWithOneWarning)
+{
+    struct Case
+    {
+        const char* id;
+        const char* warning; // empty: the node is kept
+    };
+    const Case cases[] = {
+        {"9007199254740993",
+         "Left out a node Branch: its id 9007199254740993 is past the largest id, 4294967294"},
+        {"4294967296", "Left out a node Branch: its id 4294967296 is past the largest id, 4294967294"},
+        {"18446744073709551616",
+         "Left out a node Branch: its id 18446744073709551616 is past the largest id, "
+         "4294967294"},
+        {"1e300", "Left out a node Branch: its id 1e+300 is past the largest id, 4294967294"},
+        {"-1", "Left out a node Branch: its id -1 is below the smallest id, 0"},
+        {"-9007199254740993", "Left out a node Branch: its id -9007199254740993 is below the smallest id, 0"},
+        {"4294967295", "Left out a node Branch: its id 4294967295 means no node"},
+        {"4294967294", ""},
+        {"7", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const QByteArray graph = QByteArray(R"({"version": 2.52, "nodes": [{"id": 0, "name": "StartNode"},
+            {"id": )") + c.id + R"(, "name": "Branch"}], "connections": [
+            {"begin_point": {"id": 0, "port": "start"}, "end_points": [{"id": )" +
+                                 c.id + R"(, "port": "sequence"}]}]})";
+        BothReads reads;
+        readInBoth(graph, reads);
+        if (HasFatalFailure())
+            return;
+        const std::vector<std::string> warnings =
+            *c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{};
+        EXPECT_EQ(reads.editorWarnings, warnings);
+        EXPECT_EQ(reads.plugin.loadWarnings, warnings);
+        const std::size_t kept = *c.warning ? 1 : 2;
+        EXPECT_EQ(reads.editorNodes, kept);
+        EXPECT_EQ(reads.pluginNodes, kept);
+        EXPECT_EQ(reads.editorConnections, kept - 1);
+        EXPECT_EQ(reads.pluginConnections, kept - 1);
+    }
 }
 
 // An Add Integers record whose "dyn_count" says 65,535 over no listed
@@ -312,6 +397,105 @@ TEST(GraphReadersSideBySide, AGraphVersionTheProgramsDoNotReadIsRefusedByBothWit
             EXPECT_EQ(opened.errorString().toStdString(), reason);
             EXPECT_EQ(imported.errorString().toStdString(), reason);
         }
+    }
+}
+
+// An action file the load Play makes refuses (the plug-in's load, in the
+// words it gives after "Failed to load script from: <path>: "), the look at
+// import refuses with the same words, so that no file is listed as playable
+// that Play cannot load. The texts walk every reason the JSON parse gives
+// (each of its codes, the table holding one text a code), a raw control
+// character in the name and in the description (a CR as much as a TAB, a
+// LF or a zero byte), and a document that is no action; the same texts with
+// the characters escaped, and line ends outside strings, load in both.
+TEST(GraphReadersSideBySide, TheImportCheckRefusesEveryTextPlayRefusesWithItsReason)
+{
+    QFile kept(QStringLiteral(BW_TEST_DATA_DIR "/fuzz/editor_bwf/action-raw-cr-in-name"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray crInName = kept.readAll().mid(1);
+    ASSERT_TRUE(crInName.contains('\r'));
+    const QByteArray start = R"("algorithm": {"nodes": [{"id": 1, "name": "StartNode"}]})";
+    const auto withInfo = [&](const QByteArray& name, const QByteArray& description) {
+        return "{\"info\": {\"name\": \"" + name + "\", \"description\": \"" + description + "\"}, " + start +
+               "}";
+    };
+    struct Case
+    {
+        const char* what;
+        QByteArray text;
+        bool loads;
+    };
+    QByteArray deep;
+    for (int i = 0; i <= kMaxNeutralJsonDepth; ++i)
+        deep += "[";
+    const Case cases[] = {
+        {"the kept file, a raw CR in the name", crInName, false},
+        {"a raw CR in the description", withInfo("W", "one\rtwo"), false},
+        {"a raw TAB in the name", withInfo("W\tX", ""), false},
+        {"a raw LF in the description", withInfo("W", "one\ntwo"), false},
+        {"a zero byte in the name", withInfo(QByteArray("W\0X", 3), ""), false},
+        {"the characters escaped", withInfo("W\\rX\\tY", "one\\ntwo\\u0000"), true},
+        {"CR LF line ends outside strings", "{\r\n\"info\": {\"name\": \"W\"},\r\n" + start + "\r\n}\r\n",
+         true},
+        {"only white space", " \r\n ", false},
+        {"a value after the root", "{" + start + "} {}", false},
+        {"an invalid value", "{\"info\": nul}", false},
+        {"a member without a name", "{1: 2}", false},
+        {"a name without a colon", "{\"info\" {}}", false},
+        {"members without a comma", "{\"info\": {} " + start + "}", false},
+        {"items without a comma", "{\"tags\": [1 2], " + start + "}", false},
+        {"a bad hexadecimal escape", withInfo("\\u12g4", ""), false},
+        {"a lone surrogate escape", withInfo("\\ud800", ""), false},
+        {"an unknown escape", withInfo("\\q", ""), false},
+        {"a string cut short", "{\"info\": {\"name\": \"W", false},
+        {"a byte that is no UTF-8", withInfo("\xff", ""), false},
+        {"a number too big", "{\"version\": 1e400, " + start + "}", false},
+        {"a number without its fraction", "{\"version\": 1., " + start + "}", false},
+        {"a number without its exponent", "{\"version\": 1e, " + start + "}", false},
+        {"nesting too deep", deep, false},
+        {"a member named twice", "{\"info\": {}, \"info\": {}, " + start + "}", false},
+        {"not an object", "[1, 2]", false},
+        {"no graph", "{\"info\": {\"name\": \"W\"}}", false},
+        {"an empty file", "", false},
+    };
+    // Every reason the parse gives is among the texts.
+    std::set<int> codes;
+    for (const Case& c : cases) {
+        rapidjson::Document document;
+        const rapidjson::ParseResult parsed =
+            parseJsonText(document, c.text.constData(), std::size_t(c.text.size()));
+        codes.insert(parsed.Code());
+    }
+    for (int code = rapidjson::kParseErrorDocumentEmpty; code <= kParseErrorControlCharacterInString;
+         ++code) {
+        // Given only to a parse that reads comments, which none does.
+        if (code == rapidjson::kParseErrorUnspecificSyntaxError)
+            continue;
+        EXPECT_TRUE(codes.count(code)) << "no text is refused with the parse's reason " << code;
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.filePath(QStringLiteral("action-%1.bwf").arg(++index));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(c.text), c.text.size());
+        file.close();
+        plugin::RunScriptSceneContext play;
+        const bool plays = play.loadScript(path.toStdU16String());
+        EXPECT_EQ(plays, c.loads);
+        const QString look = ::RunScriptSceneContext::readProblemWithoutNodes(path);
+        ::RunScriptSceneContext editor;
+        EXPECT_EQ(editor.loadFromFile(path), c.loads) << editor.loadError().toStdString();
+        if (plays) {
+            EXPECT_EQ(look.toStdString(), "");
+            continue;
+        }
+        const std::string reason = plugin::actionFileProblemAfterLoad(path.toStdU16String());
+        EXPECT_EQ(look.toStdString(), reason);
+        EXPECT_EQ(editor.loadError().toStdString(), reason);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <rapidjson/writer.h>
 
 #include "base/values/GraphVersion.h"
+#include "base/values/NodeRecordIds.h"
 #include "base/values/RapidJsonBridge.h"
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/bytes/Utf16Text.h"
@@ -29,6 +30,17 @@ std::string stringOf(const rapidjson::Value* value)
 {
     return value && value->IsString() ? std::string(value->GetString(), value->GetStringLength())
                                       : std::string();
+}
+
+// A record's "id" number as the parse holds it: the whole number within 64
+// bits exactly, else the double.
+noderecords::WrittenId writtenIdOf(const rapidjson::Value& number)
+{
+    noderecords::WrittenId written;
+    written.number = number.GetDouble();
+    if (number.IsInt64())
+        written.exact = number.GetInt64();
+    return written;
 }
 
 // The shared strict parse of the whole block (a leading byte-order mark is
@@ -232,13 +244,20 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
         NodeTypeMemo types(*registry, specialNodeIds);
         for (const rapidjson::Value& entry : entries->GetArray()) {
             const rapidjson::Value* idMember = jsonMember(entry, "id");
-            if (!idMember || !idMember->IsUint())
+            if (!idMember || !idMember->IsNumber())
                 continue;
-            const std::uint32_t id = idMember->GetUint();
             const rapidjson::Value* typeMember = jsonMember(entry, "name");
             if (!typeMember || !typeMember->IsString())
                 continue;
             const std::string typeId = stringOf(typeMember);
+            // An id outside the ids is no node's, said as the editor says it.
+            if (const noderecords::WrittenId written = writtenIdOf(*idMember); written.outside()) {
+                loadWarnings.push_back(noderecords::outsideIdWarning(written, typeId));
+                continue;
+            }
+            if (!idMember->IsUint())
+                continue;
+            const std::uint32_t id = idMember->GetUint();
             if (!tables.mayTake(id, typeId, loadWarnings))
                 continue;
             highestId = std::max(highestId, id);

@@ -521,7 +521,7 @@ TEST_F(ActionFiles, TheLookMarksFilesThatAreNoRegularOnesOrHugeAndGoesOn)
     EXPECT_EQ(problem("a"), "The file cannot be read: it is a FIFO (named pipe), not a regular file");
     EXPECT_EQ(problem("b"), "The file cannot be read: it is too large: 1024 MiB, where at most 128 MiB are read");
     EXPECT_EQ(problem("c"), "The file cannot be read: it is a folder, not a regular file");
-    EXPECT_EQ(problem("d"), "The action has no graph");
+    EXPECT_EQ(problem("d"), "it holds no action graph");
     EXPECT_EQ(problem("x"), QString());
     EXPECT_EQ(problem("y"), "The file cannot be opened (No such file or directory)");
     EXPECT_TRUE(problem("z").startsWith("not a JSON document")) << problem("z").toStdString();

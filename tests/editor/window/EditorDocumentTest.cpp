@@ -527,6 +527,81 @@ TEST_F(EditorDocument, AConnectionLeftOutOfAnOpenedActionIsSaid)
     EXPECT_EQ(reopened->graphModel().allConnectionIds(1).size(), 2u);
 }
 
+// A node whose id is past the largest (or below 0) is left out as what it
+// is, the id told as the file wrote it: not cut to 32 bits into another
+// node's id. The box says nodes, connections or both as the case is, and the
+// action opens unchanged: the file is what the user has not edited.
+TEST_F(EditorDocument, ANodeLeftOutOfAnOpenedActionIsSaidByTheIdItsFileWrote)
+{
+    const QByteArray start = R"({"id": 1, "name": "StartNode", "position": {"X": 0, "Y": 0}})";
+    const QByteArray loop = R"(, {"id": 2, "name": "ForLoop", "position": {"X": 100, "Y": 0}},
+        {"id": 3, "name": "CompareIntegers", "position": {"X": 200, "Y": 0}})";
+    const QByteArray cycle =
+        R"(, {"begin_point": {"id": 2, "port": "index"}, "end_points": [{"id": 3, "port": "a"}]},
+        {"begin_point": {"id": 3, "port": "result"}, "end_points": [{"id": 2, "port": "break"}]})";
+    const auto branch = [](const char* id) {
+        return QByteArray(R"(, {"id": )") + id + R"(, "name": "Branch", "position": {"X": 50, "Y": 90}})";
+    };
+    const auto toBranch = [](const char* id) {
+        return QByteArray(R"({"begin_point": {"id": 1, "port": "start"}, "end_points": [{"id": )") + id +
+               R"(, "port": "sequence"}]})";
+    };
+    struct Case
+    {
+        const char* what;
+        QByteArray nodes;
+        QByteArray connections;
+        const char* box;     // after "The file <path> holds "
+        const char* leftOut; // the first line of the details
+        std::size_t keptNodes;
+    };
+    const Case cases[] = {
+        {"an id past the largest", start + branch("9007199254740993"), toBranch("9007199254740993"),
+         "nodes that were left out.",
+         "Left out a node Branch: its id 9007199254740993 is past the largest id, 4294967294", 1},
+        {"an id one past 32 bits", start + branch("4294967296"), toBranch("4294967296"),
+         "nodes that were left out.",
+         "Left out a node Branch: its id 4294967296 is past the largest id, 4294967294", 1},
+        {"an id below 0", start + branch("-3"), toBranch("-3"), "nodes that were left out.",
+         "Left out a node Branch: its id -3 is below the smallest id, 0", 1},
+        {"a whole id beyond 64 bits", start + branch("1e300"), toBranch("1e300"), "nodes that were left out.",
+         "Left out a node Branch: its id 1e+300 is past the largest id, 4294967294", 1},
+        {"an id past the largest and a cycle", start + branch("9007199254740993") + loop,
+         toBranch("9007199254740993") + cycle, "nodes and connections that were left out.",
+         "Left out a node Branch: its id 9007199254740993 is past the largest id, 4294967294", 3},
+    };
+    struct WarningPrompts : ScriptedPrompts
+    {
+        void showWarning(QWidget*, const QString& text, const QString& detail) override
+        {
+            warnings << text;
+            details << detail;
+        }
+        QStringList warnings;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path("big-id.bwf");
+        writeAll(file, R"({"info": {"name": "Big id"}, "algorithm": {"version": 2.52, "nodes": [)" + c.nodes +
+                           R"(], "connections": [)" + c.connections + "]}}");
+        auto said = std::make_shared<WarningPrompts>();
+        auto window = makeWindow();
+        window->setPrompts(said);
+        ASSERT_TRUE(window->openAction(file));
+        EXPECT_TRUE(said->errors.isEmpty()) << said->errors.join('\n').toStdString();
+        ASSERT_EQ(said->warnings,
+                  QStringList{"The file " + QDir::toNativeSeparators(file) + " holds " + c.box});
+        ASSERT_EQ(said->details.size(), 1);
+        EXPECT_EQ(said->details[0].split('\n').first().toStdString(), c.leftOut);
+        // Start keeps no connection to a node of another id.
+        EXPECT_EQ(window->graphModel().allNodeIds().size(), c.keptNodes);
+        EXPECT_TRUE(window->graphModel().allConnectionIds(1).empty());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->undoStack().isClean());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Brindlewick Editor - [%1]").arg(file));
+    }
+}
+
 // Definitions whose inner graphs hold custom nodes: "Self" holds a "Self",
 // "Ping" holds "Pong" which holds "Ping" (as two library nodes can by name),
 // "Outer" holds "Inner" which holds nothing. An action holding one that

@@ -675,12 +675,14 @@ TEST_F(JsonActionFileTest, BothParsesReadTheSameAction)
     EXPECT_EQ(read.inConnections, (ConnectionsMap{{PortRef(2, 0), {PortRef(7, 0)}},
                                                   {PortRef(5, 0), {PortRef(2, 0), PortRef(7, 0)}},
                                                   {PortRef(5, 1), {PortRef(2, 1)}}}));
-    // The last record's id is no 64-bit integer: it reads as 0, which the record
-    // of id 2.5 took already.
-    EXPECT_EQ(strictFile.loadWarnings(),
-              (QStringList{QStringLiteral("Left out a node TestValue: its id 0 is taken by an earlier node"),
-                           QStringLiteral("Left out the connection from \"out\" of TestValue (node 2) to \"in\" of "
-                                          "TestValue (node 7): it would close a cycle")}));
+    // The last record's id is past the largest (beyond the 64-bit integers,
+    // held as the nearest double): it is left out as such, not cut to an id.
+    EXPECT_EQ(
+        strictFile.loadWarnings(),
+        (QStringList{QStringLiteral("Left out a node TestValue: its id 18446744073709551616 is past the "
+                                    "largest id, 4294967294"),
+                     QStringLiteral("Left out the connection from \"out\" of TestValue (node 2) to \"in\" of "
+                                    "TestValue (node 7): it would close a cycle")}));
     EXPECT_EQ(strictFile.loadWarnings(), qtFile.loadWarnings());
     EXPECT_EQ(read.waypoints, qtRead.waypoints);
     ASSERT_EQ(read.comments.size(), 1);
