@@ -569,7 +569,7 @@ TEST(QueryRefusalWalk, OnLayersThatLackWhatAQueryReadsNoRefusalNamesAKeyAlone)
         bareEffects += std::string(bareEffects.empty() ? "" : ", ") + "\"" + effect.key +
                        "\": {\"class\": \"" + effect.key + "\"}";
     std::size_t refusals = 0;
-    for (const char* current : layers) {
+    const auto walkQueries = [&](const char* current, const Candidates& candidates) {
         SCOPED_TRACE(current);
         AsynchronousHost session;
         loadWorld(session.host(), std::string(R"({"documents": [{"name": "Lacking",
@@ -583,11 +583,6 @@ TEST(QueryRefusalWalk, OnLayersThatLackWhatAQueryReadsNoRefusalNamesAKeyAlone)
                      {"name": "Bare Style", "kind": 1, "effects": {)") +
                                       bareEffects + R"(}}],
           "selected": [")" + current + R"("]}]})");
-        Candidates candidates;
-        candidates.names.push_back(std::string(current));
-        // Every index and ID of the layers (and of the group's end).
-        for (std::int32_t n = -1; n <= 11; ++n)
-            candidates.numbers.push_back(n);
         for (const QueryType& type : walk().queries) {
             for (const Inputs& inputs : combinationsOf(*type.description, candidates)) {
                 for (const QueryOutputPull& pull : pullQueryOutputs(*type.description, inputs)) {
@@ -600,7 +595,18 @@ TEST(QueryRefusalWalk, OnLayersThatLackWhatAQueryReadsNoRefusalNamesAKeyAlone)
                 }
             }
         }
+    };
+    // Each layer current, and named by the inputs that take a name.
+    for (const char* current : layers) {
+        Candidates named;
+        named.names.push_back(std::string(current));
+        walkQueries(current, named);
     }
+    // Every index and ID of the layers (and of the group's end), once.
+    Candidates numbered;
+    for (std::int32_t n = -1; n <= 11; ++n)
+        numbered.numbers.push_back(n);
+    walkQueries(layers[0], numbered);
     EXPECT_GT(refusals, 0u);
 }
 

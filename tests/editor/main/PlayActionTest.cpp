@@ -328,6 +328,70 @@ TEST_F(PlayActionTest, TheEndMessageSaysWhetherNodesFailedOrTheRunDidNotFinish)
     EXPECT_EQ(boxes.texts, QStringList{"Action execution finished!"});
 }
 
+// The messages the program writes to its log, while it lives.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_lines = &m_lines;
+        m_previous = qInstallMessageHandler(&LogCapture::keep);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        s_lines = nullptr;
+    }
+    const QStringList& lines() const { return m_lines; }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (s_lines)
+            s_lines->append(message);
+    }
+    static inline QStringList* s_lines = nullptr;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+// Twenty-six nodes fail: the Output Window names the first twenty and ends
+// on the count that says where the rest are; the log names every one, by
+// the action it belongs to.
+TEST_F(PlayActionTest, EveryFailedNodeIsNamedInTheLogAndTheFirstInTheOutputWindow)
+{
+    constexpr std::uint8_t kFailed = PhotoshopPluginCommandsProcessor::FailedNodeLine;
+    constexpr std::uint8_t kLogged = PhotoshopPluginCommandsProcessor::FailedNodeLogLine;
+    const auto failure = [](int node) {
+        return QString("\"Make\" (node %1) failed: error 'BWer'.").arg(node);
+    };
+    const QString more = "... and 6 more nodes failed (26 in all); the editor's log names every one.";
+    connectPlugin();
+    answerStart("started");
+    openWindow();
+    Boxes boxes;
+    window->playAction(actionPath, QString(), false);
+    notify([&] { return client->scriptStarted(41, actionPath, "Make Frame"); });
+    outputLines.clear();
+    LogCapture log;
+    for (int node = 1; node <= 26; ++node)
+        notify([&] { return client->reportLine(failure(node), node <= 20 ? kFailed : kLogged); });
+    notify([&] { return client->reportLine(more, kFailed); });
+    notify([&] { return client->scriptFinished(41, actionPath, "Make Frame"); });
+    QStringList shown;
+    for (int node = 1; node <= 20; ++node)
+        shown << failure(node);
+    shown << more;
+    EXPECT_EQ(outputLines, shown);
+    const QString action = QString("Action [\"Make Frame\" (%1)]: ").arg(actionPath);
+    for (int node = 1; node <= 26; ++node)
+        EXPECT_TRUE(log.lines().contains(action + failure(node)))
+            << node << ": " << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.lines().contains(action + more));
+    EXPECT_EQ(boxes.texts,
+              QStringList{"Action execution finished, but some nodes failed: the Output Window names them."});
+}
+
 // Nodes the editor cannot make: Play is refused at once, in the plug-in's
 // words, and nothing is sent.
 TEST_F(PlayActionTest, AnActionWithNodesThatCannotBeMadeIsRefusedAtOnce)
