@@ -486,7 +486,7 @@ TEST(GraphReadersSideBySide, TheImportCheckRefusesEveryTextPlayRefusesWithItsRea
         plugin::RunScriptSceneContext play;
         const bool plays = play.loadScript(path.toStdU16String());
         EXPECT_EQ(plays, c.loads);
-        const QString look = ::RunScriptSceneContext::readProblemWithoutNodes(path);
+        const QString look = ::RunScriptSceneContext::readProblemWithoutNodes(path).text;
         ::RunScriptSceneContext editor;
         EXPECT_EQ(editor.loadFromFile(path), c.loads) << editor.loadError().toStdString();
         if (plays) {
