@@ -294,9 +294,7 @@ private:
         } else if (verb == QLatin1String("take-descriptors")) {
             // Every descriptor the editor has left, held until given back: a
             // table as full as a flood or a low limit can make it.
-            for (int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC); descriptor >= 0;
-                 descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC))
-                m_heldDescriptors.push_back(descriptor);
+            takeFreeDescriptors();
             emitEvent(QStringLiteral("descriptors-taken %1").arg(m_heldDescriptors.size()));
         } else if (verb == QLatin1String("give-descriptors")) {
             for (const int descriptor : m_heldDescriptors)
@@ -343,6 +341,14 @@ private:
         m_window->actionsView()->setCurrentIndex(action);
         m_window->commandNamed(QStringLiteral("actActionPlay"))->trigger();
         emitEvent("play-returned " + path);
+    }
+
+    // Every descriptor the editor has left, held until given back.
+    void takeFreeDescriptors()
+    {
+        for (int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC); descriptor >= 0;
+             descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC))
+            m_heldDescriptors.push_back(descriptor);
     }
 
     // A dialog as the user sees it opened: shown, painted and its own threads
@@ -398,11 +404,17 @@ private:
                     continue;
                 if (!action->isEnabled())
                     continue;
+                // What the last command's dialog gave back is taken too:
+                // the table is full at each.
+                if (!m_heldDescriptors.empty())
+                    takeFreeDescriptors();
                 action->trigger();
                 ++triggered;
             }
             for (QToolButton* button : window->findChildren<QToolButton*>())
                 if (button->isVisible() && button->isEnabled() && !button->menu()) {
+                    if (!m_heldDescriptors.empty())
+                        takeFreeDescriptors();
                     button->click();
                     ++triggered;
                 }
@@ -414,6 +426,11 @@ private:
                 }
         }
         m_walking = false;
+        // Given back before the event loop goes on: what is looked at is
+        // each dialog opened at a full table.
+        for (const int descriptor : m_heldDescriptors)
+            ::close(descriptor);
+        m_heldDescriptors.clear();
         emitEvent(QStringLiteral("walked %1").arg(triggered));
     }
 

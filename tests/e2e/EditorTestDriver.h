@@ -24,7 +24,9 @@ class MainWindow;
 //   open-every-dialog  triggers every command of the main window and of the
 //                   windows they open; each dialog or box is shown, painted
 //                   and cancelled ("dialog <class> <title>"), each window
-//                   told ("window <title>"), then "walked <count>"
+//                   told ("window <title>"), then "walked <count>"; the
+//                   descriptors taken are taken again before each command
+//                   and given back at the end
 //   quit            closes the main window
 //
 // What the user would see goes to the standard output, one event per line:

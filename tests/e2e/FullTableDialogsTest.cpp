@@ -110,16 +110,17 @@ TEST_P(EveryDialogAtAFullTable, EachOpensAndTheEditorAnswersAfter)
     ASSERT_TRUE(editor->waitForCount("box ", 1, 30000)) << editor->lines().join('\n').toStdString();
 
     editor->send("take-descriptors");
-    ASSERT_FALSE(editor->waitFor("descriptors-taken ").isEmpty()) << editor->state().toStdString();
+    ASSERT_FALSE(editor->waitFor("descriptors-taken ", 60000).isEmpty()) << editor->state().toStdString();
     editor->send("open-every-dialog");
     // Dozens of dialogs, each painted a moment: far more time than a quiet
     // machine needs, for a loaded one.
     const QString walked = editor->waitFor("walked ", 240000);
     ASSERT_FALSE(walked.isEmpty()) << editor->state().toStdString() << "\n"
                                    << editor->lines().join('\n').toStdString();
+    // The walk gave the descriptors back at its end.
     // The editor answers on the window's thread after it all.
     editor->send("link");
-    EXPECT_FALSE(editor->waitFor("link ", 30000).isEmpty()) << editor->state().toStdString();
+    EXPECT_FALSE(editor->waitFor("link ", 60000).isEmpty()) << editor->state().toStdString();
     const QStringList opened = dialogs();
     for (const char* expected : {"dialog QFileDialog Import actions", "dialog QFileDialog Export actions",
                                  "dialog QInputDialog Rename action", "dialog QFileDialog Import Libraries",
@@ -127,13 +128,11 @@ TEST_P(EveryDialogAtAFullTable, EachOpensAndTheEditorAnswersAfter)
         EXPECT_TRUE(opened.contains(QString::fromLatin1(expected))) << expected << "\n"
                                                                      << opened.join('\n').toStdString();
     EXPECT_TRUE(editor->state().startsWith("the editor runs")) << editor->state().toStdString();
-
-    editor->send("give-descriptors");
-    ASSERT_FALSE(editor->waitFor("descriptors-given").isEmpty());
     // The walk's last commands took it out of the list.
-    import(action);
+    editor->send("import " + action);
+    ASSERT_FALSE(editor->waitFor("imported ", 60000).isEmpty()) << editor->state().toStdString();
     editor->send("play " + action);
-    EXPECT_FALSE(editor->waitFor("box Action execution finished!", 30000).isEmpty())
+    EXPECT_FALSE(editor->waitFor("box Action execution finished!", 60000).isEmpty())
         << editor->lines().join('\n').toStdString();
     std::printf("%s: %s, %d dialogs and boxes\n", GetParam(), qPrintable(walked), int(opened.size()));
     EXPECT_EQ(pshost->process().state(), QProcess::Running) << pshost->errorText().toStdString();
@@ -157,7 +156,7 @@ TEST_F(EndToEndTest, AFileImportedAtAFullTableIsReadAgainNotMarked)
     import(broken);
     ASSERT_TRUE(editor->waitForCount("box ", 1, 30000)) << editor->lines().join('\n').toStdString();
     editor->send("take-descriptors");
-    ASSERT_FALSE(editor->waitFor("descriptors-taken ").isEmpty()) << editor->state().toStdString();
+    ASSERT_FALSE(editor->waitFor("descriptors-taken ", 60000).isEmpty()) << editor->state().toStdString();
     import(sound);
     ASSERT_TRUE(editor->waitForCount("box ", 2, 30000)) << editor->lines().join('\n').toStdString();
     const QString told = editor->lines().filter("box ").last();
@@ -166,10 +165,10 @@ TEST_F(EndToEndTest, AFileImportedAtAFullTableIsReadAgainNotMarked)
                 told.contains("not marked, and are read again in a moment"))
         << told.toStdString();
     editor->send("marks " + sound);
-    EXPECT_EQ(editor->waitFor("mark "), "mark  | read again yes");
+    EXPECT_EQ(editor->waitFor("mark ", 30000), "mark  | read again yes");
 
     editor->send("give-descriptors");
-    ASSERT_FALSE(editor->waitFor("descriptors-given").isEmpty());
+    ASSERT_FALSE(editor->waitFor("descriptors-given", 60000).isEmpty());
     // Read again a few seconds after the refusal; a loaded machine is given
     // far longer.
     QElapsedTimer waited;
@@ -178,11 +177,11 @@ TEST_F(EndToEndTest, AFileImportedAtAFullTableIsReadAgainNotMarked)
     do {
         QThread::msleep(500);
         editor->send("marks " + sound);
-        mark = editor->waitFor("mark ");
+        mark = editor->waitFor("mark ", 30000);
     } while (mark != "mark  | read again no" && waited.elapsed() < 60000);
     EXPECT_EQ(mark, "mark  | read again no");
     editor->send("marks " + broken);
-    const QString brokenMark = editor->waitFor("mark ");
+    const QString brokenMark = editor->waitFor("mark ", 30000);
     EXPECT_TRUE(brokenMark.startsWith("mark ") && !brokenMark.startsWith("mark  |")) << brokenMark.toStdString();
     editor->send("play " + sound);
     EXPECT_FALSE(editor->waitFor("box Action execution finished!", 30000).isEmpty())
