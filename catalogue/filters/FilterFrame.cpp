@@ -1,5 +1,6 @@
 #include "catalogue/filters/FilterFrame.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "photoshop/core/BuilderGuard.h"
@@ -29,23 +30,28 @@ std::string optionsSentence(const std::vector<std::string>& names)
 
 NodeDescription describeFilter(const FilterRow& row)
 {
-    std::vector<NodeValue> fallbacks;
-    for (const FilterParameter& parameter : row.parameters) {
-        fallbacks.push_back(parameter.fallback);
+    for (const OptionField& parameter : row.parameters) {
+        if (std::holds_alternative<std::monostate>(parameter.start))
+            throw std::logic_error(
+                std::string("a filter parameter names the value its execution starts from: ") +
+                row.identifier);
     }
+    // The play keeps its own copy of the table, which the values it reads
+    // refer to.
+    const auto table = std::make_shared<const OptionTable>(row.parameters);
     const FilterBuild build = row.build;
     NodeDescription d = describeCommandNode(
-        [fallbacks, build](CatalogueNode& node, bool) {
-            std::vector<NodeValue> values = fallbacks;
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                node.readInput(static_cast<int>(i), values[i]);
+        [table, build](CatalogueNode& node, bool) {
+            OptionValues values(*table);
+            for (int i = 0; i < values.fieldCount(); ++i) {
+                node.readInput(i, values.value(i));
             }
             const int dialog = node.dialogValue();
-            build(dialog, FilterValues(std::move(values)), &node);
+            build(dialog, values, &node);
         },
         row.caption, row.identifier, true);
-    for (const FilterParameter& parameter : row.parameters) {
-        d.addParameter(parameter.declaration);
+    for (const OptionField& parameter : row.parameters) {
+        d.addParameter(parameter.input);
     }
     d.setHelp(row.caption, row.help);
     return d;
@@ -80,10 +86,11 @@ std::string galleryHelp(const std::string& caption, const std::vector<std::strin
            optionsSentence(options);
 }
 
-FilterParameter galleryInteger(int index, const char* caption, const char* key, std::int32_t value,
-                               std::int32_t minimum, std::int32_t maximum)
+OptionField galleryInteger(int index, const char* caption, const char* key, std::int32_t value,
+                           std::int32_t minimum, std::int32_t maximum)
 {
-    return {integerInput(index, caption, key).byDefault(value).range(minimum, maximum), value};
+    return {integerInput(index, caption, key).byDefault(value).range(minimum, maximum), kWrittenByHand,
+            value};
 }
 
 ListInput lightInput(int index, std::int32_t defaultItem)
@@ -93,40 +100,39 @@ ListInput lightInput(int index, std::int32_t defaultItem)
         .byDefault(defaultItem);
 }
 
-FilterParameter textureFile(int index)
+OptionField textureFile(int index)
 {
     return {fileNameInput(index, "Texture File:", "tex_file")
                 .dialogTitle("Load Texture")
                 .filters("Texture (*.psd)"),
-            std::string()};
+            kWrittenByHand, std::string()};
 }
 
-FilterParameter textureScaling(int index)
+OptionField textureScaling(int index)
 {
     return {integerInput(index, "Scaling:", "scaling").byDefault(100).range(50, 200).units(" %"),
-            std::int32_t(100)};
+            kWrittenByHand, std::int32_t(100)};
 }
 
-std::vector<FilterParameter> withTextureOptions(std::vector<FilterParameter> leading,
-                                                std::int32_t reliefDefault, std::int32_t reliefFallback,
-                                                std::int32_t lightDefault)
+OptionTable withTextureOptions(OptionTable leading, std::int32_t reliefDefault, std::int32_t reliefFallback,
+                               std::int32_t lightDefault)
 {
     const int first = static_cast<int>(leading.size());
-    std::vector<FilterParameter> all = std::move(leading);
+    OptionTable all = std::move(leading);
     all.push_back({listInput(first, "Texture:", "texture")
                        .options({"Brick", "Burlap", "Canvas", "Sandstone", "Texture File"})
                        .byDefault(2),
-                   std::int32_t(2)});
+                   kWrittenByHand, std::int32_t(2)});
     all.push_back(textureFile(first + 1));
     all.push_back(textureScaling(first + 2));
-    all.push_back(
-        {integerInput(first + 3, "Relief:", "relief").byDefault(reliefDefault).range(0, 50), reliefFallback});
-    all.push_back({lightInput(first + 4, lightDefault), lightDefault});
-    all.push_back({booleanInput(first + 5, "Invert", "invert"), false});
+    all.push_back({integerInput(first + 3, "Relief:", "relief").byDefault(reliefDefault).range(0, 50),
+                   kWrittenByHand, reliefFallback});
+    all.push_back({lightInput(first + 4, lightDefault), kWrittenByHand, lightDefault});
+    all.push_back({booleanInput(first + 5, "Invert", "invert"), kWrittenByHand, false});
     return all;
 }
 
-TextureValues textureValues(const FilterValues& values, int first)
+TextureValues textureValues(const OptionValues& values, int first)
 {
     return {values.integer(first),     values.text(first + 1),    values.integer(first + 2),
             values.integer(first + 3), values.integer(first + 4), values.boolean(first + 5)};

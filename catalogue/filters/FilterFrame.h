@@ -1,7 +1,8 @@
 #pragma once
 // The frame every filter node type shares, so that a filter node type is a
-// row of data: identifier, caption, help body, its parameters each with the
-// value its execution starts from, and the one builder call.
+// row of data: identifier, caption, help body, its parameters as a table of
+// records each with the value its execution starts from, and the one builder
+// call.
 //
 // Executing a filter node reads every parameter once, in index order, each
 // into its fallback (a read that yields nothing, a link of another value
@@ -16,42 +17,23 @@
 
 #include "base/catalogue/InputDeclaration.h"
 #include "base/catalogue/NodeDescription.h"
+#include "photoshop/core/OptionFields.h"
+#include "photoshop/filters/FilterPlay.h"
 #include "platform/photoshop/PITypes.h"
 
-// One parameter: its declaration and the value the execution starts from.
-struct FilterParameter
-{
-    ParameterDeclaration declaration;
-    NodeValue fallback;
-};
-
-// What one execution read, in parameter order, by the input's own type.
-class FilterValues
-{
-public:
-    explicit FilterValues(std::vector<NodeValue> values)
-        : m_values(std::move(values))
-    {}
-    std::int32_t integer(int input) const { return std::get<std::int32_t>(m_values.at(input)); }
-    double decimal(int input) const { return std::get<double>(m_values.at(input)); }
-    bool boolean(int input) const { return std::get<bool>(m_values.at(input)); }
-    const std::string& text(int input) const { return std::get<std::string>(m_values.at(input)); }
-    const Color& color(int input) const { return std::get<Color>(m_values.at(input)); }
-
-private:
-    std::vector<NodeValue> m_values;
-};
-
 // The one builder call of a filter node type: the dialog flag, the values
-// read, and the node the builder reports to.
-using FilterBuild = OSErr (*)(int dialog, const FilterValues& values, NodeInterface* node);
+// read (the row's table, one field a parameter), and the node the builder
+// reports to.
+using FilterBuild = OSErr (*)(int dialog, const OptionValues& values, NodeInterface* node);
 
 struct FilterRow
 {
     const char* identifier;
     const char* caption;
     std::string help;
-    std::vector<FilterParameter> parameters;
+    // One record a parameter, in index order, each starting from the value
+    // the execution starts from.
+    OptionTable parameters;
     FilterBuild build;
 };
 
@@ -59,12 +41,12 @@ struct FilterRow
 // or three Integers, in order: one builder call per row, with no forwarding
 // of its own.
 template<OSErr (*apply)(int, std::int32_t, std::int32_t, std::int32_t, NodeInterface*)>
-OSErr galleryIntegers(int dialog, const FilterValues& v, NodeInterface* node)
+OSErr galleryIntegers(int dialog, const OptionValues& v, NodeInterface* node)
 {
     return apply(dialog, v.integer(0), v.integer(1), v.integer(2), node);
 }
 template<OSErr (*apply)(int, std::int32_t, std::int32_t, NodeInterface*)>
-OSErr galleryIntegers(int dialog, const FilterValues& v, NodeInterface* node)
+OSErr galleryIntegers(int dialog, const OptionValues& v, NodeInterface* node)
 {
     return apply(dialog, v.integer(0), v.integer(1), node);
 }
@@ -88,21 +70,20 @@ NodeDescription describeEventFilter(const EventFilterRow& row);
 
 // The Filter Gallery's common parameters. An Integer with step 1 and no
 // suffix whose fallback is its default:
-FilterParameter galleryInteger(int index, const char* caption, const char* key, std::int32_t value,
-                               std::int32_t minimum, std::int32_t maximum);
+OptionField galleryInteger(int index, const char* caption, const char* key, std::int32_t value,
+                           std::int32_t minimum, std::int32_t maximum);
 // "Light:" "light", the eight light directions from "Bottom" round to
 // "Bottom Right", defaultItem the item a new node shows.
 ListInput lightInput(int index, std::int32_t defaultItem);
 // "Texture File:" (a .psd to open, "Load Texture"; empty text by default and
 // as fallback) and "Scaling:" (50 to 200 %, 100), of every texture effect.
-FilterParameter textureFile(int index);
-FilterParameter textureScaling(int index);
+OptionField textureFile(int index);
+OptionField textureScaling(int index);
 // The texture options after the leading parameters: "Texture:" (Brick,
 // Burlap, Canvas, Sandstone, Texture File; Canvas by default), "Texture
 // File:", "Scaling:" (50 to 200 %), "Relief:", "Light:" and "Invert".
-std::vector<FilterParameter> withTextureOptions(std::vector<FilterParameter> leading,
-                                                std::int32_t reliefDefault, std::int32_t reliefFallback,
-                                                std::int32_t lightDefault);
+OptionTable withTextureOptions(OptionTable leading, std::int32_t reliefDefault, std::int32_t reliefFallback,
+                               std::int32_t lightDefault);
 
 // The texture options as one execution read them, from input first on.
 struct TextureValues
@@ -114,7 +95,7 @@ struct TextureValues
     std::int32_t light;
     bool invert;
 };
-TextureValues textureValues(const FilterValues& values, int first);
+TextureValues textureValues(const OptionValues& values, int first);
 
 // "Performs the <b>Filter > path</b> menu command." and the sentence that
 // names the options (none, one, two or three names, as the help lists them).

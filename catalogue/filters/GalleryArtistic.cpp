@@ -57,8 +57,8 @@ const FilterRow kRows[] = {
      galleryHelp("Neon Glow", {"Glow Size", "Glow Brightness", "Glow Color"}),
      {galleryInteger(0, "Glow Size:", "size", 5, -24, 24),
       galleryInteger(1, "Glow Brightness:", "brightness", 15, 0, 50),
-      {colorInput(2, "Glow Color:", "color").byDefault(kBlue), kBlue}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+      {colorInput(2, "Glow Color:", "color").byDefault(kBlue), kWrittenByHand, kBlue}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryNeonGlow(dialog, v.integer(0), v.integer(1), v.color(2), node);
      }},
     {"FiltersGalleryArtisticPaintDaubs",
@@ -68,7 +68,7 @@ const FilterRow kRows[] = {
       galleryInteger(1, "Sharpness:", "sharpness", 7, 0, 40),
       {listInput(2, "Brush Type:", "type")
            .options({"Simple", "Light Rough", "Dark Rough", "Wide Sharp", "Wide Blurry", "Sparkle"}),
-       std::int32_t(0)}},
+       kWrittenByHand, std::int32_t(0)}},
      galleryIntegers<PsApplyFilterGalleryPaintDaubs>},
     {"FiltersGalleryArtisticPaletteKnife",
      "Palette Knife",
@@ -96,7 +96,7 @@ const FilterRow kRows[] = {
      withTextureOptions({galleryInteger(0, "Stroke Length:", "length", 6, 0, 40),
                          galleryInteger(1, "Stroke Detail:", "detail", 4, 1, 20)},
                         20, 20, 0),
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          const TextureValues t = textureValues(v, kTextureOptions);
          return PsApplyFilterGalleryRoughPastels(dialog, v.integer(0), v.integer(1), t.kind, t.file,
                                                  t.scaling, t.relief, t.light, t.invert, node);
@@ -120,7 +120,7 @@ const FilterRow kRows[] = {
      withTextureOptions({galleryInteger(0, "Brush Size:", "size", 6, 0, 40),
                          galleryInteger(1, "Texture Coverage:", "cover", 16, 0, 40)},
                         4, 20, 4),
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          const TextureValues t = textureValues(v, kTextureOptions);
          return PsApplyFilterGalleryUnderpainting(dialog, v.integer(0), v.integer(1), t.kind, t.file,
                                                   t.scaling, t.relief, t.light, t.invert, node);

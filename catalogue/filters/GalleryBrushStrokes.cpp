@@ -60,7 +60,7 @@ const FilterRow kRows[] = {
       galleryInteger(1, "Spray Radius:", "radius", 7, 0, 25),
       {listInput(2, "Stroke Direction:", "dir")
            .options({"Right Diagonal", "Horizontal", "Left Diagonal", "Vertical"}),
-       std::int32_t(0)}},
+       kWrittenByHand, std::int32_t(0)}},
      galleryIntegers<PsApplyFilterGallerySprayedStrokes>},
     {"FiltersGalleryBrushStrokesSumiE",
      "Sumi-e",

@@ -12,17 +12,17 @@ namespace {
 
 // Glass: Distortion and Smoothness, then its own textures (Frosted by
 // default), the file, Scaling and Invert, without Relief and Light.
-std::vector<FilterParameter> glassParameters()
+OptionTable glassParameters()
 {
     return {galleryInteger(0, "Distortion:", "distort", 5, 0, 20),
             galleryInteger(1, "Smoothness:", "smooth", 3, 1, 15),
             {listInput(2, "Texture:", "texture")
                  .options({"Blocks", "Canvas", "Frosted", "Tiny Lines", "Texture File"})
                  .byDefault(2),
-             std::int32_t(2)},
+             kWrittenByHand, std::int32_t(2)},
             textureFile(3),
             textureScaling(4),
-            {booleanInput(5, "Invert", "invert"), false}};
+            {booleanInput(5, "Invert", "invert"), kWrittenByHand, false}};
 }
 
 const FilterRow kRows[] = {
@@ -35,7 +35,7 @@ const FilterRow kRows[] = {
      galleryIntegers<PsApplyFilterGalleryDiffuseGlow>},
     {"FiltersGalleryDistortGlass", "Glass", galleryHelp("Glass", {"Distortion", "Smoothness", "Texture"}),
      glassParameters(),
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryGlass(dialog, v.integer(0), v.integer(1), v.integer(2), v.text(3),
                                           v.integer(4), v.boolean(5), node);
      }},
@@ -67,7 +67,7 @@ const FilterRow kRows[] = {
       {listInput(2, "Grain Type:", "type")
            .options({"Regular", "Soft", "Sprinkles", "Clumped", "Contrasty", "Enlarged", "Stippled",
                      "Horizontal", "Vertical", "Speckle"}),
-       std::int32_t(0)}},
+       kWrittenByHand, std::int32_t(0)}},
      galleryIntegers<PsApplyFilterGalleryGrain>},
     {"FiltersGalleryTextureMosaicTiles",
      "Mosaic Tiles",
@@ -91,7 +91,7 @@ const FilterRow kRows[] = {
     // Its help names three of its six options.
     {"FiltersGalleryTextureTexturizer", "Texturizer",
      galleryHelp("Texturizer", {"Texture", "Texture File", "Scaling"}), withTextureOptions({}, 4, 20, 4),
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          const TextureValues t = textureValues(v, 0);
          return PsApplyFilterGalleryTexturizer(dialog, t.kind, t.file, t.scaling, t.relief, t.light, t.invert,
                                                node);

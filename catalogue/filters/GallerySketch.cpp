@@ -15,15 +15,15 @@ namespace {
 // Conte Crayon: two leading Integers, then the texture options from input 2.
 constexpr int kTextureOptions = 2;
 
-FilterParameter strokeDirection(int index)
+OptionField strokeDirection(int index)
 {
     return {listInput(index, "Stroke Direction:", "dir")
                 .options({"Right Diagonal", "Horizontal", "Left Diagonal", "Vertical"}),
-            std::int32_t(0)};
+            kWrittenByHand, std::int32_t(0)};
 }
 
 // Light/Dark Balance of Charcoal and Graphic Pen, 0 to 100 around 50.
-FilterParameter balance(int index)
+OptionField balance(int index)
 {
     return galleryInteger(index, "Light/Dark Balance:", "balance", 50, 0, 100);
 }
@@ -34,7 +34,7 @@ const FilterRow kRows[] = {
      galleryHelp("Bas Relief", {"Detail", "Smoothness", "Light"}),
      {galleryInteger(0, "Detail:", "detail", 13, 1, 15),
       galleryInteger(1, "Smoothness:", "smooth", 3, 1, 15),
-      {lightInput(2, 0), std::int32_t(0)}},
+      {lightInput(2, 0), kWrittenByHand, std::int32_t(0)}},
      galleryIntegers<PsApplyFilterGalleryBasRelief>},
     {"FiltersGallerySketchChalkAndCharcoal",
      "Chalk & Charcoal",
@@ -57,11 +57,11 @@ const FilterRow kRows[] = {
      galleryIntegers<PsApplyFilterGalleryChrome>},
     {"FiltersGallerySketchConteCrayon", "Conte Crayon",
      galleryHelp("Conte Crayon", {"Foreground Level", "Background Level", "Texture"}),
-     withTextureOptions(
-         {galleryInteger(0, "Foreground Level:", "foreground", 11, 1, 15),
-          {integerInput(1, "Background Level:", "background").byDefault(7).range(1, 15), std::int32_t(16)}},
-         4, 20, 4),
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     withTextureOptions({galleryInteger(0, "Foreground Level:", "foreground", 11, 1, 15),
+                         {integerInput(1, "Background Level:", "background").byDefault(7).range(1, 15),
+                          kWrittenByHand, std::int32_t(16)}},
+                        4, 20, 4),
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          const TextureValues t = textureValues(v, kTextureOptions);
          return PsApplyFilterGalleryConteCrayon(dialog, v.integer(0), v.integer(1), t.kind, t.file, t.scaling,
                                                 t.relief, t.light, t.invert, node);
@@ -74,9 +74,9 @@ const FilterRow kRows[] = {
     {"FiltersGallerySketchHalftonePattern",
      "Halftone Pattern",
      galleryHelp("Halftone Pattern", {"Size", "Contrast"}),
-     {{integerInput(0, "Size:", "size").byDefault(1).range(1, 12), std::int32_t(15)},
-      {integerInput(1, "Contrast:", "contrast").byDefault(5).range(0, 50), std::int32_t(50)},
-      {listInput(2, "Pattern Type:", "type").options({"Circle", "Dot", "Line"}).byDefault(1),
+     {{integerInput(0, "Size:", "size").byDefault(1).range(1, 12), kWrittenByHand, std::int32_t(15)},
+      {integerInput(1, "Contrast:", "contrast").byDefault(5).range(0, 50), kWrittenByHand, std::int32_t(50)},
+      {listInput(2, "Pattern Type:", "type").options({"Circle", "Dot", "Line"}).byDefault(1), kWrittenByHand,
        std::int32_t(0)}},
      galleryIntegers<PsApplyFilterGalleryHalftonePattern>},
     {"FiltersGallerySketchNotePaper",
@@ -96,7 +96,7 @@ const FilterRow kRows[] = {
      galleryHelp("Plaster", {"Image Balance", "Smoothness", "Light"}),
      {galleryInteger(0, "Image Balance:", "balance", 20, 0, 50),
       galleryInteger(1, "Smoothness:", "smooth", 2, 1, 15),
-      {lightInput(2, 4), std::int32_t(4)}},
+      {lightInput(2, 4), kWrittenByHand, std::int32_t(4)}},
      galleryIntegers<PsApplyFilterGalleryPlaster>},
     {"FiltersGallerySketchReticulation",
      "Reticulation",

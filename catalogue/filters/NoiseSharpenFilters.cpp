@@ -104,12 +104,12 @@ const FilterRow kRows[] = {
            .range(0.1, 400.0)
            .step(0.1)
            .units(" %"),
-       12.5},
+       kWrittenByHand, 12.5},
       {listInput(AddNoise::Distribution, "Distribution:", "distribution").options({"Uniform", "Gaussian"}),
-       I(0)},
-      {booleanInput(AddNoise::Mono, "Monochromatic", "mono"), false},
-      {integerInput(AddNoise::Seed, "Random Seed:", "seed").range(0, 2147483647), I(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+       kWrittenByHand, I(0)},
+      {booleanInput(AddNoise::Mono, "Monochromatic", "mono"), kWrittenByHand, false},
+      {integerInput(AddNoise::Seed, "Random Seed:", "seed").range(0, 2147483647), kWrittenByHand, I(0)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyAddNoise(dialog, v.decimal(AddNoise::Amount), v.integer(AddNoise::Distribution),
                                 v.boolean(AddNoise::Mono), v.integer(AddNoise::Seed), node);
      }},
@@ -117,35 +117,41 @@ const FilterRow kRows[] = {
      "Dust & Scratches",
      menuCommandHelp("Noise > Dust & Scratches", {"Radius", "Threshold"}),
      {{integerInput(DustAndScratches::Radius, "Radius:", "radius").byDefault(1).range(1, 500).units(" px"),
-       I(1)},
+       kWrittenByHand, I(1)},
       {integerInput(DustAndScratches::Threshold, "Threshold:", "threshold").range(0, 255).units(" levels"),
-       I(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+       kWrittenByHand, I(0)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyDustAndScratches(dialog, v.integer(DustAndScratches::Radius),
                                         v.integer(DustAndScratches::Threshold), node);
      }},
     {"FiltersNoiseMedian",
      "Median",
      menuCommandHelp("Noise > Median", {"Radius"}),
-     {{decimalInput(0, "Radius:", "radius").byDefault(1.0).range(1.0, 500.0).step(1.0).units(" px"), 1.0}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     {{decimalInput(0, "Radius:", "radius").byDefault(1.0).range(1.0, 500.0).step(1.0).units(" px"),
+       kWrittenByHand, 1.0}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyMedian(dialog, v.decimal(0), node);
      }},
     {"FiltersNoiseReduceNoise",
      "Reduce Noise",
      menuCommandHelp("Noise > Reduce Noise", {"Strength", "Preserve Details", "Reduce Color Noise"}),
-     {{strengthInput(ReduceNoise::Strength, "Strength:", "strength", 6), I(6)},
-      {preserveInput(ReduceNoise::Preserve, "Preserve Details:", "preserve", 60), I(60)},
-      {percentInput(ReduceNoise::ReduceColorNoise, "Reduce Color Noise:", "reduce_noise", 45.0), 45.0},
-      {percentInput(ReduceNoise::Sharpen, "Sharpen Details:", "sharpen", 25.0), 25.0},
-      {booleanInput(ReduceNoise::RemoveArtifact, "Remove JPEG Artifact", "rem_artifact"), false},
-      {strengthInput(ReduceNoise::RedStrength, "Strength (Red):", "r_strength", 0), I(0)},
-      {preserveInput(ReduceNoise::RedPreserve, "Preserve Details (Red):", "r_preserve", 0), I(0)},
-      {strengthInput(ReduceNoise::GreenStrength, "Strength (Green):", "g_strength", 0), I(0)},
-      {preserveInput(ReduceNoise::GreenPreserve, "Preserve Details (Green):", "g_preserve", 0), I(0)},
-      {strengthInput(ReduceNoise::BlueStrength, "Strength (Blue):", "b_strength", 0), I(0)},
-      {preserveInput(ReduceNoise::BluePreserve, "Preserve Details (Blue):", "b_preserve", 0), I(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     {{strengthInput(ReduceNoise::Strength, "Strength:", "strength", 6), kWrittenByHand, I(6)},
+      {preserveInput(ReduceNoise::Preserve, "Preserve Details:", "preserve", 60), kWrittenByHand, I(60)},
+      {percentInput(ReduceNoise::ReduceColorNoise, "Reduce Color Noise:", "reduce_noise", 45.0),
+       kWrittenByHand, 45.0},
+      {percentInput(ReduceNoise::Sharpen, "Sharpen Details:", "sharpen", 25.0), kWrittenByHand, 25.0},
+      {booleanInput(ReduceNoise::RemoveArtifact, "Remove JPEG Artifact", "rem_artifact"), kWrittenByHand,
+       false},
+      {strengthInput(ReduceNoise::RedStrength, "Strength (Red):", "r_strength", 0), kWrittenByHand, I(0)},
+      {preserveInput(ReduceNoise::RedPreserve, "Preserve Details (Red):", "r_preserve", 0), kWrittenByHand,
+       I(0)},
+      {strengthInput(ReduceNoise::GreenStrength, "Strength (Green):", "g_strength", 0), kWrittenByHand, I(0)},
+      {preserveInput(ReduceNoise::GreenPreserve, "Preserve Details (Green):", "g_preserve", 0),
+       kWrittenByHand, I(0)},
+      {strengthInput(ReduceNoise::BlueStrength, "Strength (Blue):", "b_strength", 0), kWrittenByHand, I(0)},
+      {preserveInput(ReduceNoise::BluePreserve, "Preserve Details (Blue):", "b_preserve", 0), kWrittenByHand,
+       I(0)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyReduceNoise(
              dialog, v.integer(ReduceNoise::Strength), v.integer(ReduceNoise::Preserve),
              v.decimal(ReduceNoise::ReduceColorNoise), v.decimal(ReduceNoise::Sharpen),
@@ -162,26 +168,32 @@ const FilterRow kRows[] = {
            .range(0.0, 500.0)
            .step(1.0)
            .units(" %"),
-       200.0},
+       kWrittenByHand, 200.0},
       {decimalInput(SmartSharpen::Radius, "Radius:", "radius")
            .byDefault(1.0)
            .range(0.0, 64.0)
            .step(1.0)
            .units(" px"),
-       1.0},
-      {percentInput(SmartSharpen::ReduceNoise, "Reduce Noise:", "reduce_noise", 10.0), 10.0},
+       kWrittenByHand, 1.0},
+      {percentInput(SmartSharpen::ReduceNoise, "Reduce Noise:", "reduce_noise", 10.0), kWrittenByHand, 10.0},
       {listInput(SmartSharpen::Remove, "Remove:", "remove")
            .options({"Gaussian Blur", "Lens Blur", "Motion Blur"})
            .byDefault(1),
-       I(1)},
-      {integerInput(SmartSharpen::Angle, "Angle:", "angle").range(-360, 360).units(" °"), I(0)},
-      {percentInput(SmartSharpen::ShadowFade, "[Shadows] Fade Amount:", "sh_fade_amount", 0.0), 0.0},
-      {percentInput(SmartSharpen::ShadowWidth, "[Shadows] Total Width:", "sh_width", 50.0), 50.0},
-      {toneRadiusInput(SmartSharpen::ShadowRadius, "[Shadows] Radius:", "sh_radius"), I(1)},
-      {percentInput(SmartSharpen::HighlightFade, "[Highlights] Fade Amount:", "high_fade_amount", 0.0), 0.0},
-      {percentInput(SmartSharpen::HighlightWidth, "[Highlights] Total Width:", "high_width", 50.0), 50.0},
-      {toneRadiusInput(SmartSharpen::HighlightRadius, "[Highlights] Radius:", "high_radius"), I(1)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+       kWrittenByHand, I(1)},
+      {integerInput(SmartSharpen::Angle, "Angle:", "angle").range(-360, 360).units(" °"), kWrittenByHand,
+       I(0)},
+      {percentInput(SmartSharpen::ShadowFade, "[Shadows] Fade Amount:", "sh_fade_amount", 0.0),
+       kWrittenByHand, 0.0},
+      {percentInput(SmartSharpen::ShadowWidth, "[Shadows] Total Width:", "sh_width", 50.0), kWrittenByHand,
+       50.0},
+      {toneRadiusInput(SmartSharpen::ShadowRadius, "[Shadows] Radius:", "sh_radius"), kWrittenByHand, I(1)},
+      {percentInput(SmartSharpen::HighlightFade, "[Highlights] Fade Amount:", "high_fade_amount", 0.0),
+       kWrittenByHand, 0.0},
+      {percentInput(SmartSharpen::HighlightWidth, "[Highlights] Total Width:", "high_width", 50.0),
+       kWrittenByHand, 50.0},
+      {toneRadiusInput(SmartSharpen::HighlightRadius, "[Highlights] Radius:", "high_radius"), kWrittenByHand,
+       I(1)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplySmartSharpen(
              dialog, v.decimal(SmartSharpen::Amount), v.decimal(SmartSharpen::Radius),
              v.decimal(SmartSharpen::ReduceNoise), v.integer(SmartSharpen::Remove),
@@ -199,15 +211,16 @@ const FilterRow kRows[] = {
            .range(1.0, 500.0)
            .step(1.0)
            .units(" %"),
-       50.0},
+       kWrittenByHand, 50.0},
       {decimalInput(UnsharpMask::Radius, "Radius:", "radius")
            .byDefault(1.0)
            .range(0.1, 1000.0)
            .step(1.0)
            .units(" px"),
-       1.0},
-      {integerInput(UnsharpMask::Threshold, "Threshold:", "threshold").range(0, 255).units(" levels"), I(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+       kWrittenByHand, 1.0},
+      {integerInput(UnsharpMask::Threshold, "Threshold:", "threshold").range(0, 255).units(" levels"),
+       kWrittenByHand, I(0)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyUnsharpMask(dialog, v.decimal(UnsharpMask::Amount), v.decimal(UnsharpMask::Radius),
                                    v.integer(UnsharpMask::Threshold), node);
      }},

@@ -40,7 +40,7 @@ struct Offset
 
 const std::vector<std::string> kColorSpaces = {"RGB", "HSB", "HSL"};
 
-std::vector<FilterParameter> radiusAndPreserve()
+OptionTable radiusAndPreserve()
 {
     return {
         {decimalInput(RadiusAndPreserve::Radius, "Radius:", "radius")
@@ -48,9 +48,9 @@ std::vector<FilterParameter> radiusAndPreserve()
              .range(0.2, 500.0)
              .step(0.1)
              .units(" px"),
-         1.0},
+         kWrittenByHand, 1.0},
         {listInput(RadiusAndPreserve::Preserve, "Preserve:", "preserve").options({"Squareness", "Roundness"}),
-         I(0)}};
+         kWrittenByHand, I(0)}};
 }
 
 IntegerInput offsetInput(int index, const char* caption, const char* key)
@@ -62,40 +62,42 @@ const FilterRow kRows[] = {
     {"FiltersOtherHighPass",
      "High Pass",
      menuCommandHelp("Other > High Pass", {"Radius"}),
-     {{decimalInput(0, "Radius:", "radius").byDefault(10.0).range(0.1, 1000.0).step(0.1).units(" px"), 10.0}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     {{decimalInput(0, "Radius:", "radius").byDefault(10.0).range(0.1, 1000.0).step(0.1).units(" px"),
+       kWrittenByHand, 10.0}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyHighPass(dialog, v.decimal(0), node);
      }},
     {"FiltersOtherHSBHSL",
      "HSB/HSL",
      menuCommandHelp("Other > HSB/HSL", {"Input Mode", "Row Order"}),
-     {{listInput(HsbHsl::InputMode, "Input Mode:", "input").options(kColorSpaces), I(0)},
-      {listInput(HsbHsl::RowOrder, "Row Order:", "order").options(kColorSpaces).byDefault(1), I(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     {{listInput(HsbHsl::InputMode, "Input Mode:", "input").options(kColorSpaces), kWrittenByHand, I(0)},
+      {listInput(HsbHsl::RowOrder, "Row Order:", "order").options(kColorSpaces).byDefault(1), kWrittenByHand,
+       I(0)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyHsbHsl(dialog, v.integer(HsbHsl::InputMode), v.integer(HsbHsl::RowOrder), node);
      }},
     {"FiltersOtherMaximum", "Maximum", menuCommandHelp("Other > Maximum", {"Radius", "Preserve"}),
      radiusAndPreserve(),
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyMaximum(dialog, v.decimal(RadiusAndPreserve::Radius),
                                v.integer(RadiusAndPreserve::Preserve), node);
      }},
     {"FiltersOtherMinimum", "Minimum", menuCommandHelp("Other > Minimum", {"Radius", "Preserve"}),
      radiusAndPreserve(),
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyMinimum(dialog, v.decimal(RadiusAndPreserve::Radius),
                                v.integer(RadiusAndPreserve::Preserve), node);
      }},
     {"FiltersOtherOffset",
      "Offset",
      menuCommandHelp("Other > Offset", {"Horizontal", "Vertical", "Undefined Areas"}),
-     {{offsetInput(Offset::Horizontal, "Horizontal:", "x"), I(0)},
-      {offsetInput(Offset::Vertical, "Vertical:", "y"), I(0)},
+     {{offsetInput(Offset::Horizontal, "Horizontal:", "x"), kWrittenByHand, I(0)},
+      {offsetInput(Offset::Vertical, "Vertical:", "y"), kWrittenByHand, I(0)},
       {listInput(Offset::UndefinedAreas, "Undefined Areas:", "undef_area")
            .options({"Set to Transparent", "Repeat Edge Pixels", "Wrap Around"})
            .byDefault(2),
-       I(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+       kWrittenByHand, I(0)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyOffset(dialog, v.integer(Offset::Horizontal), v.integer(Offset::Vertical),
                               v.integer(Offset::UndefinedAreas), node);
      }},

@@ -43,12 +43,12 @@ const FilterRow kRows[] = {
            .byDefault(8)
            .range(4, 127)
            .units(" px"),
-       I(8)},
-      {angleInput(ColorHalftone::Angle1, "Channel 1 Angle:", "angle1", 108), I(108)},
-      {angleInput(ColorHalftone::Angle2, "Channel 2 Angle:", "angle2", 162), I(162)},
-      {angleInput(ColorHalftone::Angle3, "Channel 3 Angle:", "angle3", 90), I(90)},
-      {angleInput(ColorHalftone::Angle4, "Channel 4 Angle:", "angle4", 45), I(45)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+       kWrittenByHand, I(8)},
+      {angleInput(ColorHalftone::Angle1, "Channel 1 Angle:", "angle1", 108), kWrittenByHand, I(108)},
+      {angleInput(ColorHalftone::Angle2, "Channel 2 Angle:", "angle2", 162), kWrittenByHand, I(162)},
+      {angleInput(ColorHalftone::Angle3, "Channel 3 Angle:", "angle3", 90), kWrittenByHand, I(90)},
+      {angleInput(ColorHalftone::Angle4, "Channel 4 Angle:", "angle4", 45), kWrittenByHand, I(45)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyColorHalftone(dialog, v.integer(ColorHalftone::MaxRadius),
                                      v.integer(ColorHalftone::Angle1), v.integer(ColorHalftone::Angle2),
                                      v.integer(ColorHalftone::Angle3), v.integer(ColorHalftone::Angle4),
@@ -57,8 +57,9 @@ const FilterRow kRows[] = {
     {"FiltersPixelateCrystallize",
      "Crystallize",
      menuCommandHelp("Pixelate > Crystallize", {"Cell Size"}),
-     {{integerInput(CellSize::Size, "Cell Size:", "cell_size").byDefault(10).range(3, 300), I(10)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     {{integerInput(CellSize::Size, "Cell Size:", "cell_size").byDefault(10).range(3, 300), kWrittenByHand,
+       I(10)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyCrystallize(dialog, v.integer(CellSize::Size), node);
      }},
     // Two separators part the dots, the lines and the strokes; the values
@@ -70,8 +71,8 @@ const FilterRow kRows[] = {
            .options({"Fine Dots", "Medium Dots", "Grainy Dots", "Coarse Dots", "Short Lines", "Medium Lines",
                      "Long Lines", "Short Strokes", "Medium Strokes", "Long Strokes"})
            .separatorsAt({4, 8}),
-       I(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+       kWrittenByHand, I(0)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyMezzotint(dialog, v.integer(0), node);
      }},
     {"FiltersPixelateMosaic",
@@ -82,15 +83,16 @@ const FilterRow kRows[] = {
            .range(2.0, 200.0)
            .step(1.0)
            .units(" px"),
-       8.0}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+       kWrittenByHand, 8.0}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyMosaic(dialog, v.decimal(CellSize::Size), node);
      }},
     {"FiltersPixelatePointillize",
      "Pointillize",
      menuCommandHelp("Pixelate > Pointillize", {"Cell Size"}),
-     {{integerInput(CellSize::Size, "Cell Size:", "cell_size").byDefault(5).range(3, 300), I(5)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     {{integerInput(CellSize::Size, "Cell Size:", "cell_size").byDefault(5).range(3, 300), kWrittenByHand,
+       I(5)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyPointillize(dialog, v.integer(CellSize::Size), node);
      }},
 };

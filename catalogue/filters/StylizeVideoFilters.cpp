@@ -85,31 +85,36 @@ const FilterRow kRows[] = {
      {{listInput(Diffuse::Mode, "Mode:", "mode")
            .options({"Normal", "Darken Only", "Lighten Only", "Anisotropic"})
            .byDefault(1),
-       I(0)},
-      {integerInput(Diffuse::Seed, "Random Seed:", "seed").range(0, 2147483647), I(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+       kWrittenByHand, I(0)},
+      {integerInput(Diffuse::Seed, "Random Seed:", "seed").range(0, 2147483647), kWrittenByHand, I(0)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyDiffuse(dialog, v.integer(Diffuse::Mode), v.integer(Diffuse::Seed), node);
      }},
     {"FiltersStylizeEmboss",
      "Emboss",
      menuCommandHelp("Stylize > Emboss", {"Angle", "Height", "Amount"}),
-     {{integerInput(Emboss::Angle, "Angle:", "angle").byDefault(135).range(-360, 360).units(" °"), I(135)},
-      {integerInput(Emboss::Height, "Height:", "height").byDefault(3).range(1, 100).units(" px"), I(3)},
-      {integerInput(Emboss::Amount, "Amount:", "amount").byDefault(100).range(1, 500).units(" %"), I(100)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     {{integerInput(Emboss::Angle, "Angle:", "angle").byDefault(135).range(-360, 360).units(" °"),
+       kWrittenByHand, I(135)},
+      {integerInput(Emboss::Height, "Height:", "height").byDefault(3).range(1, 100).units(" px"),
+       kWrittenByHand, I(3)},
+      {integerInput(Emboss::Amount, "Amount:", "amount").byDefault(100).range(1, 500).units(" %"),
+       kWrittenByHand, I(100)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyEmboss(dialog, v.integer(Emboss::Angle), v.integer(Emboss::Height),
                               v.integer(Emboss::Amount), node);
      }},
     {"FiltersStylizeExtrude",
      "Extrude",
      menuCommandHelp("Stylize > Extrude", {"Type", "Size", "Depth"}),
-     {{listInput(Extrude::Type, "Type:", "type").options({"Blocks", "Pyramids"}), I(0)},
-      {integerInput(Extrude::Size, "Size:", "size").byDefault(30).range(2, 255).units(" px"), I(30)},
-      {integerInput(Extrude::Depth, "Depth:", "depth").byDefault(30).range(1, 255), I(30)},
-      {listInput(Extrude::DepthType, "Depth Type:", "depth_type").options({"Random", "Level-based"}), I(0)},
-      {booleanInput(Extrude::Solid, "Solid Front Faces", "solid"), false},
-      {booleanInput(Extrude::Mask, "Mask Incomplete Blocks", "mask"), false}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     {{listInput(Extrude::Type, "Type:", "type").options({"Blocks", "Pyramids"}), kWrittenByHand, I(0)},
+      {integerInput(Extrude::Size, "Size:", "size").byDefault(30).range(2, 255).units(" px"), kWrittenByHand,
+       I(30)},
+      {integerInput(Extrude::Depth, "Depth:", "depth").byDefault(30).range(1, 255), kWrittenByHand, I(30)},
+      {listInput(Extrude::DepthType, "Depth Type:", "depth_type").options({"Random", "Level-based"}),
+       kWrittenByHand, I(0)},
+      {booleanInput(Extrude::Solid, "Solid Front Faces", "solid"), kWrittenByHand, false},
+      {booleanInput(Extrude::Mask, "Mask Incomplete Blocks", "mask"), kWrittenByHand, false}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyExtrude(dialog, v.integer(Extrude::Type), v.integer(Extrude::Size),
                                v.integer(Extrude::Depth), v.integer(Extrude::DepthType),
                                v.boolean(Extrude::Solid), v.boolean(Extrude::Mask), node);
@@ -117,14 +122,15 @@ const FilterRow kRows[] = {
     {"FiltersStylizeOilPaint",
      "Oil Paint",
      menuCommandHelp("Stylize > Oil Paint", {"Stylization", "Cleanliness", "Scale"}),
-     {{tenthsInput(OilPaint::Stylization, "Stylization:", "stylization", 4.0, 0.1), 4.0},
-      {tenthsInput(OilPaint::Cleanliness, "Cleanliness:", "cleanliness", 2.3, 0.0), 2.3},
-      {tenthsInput(OilPaint::Scale, "Scale:", "scale", 0.8, 0.1), 0.8},
-      {tenthsInput(OilPaint::Detail, "Bristle Detail:", "detail", 10.0, 0.0), 10.0},
-      {booleanInput(OilPaint::Lighting, "Lighting", "lighting").byDefault(true), true},
-      {integerInput(OilPaint::Angle, "Angle:", "angle").byDefault(-60).range(-360, 360).units(" °"), I(-60)},
-      {tenthsInput(OilPaint::Shine, "Shine:", "shine", 1.3, 0.0), 1.3}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     {{tenthsInput(OilPaint::Stylization, "Stylization:", "stylization", 4.0, 0.1), kWrittenByHand, 4.0},
+      {tenthsInput(OilPaint::Cleanliness, "Cleanliness:", "cleanliness", 2.3, 0.0), kWrittenByHand, 2.3},
+      {tenthsInput(OilPaint::Scale, "Scale:", "scale", 0.8, 0.1), kWrittenByHand, 0.8},
+      {tenthsInput(OilPaint::Detail, "Bristle Detail:", "detail", 10.0, 0.0), kWrittenByHand, 10.0},
+      {booleanInput(OilPaint::Lighting, "Lighting", "lighting").byDefault(true), kWrittenByHand, true},
+      {integerInput(OilPaint::Angle, "Angle:", "angle").byDefault(-60).range(-360, 360).units(" °"),
+       kWrittenByHand, I(-60)},
+      {tenthsInput(OilPaint::Shine, "Shine:", "shine", 1.3, 0.0), kWrittenByHand, 1.3}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyOilPaint(dialog, v.decimal(OilPaint::Stylization), v.decimal(OilPaint::Cleanliness),
                                 v.decimal(OilPaint::Scale), v.decimal(OilPaint::Detail),
                                 v.boolean(OilPaint::Lighting), v.integer(OilPaint::Angle),
@@ -133,43 +139,48 @@ const FilterRow kRows[] = {
     {"FiltersStylizeTiles",
      "Tiles",
      menuCommandHelp("Stylize > Tiles", {"Number of Tiles", "Maximum Offset", "Fill Empty Area With"}),
-     {{integerInput(Tiles::Number, "Number of Tiles:", "number").byDefault(10).range(1, 99), I(10)},
-      {integerInput(Tiles::MaxOffset, "Maximum Offset:", "max_offset").byDefault(10).range(1, 99).units(" %"),
+     {{integerInput(Tiles::Number, "Number of Tiles:", "number").byDefault(10).range(1, 99), kWrittenByHand,
        I(10)},
+      {integerInput(Tiles::MaxOffset, "Maximum Offset:", "max_offset").byDefault(10).range(1, 99).units(" %"),
+       kWrittenByHand, I(10)},
       {listInput(Tiles::Fill, "Fill Empty Area With:", "fill")
            .options({"Background Color", "Foreground Color", "Inverse Image", "Unaltered Image"}),
-       I(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+       kWrittenByHand, I(0)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyTiles(dialog, v.integer(Tiles::Number), v.integer(Tiles::MaxOffset),
                              v.integer(Tiles::Fill), node);
      }},
     {"FiltersStylizeTraceContour",
      "Trace Contour",
      menuCommandHelp("Stylize > Trace Contour", {"Level", "Edge"}),
-     {{integerInput(TwoChoices::First, "Level:", "level").byDefault(128).range(0, 255), I(128)},
-      {listInput(TwoChoices::Second, "Edge:", "edge").options({"Lower", "Upper"}).byDefault(1), I(1)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     {{integerInput(TwoChoices::First, "Level:", "level").byDefault(128).range(0, 255), kWrittenByHand,
+       I(128)},
+      {listInput(TwoChoices::Second, "Edge:", "edge").options({"Lower", "Upper"}).byDefault(1),
+       kWrittenByHand, I(1)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyTraceContour(dialog, v.integer(TwoChoices::First), v.integer(TwoChoices::Second),
                                     node);
      }},
     {"FiltersStylizeWind",
      "Wind",
      menuCommandHelp("Stylize > Wind", {"Method", "Direction"}),
-     {{listInput(TwoChoices::First, "Method:", "method").options({"Wind", "Blast", "Stagger"}), I(0)},
-      {listInput(TwoChoices::Second, "Direction:", "dir").options({"Left", "Right"}), I(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+     {{listInput(TwoChoices::First, "Method:", "method").options({"Wind", "Blast", "Stagger"}),
+       kWrittenByHand, I(0)},
+      {listInput(TwoChoices::Second, "Direction:", "dir").options({"Left", "Right"}), kWrittenByHand, I(0)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyWind(dialog, v.integer(TwoChoices::First), v.integer(TwoChoices::Second), node);
      }},
     // The help names the menu command as the menu spells it.
     {"FiltersVideoDeInterlace",
      "De-Interlace",
      menuCommandHelp("Video > Deinterlace", {"Eliminate", "Create New Fields by"}),
-     {{listInput(TwoChoices::First, "Eliminate:", "eliminate").options({"Odd Lines", "Even Lines"}), I(0)},
+     {{listInput(TwoChoices::First, "Eliminate:", "eliminate").options({"Odd Lines", "Even Lines"}),
+       kWrittenByHand, I(0)},
       {listInput(TwoChoices::Second, "Create New Fields by:", "new_fields")
            .options({"Duplication", "Interpolation"})
            .byDefault(1),
-       I(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
+       kWrittenByHand, I(0)}},
+     [](int dialog, const OptionValues& v, NodeInterface* node) {
          return PsApplyDeInterlace(dialog, v.integer(TwoChoices::First), v.integer(TwoChoices::Second), node);
      }},
 };

@@ -1,9 +1,12 @@
 #include "photoshop/filters/BlurDistortFilters.h"
 
+#include "base/catalogue/InputDeclaration.h"
 #include "photoshop/filters/FilterPlay.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
+
+using I = std::int32_t;
 
 // Displace and Wave: what the image editor does where the image has no pixels.
 DescriptorKey undefinedAreasOf(std::int32_t undefinedAreas)
@@ -11,26 +14,80 @@ DescriptorKey undefinedAreasOf(std::int32_t undefinedAreas)
     return enumerationAt(undefinedAreas, {"WrpA"_code}, "RptE"_code);
 }
 
+// Box and Gaussian Blur: the radius in pixels alone.
+OSErr playPixelRadius(DescriptorKey event, int dialog, double radius, NodeInterface* node)
+{
+    return PlayFilter(event, dialog, node,
+                      [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
+}
+
 } // namespace
 
-OSErr PsApplyBoxBlur(int dialog, double radius, NodeInterface* node)
+// Several start values differ from the inputs' defaults (Box and Gaussian
+// radius 0, Lens Blur's shape, radius, brightness and threshold, Surface
+// Blur's radius), as saved actions expect.
+
+const OptionTable& BoxBlurFilter::table()
 {
-    return PlayFilter(kIdBoxBlur, dialog, node,
-                      [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
+    static const OptionTable fields = {
+        {decimalInput(Radius, "Radius:", "radius").byDefault(10.0).range(1.0, 2000.0).step(1.0).units(" px"),
+         kWrittenByHand, 0.0},
+    };
+    return fields;
 }
 
-OSErr PsApplyGaussianBlur(int dialog, double radius, NodeInterface* node)
+OSErr PsApplyBoxBlur(int dialog, const OptionValues& values, NodeInterface* node)
 {
-    return PlayFilter(kEventGaussianBlur, dialog, node,
-                      [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
+    return playPixelRadius(kIdBoxBlur, dialog, values.decimal(BoxBlurFilter::Radius), node);
 }
 
-OSErr PsApplyLensBlur(int dialog, std::int32_t source, std::int32_t distance, bool invert, std::int32_t shape,
-                      double radius, std::int32_t curvature, std::int32_t rotation, double brightness,
-                      std::int32_t threshold, std::int32_t amount, std::int32_t distribution, bool mono,
-                      NodeInterface* node)
+const OptionTable& GaussianBlurFilter::table()
 {
+    static const OptionTable fields = {
+        {decimalInput(Radius, "Radius:", "radius").byDefault(10.0).range(0.1, 1000.0).step(0.1).units(" px"),
+         kWrittenByHand, 0.0},
+    };
+    return fields;
+}
+
+OSErr PsApplyGaussianBlur(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    return playPixelRadius(kEventGaussianBlur, dialog, values.decimal(GaussianBlurFilter::Radius), node);
+}
+
+const OptionTable& LensBlurFilter::table()
+{
+    static const OptionTable fields = {
+        {listInput(Source, "Source:", "source").options({"None", "Transparency", "Layer Mask"}),
+         kWrittenByHand, I(0)},
+        {integerInput(Distance, "Blur Focal Distance:", "distance").range(0, 255), "BkDp"_code, I(0)},
+        {booleanInput(Invert, "Invert", "invert"), "BkDs"_code, false},
+        {listInput(Shape, "Shape:", "shape")
+             .options(
+                 {"Triangle (3)", "Square (4)", "Pentagon (5)", "Hexagon (6)", "Heptagon (7)", "Octagon (8)"})
+             .byDefault(3),
+         kWrittenByHand, I(0)},
+        {decimalInput(Radius, "Radius:", "radius").byDefault(15.0).range(0.0, 100.0).step(1.0),
+         kWrittenByHand, 10.0},
+        {integerInput(Curvature, "Blade Curvature:", "curvature").range(0, 100), "BkIc"_code, I(0)},
+        {integerInput(Rotation, "Rotation:", "rotation").range(0, 360), "BkIr"_code, I(0)},
+        {decimalInput(Brightness, "Brightness:", "brightness").byDefault(0.0).range(0.0, 100.0).step(1.0),
+         "BkSb"_code, 20.0},
+        {integerInput(Threshold, "Threshold:", "threshold").byDefault(255).range(0, 255), "BkSt"_code, I(10)},
+        {integerInput(Amount, "Amount:", "amount").range(0, 100), "BkNa"_code, I(0)},
+        {listInput(Distribution, "Distribution:", "distribution").options({"Uniform", "Gaussian"}),
+         kWrittenByHand, I(0)},
+        {booleanInput(Mono, "Monochromatic", "mono"), "BkNm"_code, false},
+    };
+    return fields;
+}
+
+OSErr PsApplyLensBlur(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = LensBlurFilter;
     return PlayFilter(kEventLensBlur, dialog, node, [&](DescriptorWriter& w) {
+        const double radius = values.decimal(F::Radius);
+        const std::int32_t source = values.integer(F::Source);
         w.putUnitFloat("Rds "_code, kUnitPixels, radius);
         if (source == 1 || source == 2) {
             w.putEnumerated("BkDi"_code, "BtDi"_code, "BeIt"_code);
@@ -38,75 +95,136 @@ OSErr PsApplyLensBlur(int dialog, std::int32_t source, std::int32_t distance, bo
         } else {
             w.putEnumerated("BkDi"_code, "BtDi"_code, "BeIn"_code);
         }
-        w.putInteger("BkDp"_code, distance);
-        w.putBoolean("BkDs"_code, invert);
+        values.putFields(w, {F::Distance, F::Invert});
         w.putEnumerated(
             "BkIs"_code, "BtIs"_code,
-            enumerationAt(shape,
+            enumerationAt(values.integer(F::Shape),
                           {"BeS3"_code, "BeS4"_code, "BeS5"_code, "BeS6"_code, "BeS7"_code, "BeS8"_code},
                           "BeS3"_code));
         w.putFloat("BkIb"_code, radius);
-        w.putInteger("BkIc"_code, curvature);
-        w.putInteger("BkIr"_code, rotation);
-        w.putFloat("BkSb"_code, brightness);
-        w.putInteger("BkSt"_code, threshold);
-        w.putInteger("BkNa"_code, amount);
-        w.putEnumerated("BkNt"_code, "BtNt"_code, distribution == 1 ? "BeNg"_code : "BeNu"_code);
-        w.putBoolean("BkNm"_code, mono);
+        values.putFields(w, {F::Curvature, F::Rotation, F::Brightness, F::Threshold, F::Amount});
+        w.putEnumerated("BkNt"_code, "BtNt"_code,
+                        values.integer(F::Distribution) == 1 ? "BeNg"_code : "BeNu"_code);
+        values.putField(w, F::Mono);
     });
 }
 
-OSErr PsApplyMotionBlur(int dialog, std::int32_t angle, double distance, NodeInterface* node)
+const OptionTable& MotionBlurFilter::table()
+{
+    static const OptionTable fields = {
+        {integerInput(Angle, "Angle:", "angle").range(-360, 360).units(" °"), kKeyAngle, I(0)},
+        {decimalInput(Distance, "Distance:", "distance")
+             .byDefault(10.0)
+             .range(1.0, 2000.0)
+             .step(1.0)
+             .units(" px"),
+         kWrittenByHand, 10.0},
+    };
+    return fields;
+}
+
+OSErr PsApplyMotionBlur(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventMotionBlur, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger(kKeyAngle, angle);
-        w.putUnitFloat("Dstn"_code, kUnitPixels, distance);
+        values.putField(w, MotionBlurFilter::Angle);
+        w.putUnitFloat("Dstn"_code, kUnitPixels, values.decimal(MotionBlurFilter::Distance));
     });
 }
 
-OSErr PsApplyRadialBlur(int dialog, std::int32_t amount, std::int32_t method, std::int32_t quality,
-                        double centerX, double centerY, NodeInterface* node)
+const OptionTable& RadialBlurFilter::table()
 {
+    static const OptionTable fields = {
+        {integerInput(Amount, "Amount:", "amount").byDefault(10).range(1, 100), "Amnt"_code, I(10)},
+        {listInput(Method, "Blur Method:", "blur_method").options({"Spin", "Zoom"}), kWrittenByHand, I(0)},
+        {listInput(Quality, "Quality:", "quality").options({"Draft", "Good", "Best"}).byDefault(1),
+         kWrittenByHand, I(1)},
+        {decimalInput(CenterX, "Blur Center X:", "x").byDefault(0.5).range(0.0, 1.0).step(0.01),
+         kKeyHorizontal, 0.5},
+        {decimalInput(CenterY, "Blur Center Y:", "y").byDefault(0.5).range(0.0, 1.0).step(0.01), kKeyVertical,
+         0.5},
+    };
+    return fields;
+}
+
+OSErr PsApplyRadialBlur(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = RadialBlurFilter;
     return PlayFilter(kEventRadialBlur, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Amnt"_code, amount);
-        w.putEnumerated("BlrM"_code, "BlrM"_code, method == 1 ? "Zm  "_code : "Spn "_code);
-        w.putEnumerated("BlrQ"_code, "BlrQ"_code,
-                        enumerationAt(quality, {"Drft"_code, "Gd  "_code, "Bst "_code}, "Gd  "_code));
+        values.putField(w, F::Amount);
+        w.putEnumerated("BlrM"_code, "BlrM"_code, values.integer(F::Method) == 1 ? "Zm  "_code : "Spn "_code);
+        w.putEnumerated(
+            "BlrQ"_code, "BlrQ"_code,
+            enumerationAt(values.integer(F::Quality), {"Drft"_code, "Gd  "_code, "Bst "_code}, "Gd  "_code));
         w.putObject("Cntr"_code, "Pnt "_code, [&](DescriptorWriter& center) {
-            center.putFloat(kKeyHorizontal, centerX);
-            center.putFloat(kKeyVertical, centerY);
+            values.putFields(center, {F::CenterX, F::CenterY});
         });
     });
 }
 
-OSErr PsApplyShapeBlur(int dialog, double radius, const std::string& shapeName, NodeInterface* node)
+const OptionTable& ShapeBlurFilter::table()
+{
+    static const OptionTable fields = {
+        {decimalInput(Radius, "Radius:", "radius").byDefault(10.0).range(1.0, 2000.0).step(1.0).units(" px"),
+         kWrittenByHand, 10.0},
+        {stringInput(ShapeName, "Shape Name:", "shape_name"), kKeyName, std::string()},
+    };
+    return fields;
+}
+
+OSErr PsApplyShapeBlur(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kIdShapeBlur, dialog, node, [&](DescriptorWriter& w) {
-        w.putUnitFloat("Rds "_code, kUnitPixels, radius);
+        w.putUnitFloat("Rds "_code, kUnitPixels, values.decimal(ShapeBlurFilter::Radius));
         w.putObject("customShape", "customShape",
-                    [&](DescriptorWriter& shape) { shape.putString(kKeyName, shapeName); });
+                    [&](DescriptorWriter& shape) { values.putField(shape, ShapeBlurFilter::ShapeName); });
         w.putInteger("keyOriginType", 9);
     });
 }
 
-OSErr PsApplySmartBlur(int dialog, double radius, double threshold, std::int32_t quality, std::int32_t mode,
-                       NodeInterface* node)
+const OptionTable& SmartBlurFilter::table()
 {
+    static const OptionTable fields = {
+        {decimalInput(Radius, "Radius:", "radius").byDefault(3.0).range(0.1, 100.0).step(0.1), "Rds "_code,
+         3.0},
+        {decimalInput(Threshold, "Threshold:", "threshold").byDefault(25.0).range(0.1, 100.0).step(0.1),
+         "Thsh"_code, 25.0},
+        {listInput(Quality, "Quality:", "quality").options({"Low", "Medium", "High"}), kWrittenByHand, I(0)},
+        {listInput(Mode, "Mode:", "mode").options({"Normal", "Edge Only", "Overlay Edge"}), kWrittenByHand,
+         I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplySmartBlur(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = SmartBlurFilter;
     return PlayFilter(kEventSmartBlur, dialog, node, [&](DescriptorWriter& w) {
-        w.putFloat("Rds "_code, radius);
-        w.putFloat("Thsh"_code, threshold);
-        w.putEnumerated("SmBQ"_code, "SmBQ"_code,
-                        enumerationAt(quality, {"SBQL"_code, "SBQM"_code, "SBQH"_code}, "SBQL"_code));
-        w.putEnumerated("SmBM"_code, "SmBM"_code,
-                        enumerationAt(mode, {"SBMN"_code, "SBME"_code, "SBMO"_code}, "SBMN"_code));
+        values.putFields(w, {F::Radius, F::Threshold});
+        w.putEnumerated(
+            "SmBQ"_code, "SmBQ"_code,
+            enumerationAt(values.integer(F::Quality), {"SBQL"_code, "SBQM"_code, "SBQH"_code}, "SBQL"_code));
+        w.putEnumerated(
+            "SmBM"_code, "SmBM"_code,
+            enumerationAt(values.integer(F::Mode), {"SBMN"_code, "SBME"_code, "SBMO"_code}, "SBMN"_code));
     });
 }
 
-OSErr PsApplySurfaceBlur(int dialog, double radius, std::int32_t threshold, NodeInterface* node)
+const OptionTable& SurfaceBlurFilter::table()
+{
+    static const OptionTable fields = {
+        {decimalInput(Radius, "Radius:", "radius").byDefault(5.0).range(1.0, 100.0).step(1.0).units(" px"),
+         kWrittenByHand, 10.0},
+        {integerInput(Threshold, "Threshold:", "threshold").byDefault(15).range(2, 255).units(" levels"),
+         "Thsh"_code, I(15)},
+    };
+    return fields;
+}
+
+OSErr PsApplySurfaceBlur(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kIdSurfaceBlur, dialog, node, [&](DescriptorWriter& w) {
-        w.putUnitFloat("Rds "_code, kUnitPixels, radius);
-        w.putInteger("Thsh"_code, threshold);
+        w.putUnitFloat("Rds "_code, kUnitPixels, values.decimal(SurfaceBlurFilter::Radius));
+        values.putField(w, SurfaceBlurFilter::Threshold);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The builders of the Blur and Distort filters that take settings. Each takes
-// the node's dialog flag first, the settings in the node's parameter order,
+// the node's dialog flag first, the settings (in the node's parameter order),
 // and the node last; it writes the settings in the filter's key order and
 // plays the filter's event (FilterPlay.h). A list position out of a filter's
 // table takes the table's fallback, named last in each comment.
@@ -8,30 +8,124 @@
 #include <string>
 
 #include "base/catalogue/NodeInterface.h"
+#include "photoshop/core/OptionFields.h"
+
+// The Blur filters with settings: each a Field enum numbering its table (one
+// record a node input, in input order, each starting from the value the
+// execution starts from) and a builder that takes the values of that table.
 
 // 'Rds ' in pixels; event "boxblur".
-OSErr PsApplyBoxBlur(int dialog, double radius, NodeInterface* node);
+struct BoxBlurFilter
+{
+    enum Field
+    {
+        Radius
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyBoxBlur(int dialog, const OptionValues& values, NodeInterface* node);
+
 // 'Rds ' in pixels; event 'GsnB'.
-OSErr PsApplyGaussianBlur(int dialog, double radius, NodeInterface* node);
+struct GaussianBlurFilter
+{
+    enum Field
+    {
+        Radius
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyGaussianBlur(int dialog, const OptionValues& values, NodeInterface* node);
+
 // Source 1 transparency, 2 layer mask, other none; shape 0..5 triangle to
 // octagon, other triangle; distribution 1 Gaussian, other uniform. The radius
 // goes twice: in pixels under 'Rds ' and as a plain float under 'BkIb'.
-OSErr PsApplyLensBlur(int dialog, std::int32_t source, std::int32_t distance, bool invert, std::int32_t shape,
-                      double radius, std::int32_t curvature, std::int32_t rotation, double brightness,
-                      std::int32_t threshold, std::int32_t amount, std::int32_t distribution, bool mono,
-                      NodeInterface* node);
-OSErr PsApplyMotionBlur(int dialog, std::int32_t angle, double distance, NodeInterface* node);
+struct LensBlurFilter
+{
+    enum Field
+    {
+        Source,
+        Distance,
+        Invert,
+        Shape,
+        Radius,
+        Curvature,
+        Rotation,
+        Brightness,
+        Threshold,
+        Amount,
+        Distribution,
+        Mono
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyLensBlur(int dialog, const OptionValues& values, NodeInterface* node);
+
+struct MotionBlurFilter
+{
+    enum Field
+    {
+        Angle,
+        Distance
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyMotionBlur(int dialog, const OptionValues& values, NodeInterface* node);
+
 // Method 1 zoom, other spin; quality 0 draft, 2 best, other good; the centre
 // as the fractions given.
-OSErr PsApplyRadialBlur(int dialog, std::int32_t amount, std::int32_t method, std::int32_t quality,
-                        double centerX, double centerY, NodeInterface* node);
+struct RadialBlurFilter
+{
+    enum Field
+    {
+        Amount,
+        Method,
+        Quality,
+        CenterX,
+        CenterY
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyRadialBlur(int dialog, const OptionValues& values, NodeInterface* node);
+
 // The shape by its name (UTF-8), under "customShape", with "keyOriginType" 9.
-OSErr PsApplyShapeBlur(int dialog, double radius, const std::string& shapeName, NodeInterface* node);
+struct ShapeBlurFilter
+{
+    enum Field
+    {
+        Radius,
+        ShapeName
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyShapeBlur(int dialog, const OptionValues& values, NodeInterface* node);
+
 // Radius and threshold as plain floats; quality 1 medium, 2 high, other low;
 // mode 1 edge only, 2 overlay edge, other normal.
-OSErr PsApplySmartBlur(int dialog, double radius, double threshold, std::int32_t quality, std::int32_t mode,
-                       NodeInterface* node);
-OSErr PsApplySurfaceBlur(int dialog, double radius, std::int32_t threshold, NodeInterface* node);
+struct SmartBlurFilter
+{
+    enum Field
+    {
+        Radius,
+        Threshold,
+        Quality,
+        Mode
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplySmartBlur(int dialog, const OptionValues& values, NodeInterface* node);
+
+struct SurfaceBlurFilter
+{
+    enum Field
+    {
+        Radius,
+        Threshold
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplySurfaceBlur(int dialog, const OptionValues& values, NodeInterface* node);
+
+// The Distort filters with settings, by their values.
 // Map 1 tile, other stretch to fit; undefined areas 0 wrap around, other
 // repeat edge pixels; the map file (UTF-8) as an alias. A map file that gives
 // no alias is reported and nothing is played.

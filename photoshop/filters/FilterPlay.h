@@ -25,6 +25,10 @@ constexpr DescriptorTypeID operator""_code(const char* text, std::size_t size)
                      : throw std::logic_error("a four-character code has four characters");
 }
 
+// The key of a filter's field its builder writes by hand (a unit float, an
+// enumeration, a nested object, a key put twice): a flat put has none.
+constexpr DescriptorTypeID kWrittenByHand = 0;
+
 // The enumeration value of a list position: values[position] for a position
 // in the table, otherwise (negative or past its end) fallback.
 DescriptorKey enumerationAt(std::int32_t position, std::initializer_list<DescriptorKey> values,

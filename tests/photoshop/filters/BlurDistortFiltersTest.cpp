@@ -6,6 +6,7 @@
 #include "photoshop/filters/BlurDistortFilters.h"
 #include "photoshop/filters/FilterPlay.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 namespace blurDistortFiltersTest {
 
@@ -13,66 +14,66 @@ TEST_F(HostTest, BlurBuildersWriteTheirKeysInOrder)
 {
     openPlainDocument();
     const BuilderCase cases[] = {
-        {"box blur by text id, half a pixel", [](NodeInterface* n) { return PsApplyBoxBlur(0, 0.5, n); }, "boxblur",
+        {"box blur by text id, half a pixel", [](NodeInterface* n) { return PsApplyBoxBlur(0, valuesOf<BoxBlurFilter>({0.5}), n); }, "boxblur",
          kDialogSilent, "'Rds ' UntF '#Pxl' 0.5\n"},
-        {"gaussian blur with dialog", [](NodeInterface* n) { return PsApplyGaussianBlur(1, 12.5, n); }, "GsnB"_code,
+        {"gaussian blur with dialog", [](NodeInterface* n) { return PsApplyGaussianBlur(1, valuesOf<GaussianBlurFilter>({12.5}), n); }, "GsnB"_code,
          kDialogDisplay, "'Rds ' UntF '#Pxl' 12.5\n"},
         {"lens blur, no source: no depth channel, radius twice",
-         [](NodeInterface* n) { return PsApplyLensBlur(0, 0, 4, true, 3, 15, 20, 30, 40.5, 200, 5, 0, false, n); },
+         [](NodeInterface* n) { return PsApplyLensBlur(0, valuesOf<LensBlurFilter>({0, 4, true, 3, 15.0, 20, 30, 40.5, 200, 5, 0, false}), n); },
          "Bokh"_code, kDialogSilent,
          "'Rds ' UntF '#Pxl' 15\n'BkDi' enum 'BtDi' 'BeIn'\n" "'BkDp' long 4\n'BkDs' bool true\n"
              "'BkIs' enum 'BtIs' 'BeS6'\n'BkIb' doub 15\n'BkIc' long 20\n'BkIr' long 30\n'BkSb' doub 40.5\n"
              "'BkSt' long 200\n'BkNa' long 5\n'BkNt' enum 'BtNt' 'BeNu'\n'BkNm' bool false\n"},
         {"lens blur, transparency, octagon, gaussian",
-         [](NodeInterface* n) { return PsApplyLensBlur(2, 1, 4, true, 5, 1, 0, 0, 0, 0, 0, 1, true, n); },
+         [](NodeInterface* n) { return PsApplyLensBlur(2, valuesOf<LensBlurFilter>({1, 4, true, 5, 1.0, 0, 0, 0.0, 0, 0, 1, true}), n); },
          "Bokh"_code, kDialogDisplay,
          "'Rds ' UntF '#Pxl' 1\n'BkDi' enum 'BtDi' 'BeIt'\n'BkDc' enum 'BtDc' 'BeCt'\n" "'BkDp' long 4\n'BkDs' bool true\n"
              "'BkIs' enum 'BtIs' 'BeS8'\n'BkIb' doub 1\n'BkIc' long 0\n'BkIr' long 0\n'BkSb' doub 0\n"
              "'BkSt' long 0\n'BkNa' long 0\n'BkNt' enum 'BtNt' 'BeNg'\n'BkNm' bool true\n"},
         {"lens blur, layer mask; an unknown source is none and an unknown shape a triangle",
-         [](NodeInterface* n) { return PsApplyLensBlur(0, 2, 4, true, 9, 1, 0, 0, 0, 0, 0, 7, true, n); },
+         [](NodeInterface* n) { return PsApplyLensBlur(0, valuesOf<LensBlurFilter>({2, 4, true, 9, 1.0, 0, 0, 0.0, 0, 0, 7, true}), n); },
          "Bokh"_code, kDialogSilent,
          "'Rds ' UntF '#Pxl' 1\n'BkDi' enum 'BtDi' 'BeIt'\n'BkDc' enum 'BtDc' 'BeCm'\n" "'BkDp' long 4\n'BkDs' bool true\n"
              "'BkIs' enum 'BtIs' 'BeS3'\n'BkIb' doub 1\n'BkIc' long 0\n'BkIr' long 0\n'BkSb' doub 0\n"
              "'BkSt' long 0\n'BkNa' long 0\n'BkNt' enum 'BtNt' 'BeNu'\n'BkNm' bool true\n"},
         {"lens blur, source 7 is none",
-         [](NodeInterface* n) { return PsApplyLensBlur(0, 7, 4, true, -1, 2, 0, 0, 0, 0, 0, 0, false, n); },
+         [](NodeInterface* n) { return PsApplyLensBlur(0, valuesOf<LensBlurFilter>({7, 4, true, -1, 2.0, 0, 0, 0.0, 0, 0, 0, false}), n); },
          "Bokh"_code, kDialogSilent,
          "'Rds ' UntF '#Pxl' 2\n'BkDi' enum 'BtDi' 'BeIn'\n" "'BkDp' long 4\n'BkDs' bool true\n"
              "'BkIs' enum 'BtIs' 'BeS3'\n'BkIb' doub 2\n'BkIc' long 0\n'BkIr' long 0\n'BkSb' doub 0\n"
              "'BkSt' long 0\n'BkNa' long 0\n'BkNt' enum 'BtNt' 'BeNu'\n'BkNm' bool false\n"},
-        {"motion blur", [](NodeInterface* n) { return PsApplyMotionBlur(0, -45, 30, n); }, "MtnB"_code,
+        {"motion blur", [](NodeInterface* n) { return PsApplyMotionBlur(0, valuesOf<MotionBlurFilter>({-45, 30.0}), n); }, "MtnB"_code,
          kDialogSilent, "'Angl' long -45\n'Dstn' UntF '#Pxl' 30\n"},
         {"radial blur, zoom, draft, centre as fractions",
-         [](NodeInterface* n) { return PsApplyRadialBlur(1, 10, 1, 0, 0.25, 0.8, n); }, "RdlB"_code, kDialogDisplay,
+         [](NodeInterface* n) { return PsApplyRadialBlur(1, valuesOf<RadialBlurFilter>({10, 1, 0, 0.25, 0.8}), n); }, "RdlB"_code, kDialogDisplay,
          "'Amnt' long 10\n'BlrM' enum 'BlrM' 'Zm  '\n'BlrQ' enum 'BlrQ' 'Drft'\n'Cntr' Objc 'Pnt '\n"
          "  'Hrzn' doub 0.25\n  'Vrtc' doub 0.8\n"},
-        {"radial blur, spin, best", [](NodeInterface* n) { return PsApplyRadialBlur(0, -3, 0, 2, 0.5, 0.5, n); },
+        {"radial blur, spin, best", [](NodeInterface* n) { return PsApplyRadialBlur(0, valuesOf<RadialBlurFilter>({-3, 0, 2, 0.5, 0.5}), n); },
          "RdlB"_code, kDialogSilent,
          "'Amnt' long -3\n'BlrM' enum 'BlrM' 'Spn '\n'BlrQ' enum 'BlrQ' 'Bst '\n'Cntr' Objc 'Pnt '\n"
          "  'Hrzn' doub 0.5\n  'Vrtc' doub 0.5\n"},
         {"radial blur, method 5 spins, quality 1 and 7 are good",
-         [](NodeInterface* n) { return PsApplyRadialBlur(0, 1, 5, 7, 0, 1, n); }, "RdlB"_code, kDialogSilent,
+         [](NodeInterface* n) { return PsApplyRadialBlur(0, valuesOf<RadialBlurFilter>({1, 5, 7, 0.0, 1.0}), n); }, "RdlB"_code, kDialogSilent,
          "'Amnt' long 1\n'BlrM' enum 'BlrM' 'Spn '\n'BlrQ' enum 'BlrQ' 'Gd  '\n'Cntr' Objc 'Pnt '\n"
          "  'Hrzn' doub 0\n  'Vrtc' doub 1\n"},
-        {"shape blur with an empty name", [](NodeInterface* n) { return PsApplyShapeBlur(0, 10, "", n); },
+        {"shape blur with an empty name", [](NodeInterface* n) { return PsApplyShapeBlur(0, valuesOf<ShapeBlurFilter>({10.0, std::string("")}), n); },
          "shapeBlur", kDialogSilent,
          "'Rds ' UntF '#Pxl' 10\n\"customShape\" Objc \"customShape\"\n  'Nm  ' TEXT \"\"\n"
          "\"keyOriginType\" long 9\n"},
-        {"shape blur by name", [](NodeInterface* n) { return PsApplyShapeBlur(1, 3, "Herz ♥", n); }, "shapeBlur",
+        {"shape blur by name", [](NodeInterface* n) { return PsApplyShapeBlur(1, valuesOf<ShapeBlurFilter>({3.0, std::string("Herz ♥")}), n); }, "shapeBlur",
          kDialogDisplay,
          "'Rds ' UntF '#Pxl' 3\n\"customShape\" Objc \"customShape\"\n  'Nm  ' TEXT \"Herz ♥\"\n"
          "\"keyOriginType\" long 9\n"},
         {"smart blur: plain floats, medium, edge only",
-         [](NodeInterface* n) { return PsApplySmartBlur(0, 3, 25, 1, 1, n); }, "SmrB"_code, kDialogSilent,
+         [](NodeInterface* n) { return PsApplySmartBlur(0, valuesOf<SmartBlurFilter>({3.0, 25.0, 1, 1}), n); }, "SmrB"_code, kDialogSilent,
          "'Rds ' doub 3\n'Thsh' doub 25\n'SmBQ' enum 'SmBQ' 'SBQM'\n'SmBM' enum 'SmBM' 'SBME'\n"},
-        {"smart blur: high, overlay edge", [](NodeInterface* n) { return PsApplySmartBlur(0, 0.1, 100, 2, 2, n); },
+        {"smart blur: high, overlay edge", [](NodeInterface* n) { return PsApplySmartBlur(0, valuesOf<SmartBlurFilter>({0.1, 100.0, 2, 2}), n); },
          "SmrB"_code, kDialogSilent,
          "'Rds ' doub 0.1\n'Thsh' doub 100\n'SmBQ' enum 'SmBQ' 'SBQH'\n'SmBM' enum 'SmBM' 'SBMO'\n"},
         {"smart blur: unknown quality and mode are low and normal",
-         [](NodeInterface* n) { return PsApplySmartBlur(0, 1, 1, 3, -1, n); }, "SmrB"_code, kDialogSilent,
+         [](NodeInterface* n) { return PsApplySmartBlur(0, valuesOf<SmartBlurFilter>({1.0, 1.0, 3, -1}), n); }, "SmrB"_code, kDialogSilent,
          "'Rds ' doub 1\n'Thsh' doub 1\n'SmBQ' enum 'SmBQ' 'SBQL'\n'SmBM' enum 'SmBM' 'SBMN'\n"},
-        {"surface blur", [](NodeInterface* n) { return PsApplySurfaceBlur(1, 5, 15, n); }, "surfaceBlur",
+        {"surface blur", [](NodeInterface* n) { return PsApplySurfaceBlur(1, valuesOf<SurfaceBlurFilter>({5.0, 15}), n); }, "surfaceBlur",
          kDialogDisplay, "'Rds ' UntF '#Pxl' 5\n'Thsh' long 15\n"},
     };
     expectPlays(*host, std::begin(cases), std::end(cases));

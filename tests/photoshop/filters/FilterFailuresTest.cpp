@@ -9,6 +9,7 @@
 #include "photoshop/filters/FilterPlay.h"
 #include "photoshop/filters/NoisePixelateRenderFilters.h"
 #include "tests/photoshop/core/HostTestSupport.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 namespace filterFailuresTest {
 
@@ -41,19 +42,19 @@ TEST_F(HostTest, TheFirstFailingStepIsReportedAndNothingPlays)
         *host,
         {
             {"the radius put", HostFault::on(HostCall::DescriptorPutUnitFloat, kHostErrInjected),
-             [](NodeInterface* n) { return PsApplyGaussianBlur(0, 10, n); }, kHostErrInjected},
+             [](NodeInterface* n) { return PsApplyGaussianBlur(0, valuesOf<GaussianBlurFilter>({10.0}), n); }, kHostErrInjected},
             {"the event's text id", HostFault::onStringId("boxblur", kHostErrUnknownId),
-             [](NodeInterface* n) { return PsApplyBoxBlur(1, 10, n); }, kHostErrUnknownId},
+             [](NodeInterface* n) { return PsApplyBoxBlur(1, valuesOf<BoxBlurFilter>({10.0}), n); }, kHostErrUnknownId},
             {"the custom shape's class", HostFault::onStringId("customShape", kHostErrUnknownId),
-             [](NodeInterface* n) { return PsApplyShapeBlur(0, 10, "Heart", n); }, kHostErrUnknownId},
+             [](NodeInterface* n) { return PsApplyShapeBlur(0, valuesOf<ShapeBlurFilter>({10.0, std::string("Heart")}), n); }, kHostErrUnknownId},
             {"the shape's name", HostFault::on(HostCall::DescriptorPutZString, kHostErrInjected),
-             [](NodeInterface* n) { return PsApplyShapeBlur(0, 10, "Heart", n); }, kHostErrInjected},
+             [](NodeInterface* n) { return PsApplyShapeBlur(0, valuesOf<ShapeBlurFilter>({10.0, std::string("Heart")}), n); }, kHostErrInjected},
             {"the shape name's string", HostFault::on(HostCall::ZStringMakeFromUnicode, kHostErrInjected),
-             [](NodeInterface* n) { return PsApplyShapeBlur(0, 10, "Heart", n); }, kHostErrInjected},
+             [](NodeInterface* n) { return PsApplyShapeBlur(0, valuesOf<ShapeBlurFilter>({10.0, std::string("Heart")}), n); }, kHostErrInjected},
             {"the centre object", HostFault::on(HostCall::DescriptorPutObject, kHostErrInjected),
-             [](NodeInterface* n) { return PsApplyRadialBlur(0, 10, 0, 1, 0.5, 0.5, n); }, kHostErrInjected},
+             [](NodeInterface* n) { return PsApplyRadialBlur(0, valuesOf<RadialBlurFilter>({10, 0, 1, 0.5, 0.5}), n); }, kHostErrInjected},
             {"the lens blur's iris shape, its third enumeration", HostFault::on(HostCall::DescriptorPutEnumerated, -5, 3),
-             [](NodeInterface* n) { return PsApplyLensBlur(0, 1, 0, false, 3, 1, 0, 0, 0, 0, 0, 0, false, n); }, -5},
+             [](NodeInterface* n) { return PsApplyLensBlur(0, valuesOf<LensBlurFilter>({1, 0, false, 3, 1.0, 0, 0, 0.0, 0, 0, 0, false}), n); }, -5},
             {"the third channel object", HostFault::on(HostCall::ListPutObject, kHostErrInjected, 3),
              [](NodeInterface* n) { return PsApplyReduceNoise(0, 1, 1, 1, 1, false, 1, 1, 1, 1, 1, 1, n); },
              kHostErrInjected},
@@ -114,8 +115,8 @@ TEST_F(HostTest, AFailedPlayIsReportedOnceWithItsError)
 TEST_F(NoHostTest, WithoutAHostEveryBuilderReportsBWer)
 {
     const std::vector<std::function<OSErr(NodeInterface*)>> builders = {
-        [](NodeInterface* n) { return PsApplyBoxBlur(0, 1, n); },
-        [](NodeInterface* n) { return PsApplyShapeBlur(1, 1, "x", n); },
+        [](NodeInterface* n) { return PsApplyBoxBlur(0, valuesOf<BoxBlurFilter>({1.0}), n); },
+        [](NodeInterface* n) { return PsApplyShapeBlur(1, valuesOf<ShapeBlurFilter>({1.0, std::string("x")}), n); },
         [](NodeInterface* n) { return PsApplyDisplace(0, 1, 1, 0, 0, "/m.psd", n); },
         [](NodeInterface* n) { return PsApplyReduceNoise(0, 1, 1, 1, 1, false, 1, 1, 1, 1, 1, 1, n); },
         [](NodeInterface* n) { return PsApplyLensFlare(1, 100, 0, 0.1, 0.1, n); },

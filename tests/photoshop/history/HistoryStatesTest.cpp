@@ -33,6 +33,7 @@
 #include "platform/memhost/HostFixture.h"
 #include "platform/photoshop/TextUnits.h"
 #include "tests/photoshop/core/HostTestSupport.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 namespace {
 
@@ -226,7 +227,7 @@ TEST_F(HistoryStates, StatesAreNamedByTheirCommandsInWords)
         {"New Layer", [](NodeInterface* n) { return PsMakeLayer(false, "A", false, 100.0, 0, 0, false, n); }},
         {"Layer Properties",
          [](NodeInterface* n) { return PsSetLayerOpacity(LayerTarget::byName("Layer 1"), 40.0, n); }},
-        {"Gaussian Blur", [](NodeInterface* n) { return PsApplyGaussianBlur(2, 3.0, n); }},
+        {"Gaussian Blur", [](NodeInterface* n) { return PsApplyGaussianBlur(2, valuesOf<GaussianBlurFilter>({3.0}), n); }},
         {"New Guide", [](NodeInterface* n) { return PsMakeGuide(false, 5.0, 0, 0, Color(0, 0, 0), n); }},
         {"Rectangular Marquee",
          [](NodeInterface* n) { return PsSelectRectangle(0, SelectionRect{1, 2, 3, 4}, 0.0, n); }},
@@ -410,7 +411,7 @@ TEST_F(HistoryStates, ACommandMarksTheDocumentChangedAndASaveUnchanged)
         const char* name;
         std::function<OSErr(NodeInterface*)> command;
     } cases[] = {
-        {"Gaussian Blur", [](NodeInterface* n) { return PsApplyGaussianBlur(2, 3.0, n); }},
+        {"Gaussian Blur", [](NodeInterface* n) { return PsApplyGaussianBlur(2, valuesOf<GaussianBlurFilter>({3.0}), n); }},
         {"Image Size", [](NodeInterface* n) { return PsResizeImage(false, 200.0, 150.0, 72.0, 0, 0, n); }},
         {"New Guide", [](NodeInterface* n) { return PsMakeGuide(false, 5.0, 0, 0, Color(0, 0, 0), n); }},
         {"Layer Properties",

@@ -12,18 +12,14 @@
 #include "photoshop/text/TextLayerBuilders.h"
 #include "photoshop/text/TextParagraphBuilders.h"
 #include "photoshop/text/TypeCommandBuilders.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 // Options with every field given, in field order, each value of its field's
 // type (another type fails the test).
 template<class Options> Options optionsOf(std::initializer_list<NodeValue> values)
 {
     Options options;
-    int field = 0;
-    for (const NodeValue& value : values) {
-        EXPECT_EQ(valueTypeOf(value), valueTypeOf(options.value(field))) << field;
-        options.value(field++) = value;
-    }
-    EXPECT_EQ(field, options.fieldCount());
+    fillOptionValues(options, values);
     return options;
 }
 
