@@ -9,6 +9,7 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "photoshop/text/TextLayerBuilders.h"
 #include "photoshop/text/TextObjectReaders.h"
@@ -204,10 +205,19 @@ OSErr PsGetTextLayerOptions(std::int32_t identifier, int which, TextBoxOptions& 
         return reader.status();
     }
     Auto_PIActionDescriptor shape(false);
+    DescriptorEnumTypeID shapeType = 0;
+    DescriptorEnumID kind = 0;
+    DescriptorTypeID box = 0;
     if (!reader.step([&] { return FirstListObject(object, kIdTextShape, kIdTextShape, shape); })
              .in(shape)
+             .step([&] { return StringIDToTypeID(kIdBox, box); })
              .ok())
         return reader.status();
+    // The box's options are a paragraph text's; a point text ('TEXT' "point")
+    // has none.
+    if (shape.hasKey(kKeyTextType) && reader.getEnumerated(kKeyTextType, shapeType, kind).ok() && kind != box)
+        return RefusedGet(kErrBWer, "Get Text Layer Options reads paragraph text only, and layer " +
+                                        std::to_string(identifier) + " is point text");
     if (which == Box::Columns || which == Box::Rows)
         return reader.getInteger(which == Box::Columns ? kIdColumnCount : kIdRowCount, out.integer(which)).status();
     if (which == Box::Width || which == Box::Height) {

@@ -150,6 +150,30 @@ void setLayerBounds(MemHost& host, HostLayer& layer, const HostRect& r)
                                    {kKeyHeight, r.bottom - r.top}})
         bounds.put(k, HostValue::unitFloat(kUnitPixels, value));
     layer.extra.put(key, HostValue::objectValue(was && was->object ? was->id : kClassRectangle, bounds));
+    layer.boundsUnknown = nullptr;
+}
+
+void forgetLayerBounds(MemHost& host, HostLayer& layer, const char* why)
+{
+    layer.extra.erase(host.stringId(kIdBounds));
+    layer.boundsUnknown = why;
+}
+
+void boundGroup(MemHost& host, HostLayer& start, HostLayer& end, const std::vector<HostLayer>& children)
+{
+    setLayerBounds(host, end, HostRect());
+    HostRect all;
+    for (const HostLayer& child : children) {
+        HostRect r;
+        if (child.section == LayerSection::GroupEnd)
+            continue;
+        if (!layerBounds(host, child, r)) {
+            forgetLayerBounds(host, start, "it holds a layer whose bounds pshost was not given");
+            return;
+        }
+        all = unionOf(all, r);
+    }
+    setLayerBounds(host, start, all);
 }
 
 OSErr passedOn(MemHost&, const HostDescriptor*, HostDescriptor&)

@@ -28,6 +28,12 @@ bool layerBounds(MemHost& host, const HostLayer& layer, HostRect& out);
 // Puts a layer's bounds, with their width and height; a rectangle there
 // keeps its class and its other keys.
 void setLayerBounds(MemHost& host, HostLayer& layer, const HostRect& bounds);
+// Leaves a layer a command made without bounds, saying why the host cannot
+// know them (a text that lasts as long as the program).
+void forgetLayerBounds(MemHost& host, HostLayer& layer, const char* why);
+// The bounds of a group made of children: its start's hold theirs (empty
+// for none; unknown where one of theirs is), its end marker's are empty.
+void boundGroup(MemHost& host, HostLayer& start, HostLayer& end, const std::vector<HostLayer>& children);
 // 'Mk  ' of a layer: a new layer right above the current one, its properties
 // from 'Usng'; the answer holds its 'LyrI'.
 OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result);

@@ -1,6 +1,8 @@
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostLayerKinds.h"
+#include "platform/memhost/HostRefusals.h"
+#include "platform/memhost/HostSelection.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -136,6 +138,12 @@ OSErr layerProperties(MemHost& host, const ResolvedElement& element, HostDescrip
     out.put(host.stringId(kIdParentLayerID), HostValue::integer32(layer->parentId));
     for (const auto& item : layer->extra.items)
         out.put(item.first, item.second);
+    // A background covers the canvas, whether or not a fixture said so.
+    if (layer->background && !out.find(host.stringId(kIdBounds))) {
+        HostLayer canvas;
+        setLayerBounds(host, canvas, canvasBounds(*doc));
+        out.put(host.stringId(kIdBounds), *canvas.extra.find(host.stringId(kIdBounds)));
+    }
     // A layer whose kind nothing set is what it was made as: a pixel layer
     // (the background too), or the start or end of a group.
     const DescriptorKeyID kind = host.stringId(kIdLayerKind);
@@ -195,6 +203,22 @@ OSErr resolveLayerElement(MemHost& host, const ReferenceElement& e, const Resolv
 
 namespace {
 
+// A get of the bounds ("bounds", "boundingBox") of a layer a command left
+// without them is refused, saying why the host cannot know them.
+OSErr answerLayerBounds(MemHost& host, const ResolvedElement& element, DescriptorKeyID property, bool& answered)
+{
+    answered = false;
+    if (property != host.stringId(kIdBounds) && property != host.stringId(kIdBoundingBox))
+        return noErr;
+    const HostDocument* doc = host.documents().byId(element.documentId);
+    const HostLayer* layer = doc ? doc->layerById(element.layerId) : nullptr;
+    if (!layer || !layer->boundsUnknown || layer->extra.find(property))
+        return noErr;
+    answered = true;
+    return host.refuse(kHostErrBadParameter,
+                       layerWords(*layer) + " has no bounds pshost can state: " + layer->boundsUnknown);
+}
+
 class LayerResolver : public ElementResolver
 {
 public:
@@ -207,6 +231,12 @@ public:
     OSErr properties(MemHost& host, const ResolvedElement& element, HostDescriptor& out) override
     {
         return layerProperties(host, element, out);
+    }
+
+    OSErr answerProperty(MemHost& host, const ResolvedElement& element, DescriptorKeyID property, HostDescriptor&,
+                         bool& answered) override
+    {
+        return answerLayerBounds(host, element, property, answered);
     }
 };
 
@@ -231,6 +261,12 @@ public:
     OSErr properties(MemHost& host, const ResolvedElement& element, HostDescriptor& out) override
     {
         return layerProperties(host, element, out);
+    }
+
+    OSErr answerProperty(MemHost& host, const ResolvedElement& element, DescriptorKeyID property, HostDescriptor&,
+                         bool& answered) override
+    {
+        return answerLayerBounds(host, element, property, answered);
     }
 };
 

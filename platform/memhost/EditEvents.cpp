@@ -7,12 +7,14 @@
 // the handler that was there.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 #include <utility>
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostErrors.h"
+#include "platform/memhost/HostSelection.h"
 #include "platform/memhost/HostTextLayers.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -37,10 +39,39 @@ OSErr copy(MemHost& host, const HostDocument& doc, bool merged)
     clipboard.merged = merged;
     clipboard.documentId = doc.id;
     clipboard.layerId = merged ? 0 : layerId;
+    // What is copied: the layer's pixels, or those of every visible layer,
+    // within the selection.
+    clipboard.boundsKnown = true;
+    clipboard.bounds = HostRect();
+    for (const HostLayer& layer : doc.layers) {
+        if (merged ? !layer.visible || layer.section != LayerSection::Content : layer.id != layerId)
+            continue;
+        HostRect r = canvasBounds(doc); // a background covers the canvas
+        if (!layer.background && !layerBounds(host, layer, r))
+            clipboard.boundsKnown = false;
+        clipboard.bounds = unionOf(clipboard.bounds, r);
+    }
+    if (doc.hasSelection)
+        clipboard.bounds = intersectionOf(clipboard.bounds, doc.selectionBounds);
     return noErr;
 }
 
-OSErr paste(MemHost& host, HostDocument& doc, bool needsSelection)
+// Where a paste puts the clipboard's pixels: where they lay for a paste in
+// place, else centred on the selection, or on the canvas without one.
+HostRect pastedBounds(const HostClipboard& clipboard, const HostDocument& doc, bool inPlace)
+{
+    const HostRect& copied = clipboard.bounds;
+    if (inPlace || isEmptyArea(copied))
+        return copied;
+    const HostRect around = doc.hasSelection ? doc.selectionBounds : canvasBounds(doc);
+    const double width = copied.right - copied.left;
+    const double height = copied.bottom - copied.top;
+    const double left = std::round((around.left + around.right - width) / 2.0);
+    const double top = std::round((around.top + around.bottom - height) / 2.0);
+    return {left, top, left + width, top + height};
+}
+
+OSErr paste(MemHost& host, HostDocument& doc, const HostDescriptor* d, bool needsSelection)
 {
     HostClipboard& clipboard = host.application().clipboard;
     if (!clipboard.holdsPixels)
@@ -56,6 +87,12 @@ OSErr paste(MemHost& host, HostDocument& doc, bool needsSelection)
     }
     layer.id = doc.nextLayerId++;
     layer.name = utf8ToUtf16("Layer " + std::to_string(layer.id));
+    if (clipboard.boundsKnown) {
+        const HostValue* inPlace = d ? d->find(host.stringId(kIdInPlace)) : nullptr;
+        setLayerBounds(host, layer, pastedBounds(clipboard, doc, inPlace && inPlace->boolean));
+    } else {
+        forgetLayerBounds(host, layer, "its pixels were copied from a layer whose bounds pshost was not given");
+    }
     doc.layers.insert(doc.layers.begin() + static_cast<std::ptrdiff_t>(position), layer);
     doc.selectOnly(layer.id);
     ++clipboard.pastes;
@@ -71,7 +108,7 @@ OSErr flatten(MemHost& host, HostDocument& doc, const HostDescriptor*)
     doc.layers.clear();
     doc.targetLayerIds.clear();
     doc.channels.masks().clear();
-    doc.addBackground();
+    setLayerBounds(host, *doc.layerById(doc.addBackground()), canvasBounds(doc));
     doc.dirty = true;
     return noErr;
 }
@@ -218,13 +255,13 @@ void registerEditEvents(MemHost& host)
                                   return copy(h, doc, true);
                               }));
     host.registerEventHandler(kEventPaste,
-                              onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
-                                  return paste(h, doc, false);
+                              onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor* d) {
+                                  return paste(h, doc, d, false);
                               }));
     for (const DescriptorEventID event : {kEventPasteInto, kEventPasteOutside})
         host.registerEventHandler(event,
-                                  onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
-                                      return paste(h, doc, true);
+                                  onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor* d) {
+                                      return paste(h, doc, d, true);
                                   }));
     host.registerEventHandler(kEventFlattenImage, onActiveDocument(flatten));
     host.registerEventHandler(kIdReplace, onActiveDocument(findAndReplace));

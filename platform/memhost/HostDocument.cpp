@@ -4,6 +4,28 @@
 
 #include "platform/photoshop/DescriptorCodes.h"
 
+bool isEmptyArea(const HostRect& r)
+{
+    return !(r.right > r.left && r.bottom > r.top);
+}
+
+HostRect intersectionOf(const HostRect& a, const HostRect& b)
+{
+    const HostRect r = {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                        std::min(a.bottom, b.bottom)};
+    return isEmptyArea(r) ? HostRect() : r;
+}
+
+HostRect unionOf(const HostRect& a, const HostRect& b)
+{
+    if (isEmptyArea(a))
+        return b;
+    if (isEmptyArea(b))
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 std::int32_t HostDocument::layerCount() const
 {
     return static_cast<std::int32_t>(layers.size()) - (hasBackground() ? 1 : 0);

@@ -73,6 +73,10 @@ struct HostLayer
     std::int32_t linkGroup = 0;
     // Further properties a fixture gives the layer, answered as they are.
     HostDescriptor extra;
+    // Why the host cannot know the bounds of a layer a command made without
+    // them ("its pixels were placed from a file the host does not read"),
+    // the words its refused queries say; null for every other layer.
+    const char* boundsUnknown = nullptr;
 };
 
 // A rectangle in pixels.
@@ -83,6 +87,13 @@ struct HostRect
     double right = 0.0;
     double bottom = 0.0;
 };
+
+// Whether a rectangle holds no pixel (0,0,0,0 among them).
+bool isEmptyArea(const HostRect& r);
+// The overlap of two rectangles; 0,0,0,0 where they do not overlap.
+HostRect intersectionOf(const HostRect& a, const HostRect& b);
+// The rectangle holding both; an empty one adds nothing to it.
+HostRect unionOf(const HostRect& a, const HostRect& b);
 
 struct HostDocument
 {

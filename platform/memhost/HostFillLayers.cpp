@@ -300,7 +300,7 @@ OSErr makeFillLayer(MemHost& host, const HostDescriptor* descriptor, HostDescrip
     // layer mask of the selection, which bounds it to the selection.
     HostDocument* doc = host.documents().active();
     HostRect bounds;
-    if (!doc || layerBounds(host, *layer, bounds))
+    if (!doc || (layerBounds(host, *layer, bounds) && !isEmptyArea(bounds)))
         return noErr;
     setLayerBounds(host, *layer, doc->hasSelection ? doc->selectionBounds : canvasBounds(*doc));
     if (doc->hasSelection)

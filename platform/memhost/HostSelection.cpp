@@ -10,11 +10,6 @@
 
 namespace {
 
-bool isEmpty(const HostRect& r)
-{
-    return !(r.right > r.left && r.bottom > r.top);
-}
-
 double numberOr(const HostDescriptor& d, DescriptorKeyID key, double fallback)
 {
     const HostValue* v = d.find(key);
@@ -23,18 +18,6 @@ double numberOr(const HostDescriptor& d, DescriptorKeyID key, double fallback)
     if (v->type == kTypeInteger || v->type == kTypeInteger64)
         return static_cast<double>(v->integer);
     return v->number;
-}
-
-HostRect intersection(const HostRect& a, const HostRect& b)
-{
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
-HostRect unionOf(const HostRect& a, const HostRect& b)
-{
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
 }
 
 // The bounds less the shape: none when the shape covers them, trimmed where
@@ -107,7 +90,7 @@ OSErr resize(HostDocument& doc, const HostDescriptor* d, DescriptorKeyID key, do
     const double by = (d ? numberOr(*d, key, 0.0) : 0.0) * factor;
     const HostRect& r = doc.selectionBounds;
     selectBounds(doc,
-                 intersection({r.left - by, r.top - by, r.right + by, r.bottom + by}, canvasBounds(doc)));
+                 intersectionOf({r.left - by, r.top - by, r.right + by, r.bottom + by}, canvasBounds(doc)));
     return noErr;
 }
 
@@ -215,7 +198,7 @@ void selectBounds(HostDocument& doc, const HostRect& bounds)
 {
     doc.hadSelection = doc.hasSelection;
     doc.previousSelectionBounds = doc.selectionBounds;
-    doc.hasSelection = !isEmpty(bounds);
+    doc.hasSelection = !isEmptyArea(bounds);
     doc.selectionBounds = doc.hasSelection ? bounds : HostRect();
 }
 
@@ -261,7 +244,7 @@ void registerSelectionEvents(MemHost& host)
     host.registerEventHandler(
         kEventIntersectWith, onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor* d) {
             return combine(doc, d, [](const HostDocument& current, const HostRect& shape) {
-                return current.hasSelection ? intersection(current.selectionBounds, shape) : HostRect();
+                return current.hasSelection ? intersectionOf(current.selectionBounds, shape) : HostRect();
             });
         }));
     host.registerEventHandler(

@@ -10,6 +10,7 @@
 #include "platform/memhost/HostErrors.h"
 #include "platform/memhost/HostFillLayers.h"
 #include "platform/memhost/HostRefusals.h"
+#include "platform/memhost/HostSelection.h"
 #include "platform/memhost/HostShapes.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -208,6 +209,43 @@ void spanWholeText(HostDescriptor& text, const RangeKind& kind)
     if (ranges.empty())
         return;
     text.put(kind.list, rangeList({{0, textLength(text) + 1, ranges.front().style}}, kind));
+}
+
+double numberIn(const HostValue* object, DescriptorKeyID key)
+{
+    const HostValue* v = object && object->object ? object->object->find(key) : nullptr;
+    return v ? v->number : 0.0;
+}
+
+// A text layer's bounds in pixels: a paragraph text's are its box, from its
+// click point (percent of the canvas) by the box's edges (points); "bounds"
+// and "boundingBox" both hold them. A point text's are its glyphs' as the
+// image editor lays them out, which the host does not: once a command made
+// or changed it, it has none, saying why (a fixture's given ones stay until
+// then).
+void placeTextBounds(MemHost& host, const HostDocument& doc, HostLayer& layer)
+{
+    const HostDescriptor text = textObjectOf(layer);
+    const HostValue* shapes = text.find(host.stringId(kIdTextShape));
+    const HostValue* shape =
+        shapes && shapes->list && !shapes->list->items.empty() ? &shapes->list->items.front() : nullptr;
+    const HostValue* type = shape && shape->object ? shape->object->find(kKeyTextType) : nullptr;
+    const HostValue* box = shape && shape->object ? shape->object->find(host.stringId(kIdBounds)) : nullptr;
+    const DescriptorKeyID boundingBox = host.stringId(kIdBoundingBox);
+    if (!type || type->enumValue != host.stringId(kIdBox) || !box || !box->object) {
+        forgetLayerBounds(host, layer, kPointTextBoundsUnknown);
+        layer.extra.erase(boundingBox);
+        return;
+    }
+    const HostValue* click = text.find(kKeyTextClickPoint);
+    const double scale = doc.resolution / 72.0;
+    const HostRect canvas = canvasBounds(doc);
+    const double x = numberIn(click, kKeyHorizontal) / 100.0 * canvas.right;
+    const double y = numberIn(click, kKeyVertical) / 100.0 * canvas.bottom;
+    const HostRect bounds = {x + numberIn(box, kKeyLeft) * scale, y + numberIn(box, kKeyTop) * scale,
+                             x + numberIn(box, kKeyRight) * scale, y + numberIn(box, kKeyBottom) * scale};
+    setLayerBounds(host, layer, bounds);
+    layer.extra.put(boundingBox, *layer.extra.find(host.stringId(kIdBounds)));
 }
 
 struct FoundTextLayer
@@ -472,6 +510,7 @@ OSErr makeTextLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& resu
         layer->name = contents->text;
     completeTextObject(host, text);
     storeTextObject(*layer, text);
+    placeTextBounds(host, *host.documents().active(), *layer);
     return noErr;
 }
 
@@ -500,6 +539,7 @@ OSErr setTextLayer(MemHost& host, const HostReference& reference, const HostDesc
             if (!to->object->find(kind.list))
                 spanWholeText(text, kind);
     storeTextObject(*found.layer, text);
+    placeTextBounds(host, *found.document, *found.layer);
     found.document->dirty = true;
     return noErr;
 }
@@ -530,6 +570,7 @@ OSErr setTextLayerProperty(MemHost& host, const HostReference& reference, const 
         text.put(property, *to);
     }
     storeTextObject(*found.layer, text);
+    placeTextBounds(host, *found.document, *found.layer);
     found.document->dirty = true;
     return noErr;
 }

@@ -55,6 +55,11 @@
 
 constexpr std::int32_t kLayerKindText = 3;
 
+// Why a point text a command made has no bounds in the host (a layer's
+// boundsUnknown).
+inline constexpr char kPointTextBoundsUnknown[] =
+    "it is point text, whose bounds are its glyphs' as the image editor lays them out, which pshost does not";
+
 OSErr makeTextLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result);
 OSErr setTextLayer(MemHost& host, const HostReference& reference, const HostDescriptor& descriptor);
 // 'setd' whose reference is a property of a 'TxLr' element.

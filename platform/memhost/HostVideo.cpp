@@ -22,13 +22,19 @@ std::u16string stem(const std::u16string& path)
     return dot == std::u16string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-// A video layer right above the current one, in its group, and selected.
-OSErr addVideoLayer(MemHost& host, HostDocument& doc, const std::u16string& name)
+// A video layer right above the current one, in its group, and selected: a
+// blank one holds no pixels, one of a file its frames, whose size the host
+// does not read.
+OSErr addVideoLayer(MemHost& host, HostDocument& doc, const std::u16string& name, bool fromFile)
 {
     HostLayer layer;
     layer.id = doc.nextLayerId++;
     layer.name = name.empty() ? utf8ToUtf16("Video " + std::to_string(layer.id)) : name;
     layer.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kVideoLayerKind));
+    if (fromFile)
+        forgetLayerBounds(host, layer, "its frames come from a file whose pixels pshost does not read");
+    else
+        setLayerBounds(host, layer, HostRect());
     std::size_t position = doc.layers.size();
     if (const std::int32_t current = doc.targetLayerId()) {
         position = static_cast<std::size_t>(doc.positionOf(current)) + 1;
@@ -101,7 +107,7 @@ void registerVideoEvents(MemHost& host)
     // A file that is no alias is refused before the document is looked for.
     const HostEventHandler addFromFile =
         onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor* d) {
-            return addVideoLayer(h, doc, stem(d->find(kKeyNull)->text));
+            return addVideoLayer(h, doc, stem(d->find(kKeyNull)->text), true);
         });
     host.registerEventHandler(kIdAddVideoLayer,
                               [addFromFile](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
@@ -112,7 +118,7 @@ void registerVideoEvents(MemHost& host)
                               });
     host.registerEventHandler(kIdAddBlankVideoLayer,
                               onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
-                                  return addVideoLayer(h, doc, {});
+                                  return addVideoLayer(h, doc, {}, false);
                               }));
     host.registerEventHandler(kIdEditComment, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         HostTimeline* timeline = timelineOfActive(h);

@@ -5,6 +5,7 @@
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/HostEffectDefaults.h"
 #include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -154,7 +155,7 @@ OSErr mergeStyle(MemHost& host, const HostReference& r, const HostDescriptor& d)
         return e;
     HostDescriptor style = styleOf(*layer);
     for (const auto& [key, value] : to->object->items)
-        style.put(key, value);
+        style.put(key, wholeEffects(host, value));
     setStyle(*layer, style);
     return noErr;
 }
@@ -338,6 +339,7 @@ OSErr makeLayersFromStyle(MemHost& host, const HostReference& from)
         made.id = doc->nextLayerId++;
         made.parentId = parent;
         made.name = name + u"'s " + utf8ToUtf16(host.textOfId(effect.first));
+        forgetLayerBounds(host, made, "its pixels are a layer effect's, which pshost does not render");
         doc->layers.insert(doc->layers.begin() + position++, made);
     }
     return noErr;

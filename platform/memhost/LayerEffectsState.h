@@ -4,8 +4,10 @@
 // of ('Prpr' 'Lefx', layer), and one effect copy shown or hidden by 'Shw '
 // and 'Hd  ' of (effect class by index, layer).
 //
-// A fixture gives a layer its style as "effects": the keys of the 'Lefx'
-// descriptor in the host's descriptor JSON:
+// An effect a command sets is whole (HostEffectDefaults.h): "present", and
+// every field of its kind, the image editor's default where the command gave
+// none. A fixture gives a layer its style as it is, as "effects": the keys
+// of the 'Lefx' descriptor in the host's descriptor JSON:
 //
 //   "effects": {"DrSh": {"class": "DrSh", "enab": true,
 //                        "Opct": {"unit": "#Prc", "value": 75},

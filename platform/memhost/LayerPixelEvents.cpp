@@ -51,15 +51,14 @@ OSErr onFill(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         HostDocument* doc = host.documents().active();
         const HostValue* keep = d ? d->find(kKeyPreserveTransparency) : nullptr;
         HostLayer* layer = doc ? doc->layerById(doc->targetLayerId()) : nullptr;
-        HostRect r;
-        if (!layer || (keep && keep->boolean) || !layerBounds(host, *layer, r))
+        if (!layer || (keep && keep->boolean))
             return noErr;
-        const HostRect filled = doc->hasSelection ? doc->selectionBounds : canvasBounds(*doc);
-        const bool empty = r.right <= r.left || r.bottom <= r.top;
-        setLayerBounds(host, *layer,
-                       empty ? filled
-                             : HostRect{std::min(r.left, filled.left), std::min(r.top, filled.top),
-                                        std::max(r.right, filled.right), std::max(r.bottom, filled.bottom)});
+        // A layer whose bounds the host does not know learns them from a
+        // fill of the whole canvas only.
+        HostRect r;
+        const bool known = layerBounds(host, *layer, r);
+        if (known || !doc->hasSelection)
+            setLayerBounds(host, *layer, unionOf(r, doc->hasSelection ? doc->selectionBounds : canvasBounds(*doc)));
         return noErr;
     }
     HostLayer* layer = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostLayerKinds.h"
 #include "platform/memhost/HostRefusals.h"
+#include "platform/memhost/HostSelection.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
@@ -204,6 +205,7 @@ OSErr makeGroup(MemHost& host, const HostDescriptor* d, bool artboard, HostDescr
     } else {
         insertPoint(*doc, position, start.parentId);
     }
+    boundGroup(host, start, end, children);
     std::vector<HostLayer> group = {end};
     group.insert(group.end(), children.begin(), children.end());
     group.push_back(start);
@@ -237,6 +239,8 @@ OSErr makeBackground(MemHost& host, const HostDescriptor* d)
     background.name = u"Background";
     background.opacity = 255;
     background.blendMode = HostId::fourCC(kEnumBlendNormal);
+    // Opaque, it covers the canvas.
+    setLayerBounds(host, background, canvasBounds(*doc));
     doc->layers.insert(doc->layers.begin(), background);
     doc->selectOnly(background.id);
     return noErr;
@@ -353,6 +357,7 @@ OSErr onPlace(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
     layer.id = doc->nextLayerId++;
     layer.name = baseName(file->text);
     layer.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kLayerKindSmartObject));
+    forgetLayerBounds(host, layer, "it was placed from a file whose pixels pshost does not read");
     std::size_t position = 0;
     insertPoint(*doc, position, layer.parentId);
     doc->layers.insert(doc->layers.begin() + static_cast<std::ptrdiff_t>(position), layer);
@@ -498,8 +503,25 @@ OSErr onMove(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 }
 
 // Merges layers into the one kept: the others go, the kept one is selected.
-OSErr mergeLayersInto(HostDocument& doc, std::int32_t kept, const std::vector<std::int32_t>& merged)
+// The merged layers go into kept, whose bounds then hold theirs (an empty
+// one adds nothing; one whose bounds the host does not know leaves the
+// result's unknown).
+OSErr mergeLayersInto(MemHost& host, HostDocument& doc, std::int32_t kept, const std::vector<std::int32_t>& merged)
 {
+    HostRect all;
+    bool known = true;
+    std::vector<std::int32_t> together = merged;
+    if (std::find(together.begin(), together.end(), kept) == together.end())
+        together.push_back(kept);
+    for (std::int32_t id : together) {
+        HostRect r;
+        const HostLayer& layer = *std::as_const(doc).layerById(id);
+        if (layer.background)
+            r = canvasBounds(doc);
+        else if (!layerBounds(host, layer, r))
+            known = false;
+        all = unionOf(all, r);
+    }
     for (std::int32_t id : merged) {
         if (id == kept)
             continue;
@@ -507,6 +529,11 @@ OSErr mergeLayersInto(HostDocument& doc, std::int32_t kept, const std::vector<st
         doc.layers.erase(doc.layers.begin() + doc.positionOf(id));
     }
     doc.selectOnly(kept);
+    HostLayer& result = *doc.layerById(kept);
+    if (known)
+        setLayerBounds(host, result, all);
+    else if (!result.background)
+        forgetLayerBounds(host, result, "it holds pixels of a layer whose bounds pshost was not given");
     return noErr;
 }
 
@@ -543,9 +570,9 @@ OSErr onMergeLayers(MemHost& host, const HostDescriptor* d, HostDescriptor&)
             return host.refuse(kHostErrBadParameter, "no layer below " +
                                                          layerWords(*doc->layerById(ids.front())) +
                                                          " in its group to merge it into");
-        return mergeLayersInto(*doc, below.id, {ids.front()});
+        return mergeLayersInto(host, *doc, below.id, {ids.front()});
     }
-    return mergeLayersInto(*doc, ids.back(), ids);
+    return mergeLayersInto(host, *doc, ids.back(), ids);
 }
 
 // 'MrgV': the visible plain layers (in shown groups) merge into the lowest
@@ -570,7 +597,7 @@ OSErr onMergeVisible(MemHost& host, HostDocument& doc, const HostDescriptor*)
     for (std::int32_t id : shown)
         for (const HostLayer* g = seen.layerById(seen.layerById(id)->parentId); g; g = seen.layerById(g->parentId))
             around.insert(g->id);
-    mergeLayersInto(doc, shown.front(), shown);
+    mergeLayersInto(host, doc, shown.front(), shown);
     // A group around them left with nothing in it goes with its end marker,
     // the groups around it after it; a group that was empty stays.
     for (bool removed = true; removed;) {

@@ -11,6 +11,7 @@
 #include "platform/memhost/HostTextLayers.h"
 #include "platform/memhost/HostFillLayers.h"
 #include "platform/memhost/HostRefusals.h"
+#include "platform/memhost/HostSelection.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -34,10 +35,12 @@ OSErr makeDocument(MemHost& host, const HostDescriptor& asked, HostDescriptor& r
     doc.pixelScaleFactor = unitValue(asked, host.stringId(kIdPixelScaleFactor), 1.0);
     // Every background but a transparent one makes a background layer.
     const HostValue* fill = asked.find(kKeyFill);
+    // The background covers the canvas; a transparent document's first
+    // layer holds nothing.
     if (fill && fill->type == kTypeEnumerated && fill->enumValue == kEnumTransparent)
-        doc.addLayer(u"Layer 1");
+        setLayerBounds(host, *doc.layerById(doc.addLayer(u"Layer 1")), HostRect());
     else
-        doc.addBackground();
+        setLayerBounds(host, *doc.layerById(doc.addBackground()), canvasBounds(doc));
     result.put(kKeyDocumentId, HostValue::integer32(doc.id));
     return noErr;
 }
@@ -67,6 +70,10 @@ OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result, 
     layer.name = utf8ToUtf16("Layer " + std::to_string(layer.id));
     if (const HostValue* with = d ? d->find(kKeyUsing) : nullptr; with && with->object)
         applyLayerProperties(host, layer, *with->object);
+    // A new layer holds no pixels: its bounds are 0,0,0,0 until something
+    // fills it.
+    if (HostRect given; !layerBounds(host, layer, given))
+        setLayerBounds(host, layer, HostRect());
     doc->layers.insert(doc->layers.begin() + position, layer);
     doc->selectOnly(layer.id);
     result.put(kKeyLayerId, HostValue::integer32(layer.id));
@@ -143,10 +150,8 @@ OSErr layerVia(MemHost& host, HostDocument& doc, bool cut)
     HostRect copied;
     const bool known = source && layerBounds(host, *source, copied);
     if (known && doc.hasSelection) {
-        const HostRect& s = doc.selectionBounds;
-        copied = {std::max(copied.left, s.left), std::max(copied.top, s.top), std::min(copied.right, s.right),
-                  std::min(copied.bottom, s.bottom)};
-        if (copied.right <= copied.left || copied.bottom <= copied.top)
+        copied = intersectionOf(copied, doc.selectionBounds);
+        if (isEmptyArea(copied))
             return host.refuse(kHostErrBadParameter, std::string("the selected area of ") + layerWords(*source) +
                                                          " is empty: it holds no pixels to " +
                                                          (cut ? "cut" : "copy"));
@@ -156,8 +161,10 @@ OSErr layerVia(MemHost& host, HostDocument& doc, bool cut)
     HostLayer* layer = nullptr;
     if (OSErr e = makeLayer(host, nullptr, made, layer))
         return e;
-    if (!known)
+    if (!known) {
+        forgetLayerBounds(host, *layer, "its pixels were copied from a layer whose bounds pshost was not given");
         return noErr;
+    }
     setLayerBounds(host, *layer, copied);
     if (HostLayer* from = cut ? doc.layerById(sourceId) : nullptr) {
         HostRect was;

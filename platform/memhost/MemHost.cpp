@@ -10,6 +10,7 @@
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostFailureText.h"
+#include "platform/memhost/HostFileInputs.h"
 #include "platform/memhost/HostHistory.h"
 #include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/HostSmartFilters.h"
@@ -566,6 +567,10 @@ OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* de
     // whether the host models the command or only records it.
     if (!m_documents.active() && needsOpenDocument(*this, event, descriptor))
         return kHostErrNoDocument;
+    // A file the command reads that is not there: refused, as the image
+    // editor refuses it, before the command changes anything.
+    if (OSErr e = refuseUnreadableFileInputs(*this, event, descriptor))
+        return e;
     // A played menu item runs the command of its text id, as the image
     // editor runs the item the user chose: the event of that text id played
     // without a descriptor, handlers, history and observers alike. A menu

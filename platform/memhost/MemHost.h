@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/memhost/ElementResolver.h"
@@ -187,6 +188,9 @@ public:
 
     // Answers a reference as the action-control get does.
     OSErr get(const HostReference& reference, HostDescriptor& result);
+    // Why the last get was refused, in words (refuse()), handed over once:
+    // empty when it said nothing.
+    std::string takeRefusalText() { return std::exchange(m_refusalText, std::string()); }
     // 'setd' of the property a reference names ('Prpr', key of an element),
     // handed to the element's resolver with the whole request; a property of
     // a class the host has no resolver for is accepted unchanged.
@@ -222,6 +226,12 @@ public:
 
     // Asynchronous play.
     void setAsyncMode(AsyncMode mode);
+    // Whether a play naming a file it reads is refused when the file cannot
+    // be read (HostFileInputs.h): what pshost does, as the image editor
+    // does; off by default, for the tests of builders that name files
+    // nowhere on the disk.
+    void setChecksFileInputs(bool checks) { m_checksFileInputs = checks; }
+    bool checksFileInputs() const { return m_checksFileInputs; }
     AsyncMode asyncMode() const;
     // Runs the queued completions on the calling thread, in request order,
     // including those that completions queue meanwhile; returns how many ran.
@@ -316,6 +326,7 @@ private:
     };
     std::vector<AcquireFault> m_acquireFaults;
     bool m_zeroStringLengths = false;
+    bool m_checksFileInputs = false;
     PIDialogPlayOptions m_playingOptions = 0;
     // Why the play being executed was refused (refuse()); empty while no
     // one said.

@@ -63,7 +63,7 @@ struct MemHost::Access::Control : MemHost::Access
         const OSErr e = h->get(*p, answer);
         // A refused get says why as a play does: 'Msge' alone in its result.
         // What its resolvers said is not kept for a later play.
-        const std::string why = std::exchange(h->m_refusalText, std::string());
+        const std::string why = h->takeRefusalText();
         if (e) {
             if (!why.empty()) {
                 HostDescriptor reason;

@@ -254,9 +254,9 @@ OSErr onConvertToSmartObject(MemHost& host, HostDocument& doc, const HostDescrip
         const HostLayer* other = std::as_const(doc).layerById(id);
         if (id == current || !other || other->section != LayerSection::Content || other->background)
             continue;
+        // An empty layer adds nothing to the contents.
         if (HostRect r; sized && layerBounds(host, *other, r))
-            contents = {std::min(contents.left, r.left), std::min(contents.top, r.top),
-                        std::max(contents.right, r.right), std::max(contents.bottom, r.bottom)};
+            contents = unionOf(contents, r);
         else
             sized = false;
         doc.layers.erase(doc.layers.begin() + doc.positionOf(id));
@@ -311,6 +311,8 @@ OSErr onConvertToLayers(MemHost& host, HostDocument& doc, const HostDescriptor*)
     end.parentId = start.id;
     end.visible = false;
     contents.parentId = start.id;
+    std::vector<HostLayer> children = {contents};
+    boundGroup(host, start, end, children);
     doc.layers.erase(doc.layers.begin() + static_cast<std::ptrdiff_t>(at));
     const std::vector<HostLayer> group = {end, contents, start};
     doc.layers.insert(doc.layers.begin() + static_cast<std::ptrdiff_t>(at), group.begin(), group.end());

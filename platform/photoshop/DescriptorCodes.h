@@ -634,6 +634,14 @@ inline constexpr char kIdBottomRight[] = "bottomRight";
 inline constexpr char kIdAutoCutout[] = "autoCutout";
 inline constexpr char kIdBoundingBox[] = "boundingBox";
 inline constexpr char kIdBounds[] = "bounds";
+// Keys of layer effects: a bevel's gloss anti-aliasing, contour and texture,
+// a drop shadow's knock-out, a stroke's overprint.
+inline constexpr char kIdAntialiasGloss[] = "antialiasGloss";
+inline constexpr char kIdLayerConceals[] = "layerConceals";
+inline constexpr char kIdOverprint[] = "overprint";
+inline constexpr char kIdTextureDepth[] = "textureDepth";
+inline constexpr char kIdUseShape[] = "useShape";
+inline constexpr char kIdUseTexture[] = "useTexture";
 inline constexpr char kIdColumnCount[] = "columnCount";
 inline constexpr char kIdColumnGutter[] = "columnGutter";
 inline constexpr char kIdRowCount[] = "rowCount";

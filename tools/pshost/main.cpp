@@ -170,6 +170,8 @@ int main(int argc, char* argv[])
     }
 
     MemHost host;
+    // As the image editor, pshost refuses a command whose file it cannot read.
+    host.setChecksFileInputs(true);
     if (!options.fixturePath.empty() && !loadHostFixtureFile(host, options.fixturePath, error)) {
         std::fprintf(stderr, "pshost: the fixture %s cannot be read: %s\n", options.fixturePath.c_str(),
                      error.c_str());

@@ -15,6 +15,7 @@
 #include "platform/memhost/HostFixture.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
+#include "tests/catalogue/queries/CatalogueCommands.h"
 
 namespace commandRefusalWordsTest {
 
@@ -25,12 +26,8 @@ constexpr char kBareDocument[] = R"({"documents": [{"name": "Bare",
 TEST(CommandRefusalWords, EveryCommandTheHostRefusesSaysWhy)
 {
     const BrindlewickRegistry::DescribedTypes described = describeEditorCatalogue();
-    std::vector<const NodeDescription*> commands;
-    for (const auto& [id, description] : described.descriptions)
-        if (description->isCommand())
-            commands.push_back(description.get());
-    std::sort(commands.begin(), commands.end(),
-              [](const NodeDescription* a, const NodeDescription* b) { return a->identifier < b->identifier; });
+    const std::vector<const NodeDescription*> commands =
+        catalogueCommands(described, [](const NodeDescription&) { return true; });
     ASSERT_FALSE(commands.empty());
     std::size_t refused = 0;
     for (const NodeDescription* command : commands) {

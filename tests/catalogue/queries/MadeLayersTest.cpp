@@ -219,6 +219,128 @@ TEST_P(MadeLayers, AFilterOnASmartObjectIsASmartFilter)
     EXPECT_EQ(plain->extra.find(session.host().stringId("smartObjectMore")), nullptr);
 }
 
+// A 400 x 300 pixel document holding its background alone.
+constexpr char kCanvas[] = R"({"documents": [{"name": "Canvas", "width": 400, "height": 300,
+    "layers": [{"name": "Background", "background": true}], "selected": ["Background"]}]})";
+
+// Every layer a command makes has bounds: a new layer none yet (0,0,0,0), a
+// fill the filled area, a copy its layer's part of the selection, a paste
+// the copied pixels' (in place, or centred on the canvas).
+TEST_P(MadeLayers, ALayerACommandMakesHasBounds)
+{
+    using Plays = std::vector<std::pair<std::string, Inputs>>;
+    const Inputs marquee = {{"x", 10.0}, {"y", 20.0}, {"w", 100.0}, {"h", 50.0}};
+    const Inputs pastItsEdges = {{"x", 50.0}, {"y", 40.0}, {"w", 400.0}, {"h", 400.0}};
+    const struct
+    {
+        const char* what;
+        Plays plays;
+        const char* layer; // null: the current layer
+        Bounds bounds;
+    } cases[] = {
+        {"a new layer", {{"NewLayer", {{"name", std::string("A")}}}}, "A", {0, 0, 0, 0}},
+        {"a new layer filled", {{"NewLayer", {{"name", std::string("A")}}}, {"EditFill", {}}}, "A", {0, 0, 400, 300}},
+        {"a new layer filled within a selection",
+         {{"NewLayer", {{"name", std::string("B")}}}, {"RectangularMarquee", marquee}, {"EditFill", {}}},
+         "B",
+         {10, 20, 110, 70}},
+        {"a copy within a selection past the layer's edges",
+         {{"NewLayer", {{"name", std::string("B")}}},
+          {"RectangularMarquee", marquee},
+          {"EditFill", {}},
+          {"RectangularMarquee", pastItsEdges},
+          {"NewLayerViaCopy", {}}},
+         nullptr,
+         {50, 40, 110, 70}},
+        {"a paste in place",
+         {{"NewLayer", {{"name", std::string("B")}}},
+          {"RectangularMarquee", marquee},
+          {"EditFill", {}},
+          {"Copy", {}},
+          {"PasteInPlace", {}}},
+         nullptr,
+         {10, 20, 110, 70}},
+        {"a paste, centred on the canvas",
+         {{"NewLayer", {{"name", std::string("B")}}},
+          {"RectangularMarquee", marquee},
+          {"EditFill", {}},
+          {"Copy", {}},
+          {"Deselect", {}},
+          {"Paste", {}}},
+         nullptr,
+         {150, 125, 250, 175}},
+        {"a duplicate",
+         {{"NewLayer", {{"name", std::string("B")}}},
+          {"RectangularMarquee", marquee},
+          {"EditFill", {}},
+          {"DuplicateLayerByName", {{"layer_name", std::string("B")}}}},
+         nullptr,
+         {10, 20, 110, 70}},
+        {"a group of a filled layer",
+         {{"NewLayer", {{"name", std::string("B")}}},
+          {"RectangularMarquee", marquee},
+          {"EditFill", {}},
+          {"NewGroup", {{"from_layers", true}}}},
+         nullptr,
+         {10, 20, 110, 70}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(kCanvas);
+        for (const auto& [command, inputs] : c.plays)
+            play(command, inputs, plugin());
+        expectBounds(c.layer ? c.layer : currentLayer(session.host()), c.bounds);
+    }
+}
+
+// Layer via Cut of the whole layer leaves it empty; made one smart object
+// with the cut pixels, the empty layer adds nothing to their size.
+TEST_P(MadeLayers, AnEmptyLayerAddsNothingToASmartObjectsSize)
+{
+    load(R"({"documents": [{"name": "Cut", "width": 400, "height": 300, "layers": [
+        {"name": "Background", "background": true},
+        {"name": "A", "kind": 1, "bounds": {"left": 10, "top": 20, "right": 200, "bottom": 120}}],
+        "selected": ["A"]}]})");
+    play("NewLayerViaCut", {}, plugin());
+    expectBounds("A", {0, 0, 0, 0});
+    play("SelectLayerByName", {{"name", std::string("A")}, {"sel_type", std::int32_t(1)}}, plugin());
+    play("ConvertToSmartObject", {}, plugin());
+    const std::string made = currentLayer(session.host());
+    const auto sizes = answers("GetSmartObjectSizesByName", made);
+    EXPECT_EQ(describeValue(sizes.at("width")), describeValue(NodeValue(190.0)));
+    EXPECT_EQ(describeValue(sizes.at("height")), describeValue(NodeValue(100.0)));
+    expectBounds(made, {10, 20, 200, 120});
+}
+
+// A paragraph text's bounds are its box; a point text's are refused in
+// words that name the layer and say why, and Get Text Layer Options says
+// it reads paragraph text only.
+TEST_P(MadeLayers, ATextLayersBoundsAreItsBoxOrRefusedInWords)
+{
+    load(R"({"fonts": [{"family": "Tahoma", "style": "Regular", "postScript": "Tahoma"}],
+        "documents": [{"name": "Text", "width": 400, "height": 300,
+        "layers": [{"name": "Background", "background": true}], "selected": ["Background"]}]})");
+    play("NewTextLayer",
+         {{"text", std::string("Box")}, {"x", 30.0}, {"y", 40.0}, {"w", 200.0}, {"h", 100.0}}, plugin());
+    expectBounds("Box", {30, 40, 230, 140});
+    play("NewTextLayer", {{"text", std::string("Point")}, {"x", 30.0}, {"y", 40.0}}, plugin());
+    for (const QueryOutputPull& pull : pullQueryOutputs(type("GetLayerBoundsByName"), {{"name", std::string("Point")}})) {
+        SCOPED_TRACE(pull.key);
+        EXPECT_NE(pull.pluginRefusal, noErr);
+        EXPECT_NE(pull.pluginReason.find("\"Point\""), std::string::npos) << pull.pluginReason;
+        EXPECT_NE(pull.pluginReason.find("point text"), std::string::npos) << pull.pluginReason;
+    }
+    const HostDocument* doc = session.host().documents().active();
+    const std::int32_t pointId = doc->layers.back().id;
+    for (const QueryOutputPull& pull : pullQueryOutputs(type("GetTextLayerOptionsByID"), {{"id", pointId}})) {
+        if (pull.key == "x" || pull.key == "y")
+            continue; // the click point: point text has one too
+        SCOPED_TRACE(pull.key);
+        EXPECT_NE(pull.pluginRefusal, noErr);
+        EXPECT_NE(pull.pluginReason.find("paragraph text only"), std::string::npos) << pull.pluginReason;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPrograms, MadeLayers, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Plugin" : "Editor";
