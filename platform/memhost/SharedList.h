@@ -157,22 +157,15 @@ public:
     std::size_t bytesApartFrom(const SharedList* other, ItemBytes itemBytes) const
     {
         std::size_t bytes = heldbytes::buffer(m_chunks);
-        std::vector<const T*> theirs;
         for (std::size_t c = 0; c < m_chunks.size(); ++c) {
             if (other && c < other->m_chunks.size() && other->m_chunks[c] == m_chunks[c])
                 continue;
             const Chunk& mine = *m_chunks[c];
             bytes += heldbytes::sharedBlock<Chunk>() + heldbytes::buffer(mine);
-            theirs.clear();
-            if (other)
-                for (std::size_t near = c == 0 ? 0 : c - 1; near <= c + 1 && near < other->m_chunks.size(); ++near)
-                    for (const std::shared_ptr<T>& item : *other->m_chunks[near])
-                        theirs.push_back(item.get());
-            std::sort(theirs.begin(), theirs.end());
             for (std::size_t i = 0; i < mine.size(); ++i) {
-                if (std::binary_search(theirs.begin(), theirs.end(), mine[i].get()))
-                    continue;
                 const std::size_t at = c * kChunk + i;
+                if (other && other->holdsNear(at, c, mine[i].get()))
+                    continue;
                 const T* beside = other && at < other->size() ? &(*other)[at] : nullptr;
                 bytes += heldbytes::sharedBlock<T>() + itemBytes(*mine[i], beside);
             }
@@ -182,6 +175,22 @@ public:
 
 private:
     using Chunk = std::vector<std::shared_ptr<T>>;
+
+    // Whether item is this list's at position at, one place beside it (where
+    // an insert or an erase moved it), or anywhere in chunk c or the chunks
+    // beside it; the places first, as a command leaves most items where they
+    // were, so that what a state holds is counted without a search.
+    bool holdsNear(std::size_t at, std::size_t c, const T* item) const
+    {
+        for (std::size_t place : {at, at + 1, at - 1})
+            if (place < m_size && (*m_chunks[place / kChunk])[place % kChunk].get() == item)
+                return true;
+        for (std::size_t near = c == 0 ? 0 : c - 1; near <= c + 1 && near < m_chunks.size(); ++near)
+            for (const std::shared_ptr<T>& theirs : *m_chunks[near])
+                if (theirs.get() == item)
+                    return true;
+        return false;
+    }
 
     // Replaces count items from at with added, rebuilding the chunks from the
     // one holding at; the chunks before it stay shared.
