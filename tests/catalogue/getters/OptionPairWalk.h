@@ -9,9 +9,11 @@
 //
 // A pair is a getter output and a setter input of one value type (an Integer
 // output and a List input count as one), named alike (the same key, one key
-// the other's start up to a "_", or the same caption), of target forms that
-// address the same object (the same form, or one of them the current layer),
-// that follow each other on an object of the walk's document: the output
+// the other's start, one key's first word the other's initials, the same
+// caption in any case, or a getter of one value named as its setter), of
+// target forms that address the same object (the same form, or one of them
+// the current object), that follow each other on an object of the walk's
+// document: the output
 // reads another value after the setter played another value. Where no object
 // answers so, the two name different options and are no pair.
 #include <QString>
