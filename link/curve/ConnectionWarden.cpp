@@ -289,6 +289,15 @@ void ConnectionWarden::releaseRequest(int port, int descriptor)
     }
 }
 
+int ConnectionWarden::heldDescriptor(int port, Clock::time_point now) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_heldRequests.find(port);
+    if (found == m_heldRequests.end() || (found->second.released && now - found->second.releasedAt >= kReplyLeaves))
+        return -1;
+    return found->second.descriptor;
+}
+
 bool ConnectionWarden::crowdedWithin(int port, std::chrono::milliseconds time) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -495,10 +504,13 @@ int ConnectionWarden::enforce(Watched& watched)
             candidate.spoke = counts.received > 0;
         }
         std::sort(standing.begin(), standing.end());
+        // A connection whose request is being answered completed its
+        // handshake, whatever the warden has placed so far.
+        const int held = heldDescriptor(watched.port, now);
         for (const Candidate& candidate : standing) {
             if (count <= m_limits.bound)
                 break;
-            if (!isConnectionOnPort(candidate.descriptor, watched.port))
+            if (candidate.descriptor == held || !isConnectionOnPort(candidate.descriptor, watched.port))
                 continue;
             drop(candidate.descriptor, watched.connections.at(candidate.descriptor));
             --count;
@@ -544,14 +556,7 @@ int ConnectionWarden::enforceKeyed(Watched& watched)
                            " connections that completed their handshake: those silent longest are dropped "
                            "(a program on this machine that can read the link's key file may be crowding the link).");
         }
-        int held = -1;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            const auto found = m_heldRequests.find(watched.port);
-            if (found != m_heldRequests.end() &&
-                (!found->second.released || now - found->second.releasedAt < kReplyLeaves))
-                held = found->second.descriptor;
-        }
+        const int held = heldDescriptor(watched.port, now);
         for (Candidate& candidate : keyed) {
             candidate.silence = keyedSilence(candidate.descriptor);
             candidate.silence.requestInProgress |= candidate.descriptor == held;

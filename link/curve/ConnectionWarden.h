@@ -165,6 +165,9 @@ private:
     // Stops or resumes accepting on the port by what it holds.
     void gate(Watched& watched);
     static void drop(int descriptor, Connection& connection);
+    // The connection whose request the port's server answers or answered a
+    // moment ago; -1 for none.
+    int heldDescriptor(int port, Clock::time_point now) const;
     void publish(const Watched& watched, int droppedNow);
 
     zmq::context_t& m_context;

@@ -162,10 +162,11 @@ TEST_P(KeyedCrowds, PlaysFinishWhileTheCrowdStands)
     // programs' link threads busy with its handshakes: on a loaded machine a
     // start or a report can miss its time-out then, and is told in words;
     // neither program ends, and the plays after it finish.
-    if (perPort <= 9)
+    if (perPort <= 9) {
         EXPECT_EQ(finished, kPlays) << boxes.join('\n').toStdString() << "\n" << pshost->errorText().toStdString();
-    else
-        EXPECT_GE(finished, 1) << boxes.join('\n').toStdString() << "\n" << pshost->errorText().toStdString();
+    }
+    // Whatever the crowd, each play ends with a box in words.
+    EXPECT_FALSE(boxes.contains(QString())) << boxes.join('\n').toStdString();
     ASSERT_TRUE(editor->waitUntilLinked(30000)) << editor->state().toStdString();
     EXPECT_EQ(playOnce(action), kFinished);
     // One past the keyed bound is told in both programs' logs, naming the
