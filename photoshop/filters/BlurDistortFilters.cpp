@@ -21,6 +21,15 @@ OSErr playPixelRadius(DescriptorKey event, int dialog, double radius, NodeInterf
                       [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
 }
 
+constexpr I kLargestSeed = 2147483647;
+
+ListInput undefinedAreasInput(int index)
+{
+    return listInput(index, "Undefined Areas:", "undef_area")
+        .options({"Wrap Around", "Repeat Edge Filters"})
+        .byDefault(1);
+}
+
 } // namespace
 
 // Several start values differ from the inputs' defaults (Box and Gaussian
@@ -228,82 +237,185 @@ OSErr PsApplySurfaceBlur(int dialog, const OptionValues& values, NodeInterface* 
     });
 }
 
-OSErr PsApplyDisplace(int dialog, std::int32_t horizontalScale, std::int32_t verticalScale, std::int32_t map,
-                      std::int32_t undefinedAreas, const std::string& mapFile, NodeInterface* node)
+const OptionTable& DisplaceFilter::table()
 {
+    static const OptionTable fields = {
+        {integerInput(HorizontalScale, "Horizontal Scale:", "x_scale").byDefault(10).range(-999, 999),
+         "HrzS"_code, I(10)},
+        {integerInput(VerticalScale, "Vertical Scale:", "y_scale").byDefault(10).range(-999, 999),
+         "VrtS"_code, I(10)},
+        {listInput(Map, "Displacement Map:", "map").options({"Stretch To Fit", "Tile"}), kWrittenByHand,
+         I(0)},
+        {undefinedAreasInput(UndefinedAreas), kWrittenByHand, I(1)},
+        {fileNameInput(File, "Displace File:", "file")
+             .dialogTitle("Choose a displacement File")
+             .filters("Displacement File (*.psd)"),
+         kWrittenByHand, std::string()},
+    };
+    return fields;
+}
+
+OSErr PsApplyDisplace(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = DisplaceFilter;
     return PlayFilter(kEventDisplace, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("HrzS"_code, horizontalScale);
-        w.putInteger("VrtS"_code, verticalScale);
-        w.putEnumerated("DspM"_code, "DspM"_code, map == 1 ? "Tile"_code : "StrF"_code);
-        w.putEnumerated("UndA"_code, "UndA"_code, undefinedAreasOf(undefinedAreas));
-        w.putCheckedAlias("DspF"_code, mapFile);
+        values.putFields(w, {F::HorizontalScale, F::VerticalScale});
+        w.putEnumerated("DspM"_code, "DspM"_code, values.integer(F::Map) == 1 ? "Tile"_code : "StrF"_code);
+        w.putEnumerated("UndA"_code, "UndA"_code, undefinedAreasOf(values.integer(F::UndefinedAreas)));
+        w.putCheckedAlias("DspF"_code, values.text(F::File));
     });
 }
 
-OSErr PsApplyPinch(int dialog, std::int32_t amount, NodeInterface* node)
+const OptionTable& PinchFilter::table()
+{
+    static const OptionTable fields = {
+        {integerInput(Amount, "Amount:", "amount").byDefault(50).range(-100, 100).units(" %"), "Amnt"_code,
+         I(50)},
+    };
+    return fields;
+}
+
+OSErr PsApplyPinch(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventPinch, dialog, node,
-                      [&](DescriptorWriter& w) { w.putInteger("Amnt"_code, amount); });
+                      [&](DescriptorWriter& w) { values.putField(w, PinchFilter::Amount); });
 }
 
-OSErr PsApplyPolarCoordinates(int dialog, std::int32_t conversion, NodeInterface* node)
+const OptionTable& PolarCoordinatesFilter::table()
+{
+    static const OptionTable fields = {
+        {listInput(Conversion, "Convert:", "convert")
+             .options({"Rectangular to Polar", "Polar To Rectangular"}),
+         kWrittenByHand, I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplyPolarCoordinates(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventPolarCoordinates, dialog, node, [&](DescriptorWriter& w) {
-        w.putEnumerated("Cnvr"_code, "Cnvr"_code, conversion == 1 ? "PlrR"_code : "RctP"_code);
+        w.putEnumerated("Cnvr"_code, "Cnvr"_code,
+                        values.integer(PolarCoordinatesFilter::Conversion) == 1 ? "PlrR"_code : "RctP"_code);
     });
 }
 
-OSErr PsApplyRipple(int dialog, std::int32_t amount, std::int32_t size, NodeInterface* node)
+const OptionTable& RippleFilter::table()
+{
+    static const OptionTable fields = {
+        {integerInput(Amount, "Amount:", "amount").byDefault(100).range(-999, 999).units(" %"), "Amnt"_code,
+         I(100)},
+        {listInput(Size, "Size:", "size").options({"Small", "Medium", "Large"}).byDefault(1), kWrittenByHand,
+         I(1)},
+    };
+    return fields;
+}
+
+OSErr PsApplyRipple(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventRipple, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Amnt"_code, amount);
+        values.putField(w, RippleFilter::Amount);
         w.putEnumerated("RplS"_code, "RplS"_code,
-                        enumerationAt(size, {"Sml "_code, "Mdm "_code, "Lrg "_code}, "Mdm "_code));
+                        enumerationAt(values.integer(RippleFilter::Size),
+                                      {"Sml "_code, "Mdm "_code, "Lrg "_code}, "Mdm "_code));
     });
 }
 
-OSErr PsApplySpherize(int dialog, std::int32_t amount, std::int32_t mode, NodeInterface* node)
+const OptionTable& SpherizeFilter::table()
+{
+    static const OptionTable fields = {
+        {integerInput(Amount, "Amount:", "amount").byDefault(100).range(-100, 100).units(" %"), "Amnt"_code,
+         I(100)},
+        {listInput(Mode, "Size:", "size").options({"Normal", "Horizontal Only", "Vertical Only"}),
+         kWrittenByHand, I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplySpherize(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventSpherize, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Amnt"_code, amount);
+        values.putField(w, SpherizeFilter::Amount);
         w.putEnumerated("SphM"_code, "SphM"_code,
-                        enumerationAt(mode, {"Nrml"_code, "HrzO"_code, "VrtO"_code}, "Nrml"_code));
+                        enumerationAt(values.integer(SpherizeFilter::Mode),
+                                      {"Nrml"_code, "HrzO"_code, "VrtO"_code}, "Nrml"_code));
     });
 }
 
-OSErr PsApplyTwirl(int dialog, std::int32_t angle, NodeInterface* node)
+const OptionTable& TwirlFilter::table()
+{
+    static const OptionTable fields = {
+        {integerInput(Angle, "Angle:", "angle").byDefault(50).range(-999, 999).units(" °"), kKeyAngle, I(50)},
+    };
+    return fields;
+}
+
+OSErr PsApplyTwirl(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventTwirl, dialog, node,
-                      [&](DescriptorWriter& w) { w.putInteger(kKeyAngle, angle); });
+                      [&](DescriptorWriter& w) { values.putField(w, TwirlFilter::Angle); });
 }
 
-OSErr PsApplyWave(int dialog, std::int32_t type, std::int32_t generators, std::int32_t wavelengthMin,
-                  std::int32_t wavelengthMax, std::int32_t amplitudeMin, std::int32_t amplitudeMax,
-                  std::int32_t horizontalScale, std::int32_t verticalScale, std::int32_t undefinedAreas,
-                  std::int32_t randomSeed, NodeInterface* node)
+const OptionTable& WaveFilter::table()
 {
+    static const OptionTable fields = {
+        {listInput(Type, "Type:", "type").options({"Sine", "Triangle", "Square"}), kWrittenByHand, I(0)},
+        {integerInput(Generators, "Number of Generators:", "gen_num").byDefault(5).range(1, 999), "NmbG"_code,
+         I(5)},
+        {integerInput(WavelengthMin, "Wavelength (Min):", "len_min").byDefault(10).range(1, 998), "WLMn"_code,
+         I(10)},
+        {integerInput(WavelengthMax, "Wavelength (Max):", "len_max").byDefault(120).range(2, 999),
+         "WLMx"_code, I(120)},
+        {integerInput(AmplitudeMin, "Amplitude (Min):", "amp_min").byDefault(5).range(1, 998), "AmMn"_code,
+         I(5)},
+        {integerInput(AmplitudeMax, "Amplitude (Max):", "amp_max").byDefault(35).range(2, 999), "AmMx"_code,
+         I(35)},
+        {integerInput(HorizontalScale, "Horizontal Scale:", "x_scale")
+             .byDefault(100)
+             .range(1, 100)
+             .units(" %"),
+         "SclH"_code, I(100)},
+        {integerInput(VerticalScale, "Vertical Scale:", "y_scale").byDefault(100).range(1, 100).units(" %"),
+         "SclV"_code, I(100)},
+        {undefinedAreasInput(UndefinedAreas), kWrittenByHand, I(1)},
+        {integerInput(Seed, "Random Seed:", "seed").range(0, kLargestSeed), "RndS"_code, I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplyWave(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = WaveFilter;
     return PlayFilter(kEventWave, dialog, node, [&](DescriptorWriter& w) {
-        w.putEnumerated("Wvtp"_code, "Wvtp"_code,
-                        enumerationAt(type, {"WvSn"_code, "WvTr"_code, "WvSq"_code}, "WvSn"_code));
-        w.putInteger("NmbG"_code, generators);
-        w.putInteger("WLMn"_code, wavelengthMin);
-        w.putInteger("WLMx"_code, wavelengthMax);
-        w.putInteger("AmMn"_code, amplitudeMin);
-        w.putInteger("AmMx"_code, amplitudeMax);
-        w.putInteger("SclH"_code, horizontalScale);
-        w.putInteger("SclV"_code, verticalScale);
-        w.putEnumerated("UndA"_code, "UndA"_code, undefinedAreasOf(undefinedAreas));
-        w.putInteger("RndS"_code, randomSeed);
+        w.putEnumerated(
+            "Wvtp"_code, "Wvtp"_code,
+            enumerationAt(values.integer(F::Type), {"WvSn"_code, "WvTr"_code, "WvSq"_code}, "WvSn"_code));
+        values.putFields(w, {F::Generators, F::WavelengthMin, F::WavelengthMax, F::AmplitudeMin,
+                             F::AmplitudeMax, F::HorizontalScale, F::VerticalScale});
+        w.putEnumerated("UndA"_code, "UndA"_code, undefinedAreasOf(values.integer(F::UndefinedAreas)));
+        values.putField(w, F::Seed);
     });
 }
 
-OSErr PsApplyZigZag(int dialog, std::int32_t amount, std::int32_t ridges, std::int32_t style,
-                    NodeInterface* node)
+const OptionTable& ZigZagFilter::table()
 {
+    static const OptionTable fields = {
+        {integerInput(Amount, "Amount:", "amount").byDefault(10).range(-100, 100), "Amnt"_code, I(10)},
+        {integerInput(Ridges, "Ridges:", "ridges").byDefault(5).range(0, 20), "NmbR"_code, I(5)},
+        {listInput(Style, "Style:", "style")
+             .options({"Around Center", "Out From Center", "Pond Ripples"})
+             .byDefault(2),
+         kWrittenByHand, I(5)},
+    };
+    return fields;
+}
+
+OSErr PsApplyZigZag(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = ZigZagFilter;
     return PlayFilter(kEventZigZag, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Amnt"_code, amount);
-        w.putInteger("NmbR"_code, ridges);
-        w.putEnumerated("ZZTy"_code, "ZZTy"_code,
-                        enumerationAt(style, {"ArnC"_code, "OtFr"_code, "PndR"_code}, "PndR"_code));
+        values.putFields(w, {F::Amount, F::Ridges});
+        w.putEnumerated(
+            "ZZTy"_code, "ZZTy"_code,
+            enumerationAt(values.integer(F::Style), {"ArnC"_code, "OtFr"_code, "PndR"_code}, "PndR"_code));
     });
 }

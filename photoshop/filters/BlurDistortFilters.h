@@ -125,26 +125,113 @@ struct SurfaceBlurFilter
 };
 OSErr PsApplySurfaceBlur(int dialog, const OptionValues& values, NodeInterface* node);
 
-// The Distort filters with settings, by their values.
+// The Distort filters with settings, each a Field enum numbering its table
+// and a builder that takes the values of that table.
+
 // Map 1 tile, other stretch to fit; undefined areas 0 wrap around, other
 // repeat edge pixels; the map file (UTF-8) as an alias. A map file that gives
 // no alias is reported and nothing is played.
-OSErr PsApplyDisplace(int dialog, std::int32_t horizontalScale, std::int32_t verticalScale, std::int32_t map,
-                      std::int32_t undefinedAreas, const std::string& mapFile, NodeInterface* node);
-OSErr PsApplyPinch(int dialog, std::int32_t amount, NodeInterface* node);
+struct DisplaceFilter
+{
+    enum Field
+    {
+        HorizontalScale,
+        VerticalScale,
+        Map,
+        UndefinedAreas,
+        File
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyDisplace(int dialog, const OptionValues& values, NodeInterface* node);
+
+struct PinchFilter
+{
+    enum Field
+    {
+        Amount
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyPinch(int dialog, const OptionValues& values, NodeInterface* node);
+
 // Conversion 1 polar to rectangular, other rectangular to polar.
-OSErr PsApplyPolarCoordinates(int dialog, std::int32_t conversion, NodeInterface* node);
+struct PolarCoordinatesFilter
+{
+    enum Field
+    {
+        Conversion
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyPolarCoordinates(int dialog, const OptionValues& values, NodeInterface* node);
+
 // Size 0 small, 2 large, other medium.
-OSErr PsApplyRipple(int dialog, std::int32_t amount, std::int32_t size, NodeInterface* node);
-// Mode 1 horizontal only, 2 vertical only, other normal.
-OSErr PsApplySpherize(int dialog, std::int32_t amount, std::int32_t mode, NodeInterface* node);
-OSErr PsApplyTwirl(int dialog, std::int32_t angle, NodeInterface* node);
+struct RippleFilter
+{
+    enum Field
+    {
+        Amount,
+        Size
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyRipple(int dialog, const OptionValues& values, NodeInterface* node);
+
+// Mode 1 horizontal only, 2 vertical only, other normal. The mode's input
+// has the caption and key of Ripple's size.
+struct SpherizeFilter
+{
+    enum Field
+    {
+        Amount,
+        Mode
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplySpherize(int dialog, const OptionValues& values, NodeInterface* node);
+
+struct TwirlFilter
+{
+    enum Field
+    {
+        Angle
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyTwirl(int dialog, const OptionValues& values, NodeInterface* node);
+
 // Type 1 triangle, 2 square, other sine; undefined areas 0 wrap around, other
 // repeat edge pixels. A minimum above its maximum goes as it is.
-OSErr PsApplyWave(int dialog, std::int32_t type, std::int32_t generators, std::int32_t wavelengthMin,
-                  std::int32_t wavelengthMax, std::int32_t amplitudeMin, std::int32_t amplitudeMax,
-                  std::int32_t horizontalScale, std::int32_t verticalScale, std::int32_t undefinedAreas,
-                  std::int32_t randomSeed, NodeInterface* node);
-// Style 0 around centre, 1 out from centre, other pond ripples.
-OSErr PsApplyZigZag(int dialog, std::int32_t amount, std::int32_t ridges, std::int32_t style,
-                    NodeInterface* node);
+struct WaveFilter
+{
+    enum Field
+    {
+        Type,
+        Generators,
+        WavelengthMin,
+        WavelengthMax,
+        AmplitudeMin,
+        AmplitudeMax,
+        HorizontalScale,
+        VerticalScale,
+        UndefinedAreas,
+        Seed
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyWave(int dialog, const OptionValues& values, NodeInterface* node);
+
+// Style 0 around centre, 1 out from centre, other pond ripples (the start
+// value 5 among them).
+struct ZigZagFilter
+{
+    enum Field
+    {
+        Amount,
+        Ridges,
+        Style
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyZigZag(int dialog, const OptionValues& values, NodeInterface* node);

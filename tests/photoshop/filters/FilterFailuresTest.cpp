@@ -83,17 +83,17 @@ TEST_F(HostTest, DisplaceWithoutAMapAliasIsReportedAndPlaysNothing)
     expectFailures(*host,
                    {
                        {"an empty file name", HostFault{},
-                        [](NodeInterface* n) { return PsApplyDisplace(0, 10, 10, 0, 1, "", n); }, kErrBWer},
+                        [](NodeInterface* n) { return PsApplyDisplace(0, valuesOf<DisplaceFilter>({10, 10, 0, 1, std::string("")}), n); }, kErrBWer},
                        {"a path the alias utility refuses",
                         HostFault::on(HostCall::AliasFromWidePath, kHostErrBadParameter),
-                        [](NodeInterface* n) { return PsApplyDisplace(1, 10, 10, 0, 1, "/no/such/map.psd", n); },
+                        [](NodeInterface* n) { return PsApplyDisplace(1, valuesOf<DisplaceFilter>({10, 10, 0, 1, std::string("/no/such/map.psd")}), n); },
                         kHostErrBadParameter},
                        {"a cloud path the alias utility refuses",
                         HostFault::on(HostCall::AliasFromCloudPath, kHostErrInjected),
-                        [](NodeInterface* n) { return PsApplyDisplace(0, 10, 10, 0, 1, "/cloud-content/m", n); },
+                        [](NodeInterface* n) { return PsApplyDisplace(0, valuesOf<DisplaceFilter>({10, 10, 0, 1, std::string("/cloud-content/m")}), n); },
                         kHostErrInjected},
                        {"the alias put", HostFault::on(HostCall::DescriptorPutAlias, kHostErrInjected),
-                        [](NodeInterface* n) { return PsApplyDisplace(0, 10, 10, 0, 1, "/maps/m.psd", n); },
+                        [](NodeInterface* n) { return PsApplyDisplace(0, valuesOf<DisplaceFilter>({10, 10, 0, 1, std::string("/maps/m.psd")}), n); },
                         kHostErrInjected},
                    });
     expectNoLeaks();
@@ -105,7 +105,7 @@ TEST_F(HostTest, AFailedPlayIsReportedOnceWithItsError)
     host->setAsyncMode(AsyncMode::Immediate);
     host->injectFault(HostFault::onEvent(HostCall::EventExecution, "Twrl"_code, kHostErrInjected));
     RecordingNode node;
-    EXPECT_EQ(PsApplyTwirl(0, 50, &node), noErr);
+    EXPECT_EQ(PsApplyTwirl(0, valuesOf<TwirlFilter>({50}), &node), noErr);
     EXPECT_EQ(node.reports(), std::vector<OSErr>{kHostErrInjected});
     playAsynchronously = false;
 }
@@ -117,7 +117,7 @@ TEST_F(NoHostTest, WithoutAHostEveryBuilderReportsBWer)
     const std::vector<std::function<OSErr(NodeInterface*)>> builders = {
         [](NodeInterface* n) { return PsApplyBoxBlur(0, valuesOf<BoxBlurFilter>({1.0}), n); },
         [](NodeInterface* n) { return PsApplyShapeBlur(1, valuesOf<ShapeBlurFilter>({1.0, std::string("x")}), n); },
-        [](NodeInterface* n) { return PsApplyDisplace(0, 1, 1, 0, 0, "/m.psd", n); },
+        [](NodeInterface* n) { return PsApplyDisplace(0, valuesOf<DisplaceFilter>({1, 1, 0, 0, std::string("/m.psd")}), n); },
         [](NodeInterface* n) { return PsApplyReduceNoise(0, 1, 1, 1, 1, false, 1, 1, 1, 1, 1, 1, n); },
         [](NodeInterface* n) { return PsApplyLensFlare(1, 100, 0, 0.1, 0.1, n); },
     };
