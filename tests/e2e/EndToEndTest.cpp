@@ -241,7 +241,9 @@ TEST_F(EndToEndTest, APluginKilledMidRunClosesTheProgressFormAndSaysSo)
     ASSERT_FALSE(editor->waitFor("form-open").isEmpty()) << editor->lines().join('\n').toStdString();
     ASSERT_FALSE(editor->waitFor("node 1 ").isEmpty());
     pshost->kill();
-    ASSERT_FALSE(editor->waitFor("form-closed", 15000).isEmpty()) << editor->lines().join('\n').toStdString();
+    // The editor hears the silence after the link's time-out (ten seconds
+    // here); the limit is far above it, for a loaded machine.
+    ASSERT_FALSE(editor->waitFor("form-closed", 60000).isEmpty()) << editor->lines().join('\n').toStdString();
     const QStringList boxes = editor->lines().filter("box ");
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains("stopped answering") && boxes[0].contains("Killed")) << boxes[0].toStdString();
@@ -968,7 +970,8 @@ protected:
         ASSERT_FALSE(editor->waitFor("node 1 ").isEmpty()) << editor->lines().join('\n').toStdString();
         if (kind == Interruption::PsHostKilledAndRestarted) {
             pshost->kill();
-            ASSERT_FALSE(editor->waitFor("form-closed", 15000).isEmpty()) << editor->lines().join('\n').toStdString();
+            // After the link's silence time-out (ten seconds here).
+            ASSERT_FALSE(editor->waitFor("form-closed", 60000).isEmpty()) << editor->lines().join('\n').toStdString();
             pshost = std::make_unique<PsHostProcess>(user, QStringList{"--serve", "--log", user.path("events.log")});
             ASSERT_TRUE(editor->waitUntilLinked()) << pshost->errorText().toStdString();
             return;

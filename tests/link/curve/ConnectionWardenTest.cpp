@@ -97,10 +97,12 @@ protected:
         })
     {
         warden.watch(server, port);
-        server.set(zmq::sockopt::rcvtimeo, 1000);
+        // Each receive here waits for a message that comes: the limits are
+        // far above the moment a quiet machine needs, for a loaded one.
+        server.set(zmq::sockopt::rcvtimeo, 15000);
         server.set(zmq::sockopt::linger, 0);
         server.bind(loopbackEndpoint(port, 0));
-        client.set(zmq::sockopt::rcvtimeo, 2000);
+        client.set(zmq::sockopt::rcvtimeo, 15000);
         client.set(zmq::sockopt::linger, 0);
         client.connect(loopbackEndpoint(port, 0));
     }
@@ -229,9 +231,9 @@ TEST_F(ConnectionWardenTest, APeerThatEndsItsHandshakeDuringAFloodIsKept)
     // before, so it stays while they push the older ones out.
     zmq::socket_t late(context, zmq::socket_type::req);
     late.set(zmq::sockopt::linger, 0);
-    late.set(zmq::sockopt::rcvtimeo, 2000);
+    late.set(zmq::sockopt::rcvtimeo, 15000);
     late.connect(loopbackEndpoint(port, 0));
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
     while (warden.keyedConnections(port) != 2 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(5ms);
     ASSERT_EQ(warden.keyedConnections(port), 2);

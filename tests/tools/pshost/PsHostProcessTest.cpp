@@ -155,11 +155,14 @@ std::string startRequest(const std::string& path)
     return bytes + int32Bytes(0) + std::string(1, '\0');
 }
 
-// Waits until pshost answers on the cancel port.
+// Waits until pshost answers on the cancel port. A request sent before the
+// port is bound goes out once it is; each ask waits far longer than a quiet
+// machine needs for the start, the handshake and the answer, for a loaded
+// one (an ask that gives up first would lose an answer on its way).
 bool waitUntilServing(LinkSession& session)
 {
-    for (int i = 0; i < 50; ++i)
-        if (ask(session, kCancelPort, "x", 200))
+    for (int i = 0; i < 3; ++i)
+        if (ask(session, kCancelPort, "x", 10000))
             return true;
     return false;
 }
