@@ -219,7 +219,7 @@ TEST_F(EndToEndTest, AnImageEditorStoppedAsAPlayStartsClosesTheEditorAndNamesThe
         QElapsedTimer closing;
         closing.start();
         ASSERT_TRUE(editor->waitForExit(20000)) << editor->state().toStdString();
-        // Well inside the start's five seconds.
+        // Well inside the start's time-out (twenty-five seconds here).
         EXPECT_LT(closing.elapsed(), 4000);
         const QString said = editorLog().mid(logBefore);
         EXPECT_TRUE(said.contains("Photoshop closed while the action [Early] was starting: it was not played") ||
