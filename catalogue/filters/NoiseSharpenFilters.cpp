@@ -1,6 +1,8 @@
 // Filter > Noise (Add Noise, Dust & Scratches, Median, Reduce Noise) and the
-// Sharpen filters with settings (Smart Sharpen, Unsharp Mask). Every fallback
-// is the parameter's default.
+// Sharpen filters with settings (Smart Sharpen, Unsharp Mask). The Noise
+// filters' tables stand beside their builders
+// (photoshop/filters/NoisePixelateRenderFilters.h); every Sharpen fallback is
+// the parameter's default.
 #include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
@@ -13,41 +15,6 @@ namespace {
 
 using I = std::int32_t;
 
-struct AddNoise
-{
-    enum Input
-    {
-        Amount,
-        Distribution,
-        Mono,
-        Seed
-    };
-};
-struct DustAndScratches
-{
-    enum Input
-    {
-        Radius,
-        Threshold
-    };
-};
-struct ReduceNoise
-{
-    enum Input
-    {
-        Strength,
-        Preserve,
-        ReduceColorNoise,
-        Sharpen,
-        RemoveArtifact,
-        RedStrength,
-        RedPreserve,
-        GreenStrength,
-        GreenPreserve,
-        BlueStrength,
-        BluePreserve
-    };
-};
 struct SmartSharpen
 {
     enum Input
@@ -80,86 +47,23 @@ DecimalInput percentInput(int index, const char* caption, const char* key, doubl
     return decimalInput(index, caption, key).byDefault(value).range(0.0, 100.0).step(1.0).units(" %");
 }
 
-IntegerInput strengthInput(int index, const char* caption, const char* key, I value)
-{
-    return integerInput(index, caption, key).byDefault(value).range(0, 10);
-}
-
-IntegerInput preserveInput(int index, const char* caption, const char* key, I value)
-{
-    return integerInput(index, caption, key).byDefault(value).range(0, 100).units(" %");
-}
-
 IntegerInput toneRadiusInput(int index, const char* caption, const char* key)
 {
     return integerInput(index, caption, key).byDefault(1).range(1, 100).units(" px");
 }
 
 const FilterRow kRows[] = {
-    {"FiltersNoiseAddNoise",
-     "Add Noise",
+    {"FiltersNoiseAddNoise", "Add Noise",
      menuCommandHelp("Noise > Add Noise", {"Amount", "Distribution", "Monochromatic"}),
-     {{decimalInput(AddNoise::Amount, "Amount:", "amount")
-           .byDefault(12.5)
-           .range(0.1, 400.0)
-           .step(0.1)
-           .units(" %"),
-       kWrittenByHand, 12.5},
-      {listInput(AddNoise::Distribution, "Distribution:", "distribution").options({"Uniform", "Gaussian"}),
-       kWrittenByHand, I(0)},
-      {booleanInput(AddNoise::Mono, "Monochromatic", "mono"), kWrittenByHand, false},
-      {integerInput(AddNoise::Seed, "Random Seed:", "seed").range(0, 2147483647), kWrittenByHand, I(0)}},
-     [](int dialog, const OptionValues& v, NodeInterface* node) {
-         return PsApplyAddNoise(dialog, v.decimal(AddNoise::Amount), v.integer(AddNoise::Distribution),
-                                v.boolean(AddNoise::Mono), v.integer(AddNoise::Seed), node);
-     }},
-    {"FiltersNoiseDustAndScratches",
-     "Dust & Scratches",
-     menuCommandHelp("Noise > Dust & Scratches", {"Radius", "Threshold"}),
-     {{integerInput(DustAndScratches::Radius, "Radius:", "radius").byDefault(1).range(1, 500).units(" px"),
-       kWrittenByHand, I(1)},
-      {integerInput(DustAndScratches::Threshold, "Threshold:", "threshold").range(0, 255).units(" levels"),
-       kWrittenByHand, I(0)}},
-     [](int dialog, const OptionValues& v, NodeInterface* node) {
-         return PsApplyDustAndScratches(dialog, v.integer(DustAndScratches::Radius),
-                                        v.integer(DustAndScratches::Threshold), node);
-     }},
-    {"FiltersNoiseMedian",
-     "Median",
-     menuCommandHelp("Noise > Median", {"Radius"}),
-     {{decimalInput(0, "Radius:", "radius").byDefault(1.0).range(1.0, 500.0).step(1.0).units(" px"),
-       kWrittenByHand, 1.0}},
-     [](int dialog, const OptionValues& v, NodeInterface* node) {
-         return PsApplyMedian(dialog, v.decimal(0), node);
-     }},
-    {"FiltersNoiseReduceNoise",
-     "Reduce Noise",
+     AddNoiseFilter::table(), PsApplyAddNoise},
+    {"FiltersNoiseDustAndScratches", "Dust & Scratches",
+     menuCommandHelp("Noise > Dust & Scratches", {"Radius", "Threshold"}), DustAndScratchesFilter::table(),
+     PsApplyDustAndScratches},
+    {"FiltersNoiseMedian", "Median", menuCommandHelp("Noise > Median", {"Radius"}), MedianFilter::table(),
+     PsApplyMedian},
+    {"FiltersNoiseReduceNoise", "Reduce Noise",
      menuCommandHelp("Noise > Reduce Noise", {"Strength", "Preserve Details", "Reduce Color Noise"}),
-     {{strengthInput(ReduceNoise::Strength, "Strength:", "strength", 6), kWrittenByHand, I(6)},
-      {preserveInput(ReduceNoise::Preserve, "Preserve Details:", "preserve", 60), kWrittenByHand, I(60)},
-      {percentInput(ReduceNoise::ReduceColorNoise, "Reduce Color Noise:", "reduce_noise", 45.0),
-       kWrittenByHand, 45.0},
-      {percentInput(ReduceNoise::Sharpen, "Sharpen Details:", "sharpen", 25.0), kWrittenByHand, 25.0},
-      {booleanInput(ReduceNoise::RemoveArtifact, "Remove JPEG Artifact", "rem_artifact"), kWrittenByHand,
-       false},
-      {strengthInput(ReduceNoise::RedStrength, "Strength (Red):", "r_strength", 0), kWrittenByHand, I(0)},
-      {preserveInput(ReduceNoise::RedPreserve, "Preserve Details (Red):", "r_preserve", 0), kWrittenByHand,
-       I(0)},
-      {strengthInput(ReduceNoise::GreenStrength, "Strength (Green):", "g_strength", 0), kWrittenByHand, I(0)},
-      {preserveInput(ReduceNoise::GreenPreserve, "Preserve Details (Green):", "g_preserve", 0),
-       kWrittenByHand, I(0)},
-      {strengthInput(ReduceNoise::BlueStrength, "Strength (Blue):", "b_strength", 0), kWrittenByHand, I(0)},
-      {preserveInput(ReduceNoise::BluePreserve, "Preserve Details (Blue):", "b_preserve", 0), kWrittenByHand,
-       I(0)}},
-     [](int dialog, const OptionValues& v, NodeInterface* node) {
-         return PsApplyReduceNoise(
-             dialog, v.integer(ReduceNoise::Strength), v.integer(ReduceNoise::Preserve),
-             v.decimal(ReduceNoise::ReduceColorNoise), v.decimal(ReduceNoise::Sharpen),
-             v.boolean(ReduceNoise::RemoveArtifact), v.integer(ReduceNoise::RedStrength),
-             v.integer(ReduceNoise::RedPreserve), v.integer(ReduceNoise::GreenStrength),
-             v.integer(ReduceNoise::GreenPreserve), v.integer(ReduceNoise::BlueStrength),
-             v.integer(ReduceNoise::BluePreserve), node);
-     }},
+     ReduceNoiseFilter::table(), PsApplyReduceNoise},
     {"FiltersSharpenSmartSharpen",
      "Smart Sharpen",
      menuCommandHelp("Sharpen > Smart Sharpen", {"Amount", "Radius", "Reduce Noise"}),

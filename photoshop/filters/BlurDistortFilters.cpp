@@ -14,13 +14,6 @@ DescriptorKey undefinedAreasOf(std::int32_t undefinedAreas)
     return enumerationAt(undefinedAreas, {"WrpA"_code}, "RptE"_code);
 }
 
-// Box and Gaussian Blur: the radius in pixels alone.
-OSErr playPixelRadius(DescriptorKey event, int dialog, double radius, NodeInterface* node)
-{
-    return PlayFilter(event, dialog, node,
-                      [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
-}
-
 constexpr I kLargestSeed = 2147483647;
 
 ListInput undefinedAreasInput(int index)
@@ -47,7 +40,7 @@ const OptionTable& BoxBlurFilter::table()
 
 OSErr PsApplyBoxBlur(int dialog, const OptionValues& values, NodeInterface* node)
 {
-    return playPixelRadius(kIdBoxBlur, dialog, values.decimal(BoxBlurFilter::Radius), node);
+    return PlayPixelRadius(kIdBoxBlur, dialog, values.decimal(BoxBlurFilter::Radius), node);
 }
 
 const OptionTable& GaussianBlurFilter::table()
@@ -61,7 +54,7 @@ const OptionTable& GaussianBlurFilter::table()
 
 OSErr PsApplyGaussianBlur(int dialog, const OptionValues& values, NodeInterface* node)
 {
-    return playPixelRadius(kEventGaussianBlur, dialog, values.decimal(GaussianBlurFilter::Radius), node);
+    return PlayPixelRadius(kEventGaussianBlur, dialog, values.decimal(GaussianBlurFilter::Radius), node);
 }
 
 const OptionTable& LensBlurFilter::table()

@@ -1,5 +1,7 @@
 #include "photoshop/filters/FilterPlay.h"
 
+#include "platform/photoshop/DescriptorCodes.h"
+
 DescriptorKey enumerationAt(std::int32_t position, std::initializer_list<DescriptorKey> values,
                             DescriptorKey fallback)
 {
@@ -12,4 +14,10 @@ OSErr PlayFilter(DescriptorKey event, int dialog, NodeInterface* node,
                  const std::function<void(DescriptorWriter&)>& write)
 {
     return PlayWritten<BuilderGuard::Whole>(event, dialog != 0 ? kDialogDisplay : kDialogSilent, node, write);
+}
+
+OSErr PlayPixelRadius(DescriptorKey event, int dialog, double radius, NodeInterface* node)
+{
+    return PlayFilter(event, dialog, node,
+                      [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
 }

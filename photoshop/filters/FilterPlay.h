@@ -38,3 +38,7 @@ DescriptorKey enumerationAt(std::int32_t position, std::initializer_list<Descrip
 // descriptor write fills, under the filters' convention above.
 OSErr PlayFilter(DescriptorKey event, int dialog, NodeInterface* node,
                  const std::function<void(DescriptorWriter&)>& write);
+
+// A filter whose one setting is its radius in pixels under 'Rds ' (Box and
+// Gaussian Blur, Median).
+OSErr PlayPixelRadius(DescriptorKey event, int dialog, double radius, NodeInterface* node);

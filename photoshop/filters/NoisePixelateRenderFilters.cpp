@@ -1,5 +1,6 @@
 #include "photoshop/filters/NoisePixelateRenderFilters.h"
 
+#include "base/catalogue/InputDeclaration.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/SuiteAccess.h"
@@ -28,56 +29,122 @@ OSErr appendChannelDenoise(Auto_PIActionList& list, DescriptorEnumID channel, st
     return GetActionListSuite()->PutObject(list.get(), type, settings.get());
 }
 
+using I = std::int32_t;
+
+// Reduce Noise's inputs: a strength 0..10, a preserve-details percentage, and
+// a percentage of the colour noise or sharpening.
+IntegerInput strengthInput(int index, const char* caption, const char* key, I value)
+{
+    return integerInput(index, caption, key).byDefault(value).range(0, 10);
+}
+
+IntegerInput preserveInput(int index, const char* caption, const char* key, I value)
+{
+    return integerInput(index, caption, key).byDefault(value).range(0, 100).units(" %");
+}
+
+DecimalInput percentInput(int index, const char* caption, const char* key, double value)
+{
+    return decimalInput(index, caption, key).byDefault(value).range(0.0, 100.0).step(1.0).units(" %");
+}
+
 } // namespace
 
-OSErr PsApplyAddNoise(int dialog, double amount, std::int32_t distribution, bool monochromatic,
-                      std::int32_t randomSeed, NodeInterface* node)
+const OptionTable& AddNoiseFilter::table()
 {
+    static const OptionTable fields = {
+        {decimalInput(Amount, "Amount:", "amount").byDefault(12.5).range(0.1, 400.0).step(0.1).units(" %"),
+         kWrittenByHand, 12.5},
+        {listInput(Distribution, "Distribution:", "distribution").options({"Uniform", "Gaussian"}),
+         kWrittenByHand, I(0)},
+        {booleanInput(Mono, "Monochromatic", "mono"), "Mnch"_code, false},
+        {integerInput(Seed, "Random Seed:", "seed").range(0, 2147483647), "FlRs"_code, I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplyAddNoise(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = AddNoiseFilter;
     return PlayFilter(kEventAddNoise, dialog, node, [&](DescriptorWriter& w) {
-        w.putUnitFloat(kKeyNoise, kUnitPercent, amount);
-        w.putEnumerated("Dstr"_code, "Dstr"_code, distribution == 1 ? "Gsn "_code : "Unfr"_code);
-        w.putBoolean("Mnch"_code, monochromatic);
-        w.putInteger("FlRs"_code, randomSeed);
+        w.putUnitFloat(kKeyNoise, kUnitPercent, values.decimal(F::Amount));
+        w.putEnumerated("Dstr"_code, "Dstr"_code,
+                        values.integer(F::Distribution) == 1 ? "Gsn "_code : "Unfr"_code);
+        values.putFields(w, {F::Mono, F::Seed});
     });
 }
 
-OSErr PsApplyDustAndScratches(int dialog, std::int32_t radius, std::int32_t threshold, NodeInterface* node)
+const OptionTable& DustAndScratchesFilter::table()
+{
+    static const OptionTable fields = {
+        {integerInput(Radius, "Radius:", "radius").byDefault(1).range(1, 500).units(" px"), "Rds "_code,
+         I(1)},
+        {integerInput(Threshold, "Threshold:", "threshold").range(0, 255).units(" levels"), "Thsh"_code,
+         I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplyDustAndScratches(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventDustAndScratches, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Rds "_code, radius);
-        w.putInteger("Thsh"_code, threshold);
+        values.putFields(w, {DustAndScratchesFilter::Radius, DustAndScratchesFilter::Threshold});
     });
 }
 
-OSErr PsApplyMedian(int dialog, double radius, NodeInterface* node)
+const OptionTable& MedianFilter::table()
 {
-    return PlayFilter(kEventMedian, dialog, node,
-                      [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
+    static const OptionTable fields = {
+        {decimalInput(Radius, "Radius:", "radius").byDefault(1.0).range(1.0, 500.0).step(1.0).units(" px"),
+         kWrittenByHand, 1.0},
+    };
+    return fields;
 }
 
-OSErr PsApplyReduceNoise(int dialog, std::int32_t strength, std::int32_t preserveDetails,
-                         double reduceColorNoise, double sharpenDetails, bool removeJpegArtifact,
-                         std::int32_t redStrength, std::int32_t redPreserveDetails,
-                         std::int32_t greenStrength, std::int32_t greenPreserveDetails,
-                         std::int32_t blueStrength, std::int32_t bluePreserveDetails, NodeInterface* node)
+OSErr PsApplyMedian(int dialog, const OptionValues& values, NodeInterface* node)
 {
+    return PlayPixelRadius(kEventMedian, dialog, values.decimal(MedianFilter::Radius), node);
+}
+
+const OptionTable& ReduceNoiseFilter::table()
+{
+    static const OptionTable fields = {
+        {strengthInput(Strength, "Strength:", "strength", 6), kWrittenByHand, I(6)},
+        {preserveInput(Preserve, "Preserve Details:", "preserve", 60), kWrittenByHand, I(60)},
+        {percentInput(ReduceColorNoise, "Reduce Color Noise:", "reduce_noise", 45.0), kWrittenByHand, 45.0},
+        {percentInput(Sharpen, "Sharpen Details:", "sharpen", 25.0), kWrittenByHand, 25.0},
+        {booleanInput(RemoveArtifact, "Remove JPEG Artifact", "rem_artifact"), "removeJPEGArtifact", false},
+        {strengthInput(RedStrength, "Strength (Red):", "r_strength", 0), kWrittenByHand, I(0)},
+        {preserveInput(RedPreserve, "Preserve Details (Red):", "r_preserve", 0), kWrittenByHand, I(0)},
+        {strengthInput(GreenStrength, "Strength (Green):", "g_strength", 0), kWrittenByHand, I(0)},
+        {preserveInput(GreenPreserve, "Preserve Details (Green):", "g_preserve", 0), kWrittenByHand, I(0)},
+        {strengthInput(BlueStrength, "Strength (Blue):", "b_strength", 0), kWrittenByHand, I(0)},
+        {preserveInput(BluePreserve, "Preserve Details (Blue):", "b_preserve", 0), kWrittenByHand, I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplyReduceNoise(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = ReduceNoiseFilter;
     return PlayFilter(kIdDenoise, dialog, node, [&](DescriptorWriter& w) {
-        w.putUnitFloat("ClNs"_code, kUnitPercent, reduceColorNoise);
-        w.putUnitFloat("Shrp"_code, kUnitPercent, sharpenDetails);
-        w.putBoolean("removeJPEGArtifact", removeJpegArtifact);
+        w.putUnitFloat("ClNs"_code, kUnitPercent, values.decimal(F::ReduceColorNoise));
+        w.putUnitFloat("Shrp"_code, kUnitPercent, values.decimal(F::Sharpen));
+        values.putField(w, F::RemoveArtifact);
         Auto_PIActionList channels;
         w.step([&] {
             const struct
             {
                 DescriptorEnumID channel;
-                std::int32_t strength;
-                std::int32_t preserveDetails;
-            } rows[] = {{"Cmps"_code, strength, preserveDetails},
-                        {"Rd  "_code, redStrength, redPreserveDetails},
-                        {"Grn "_code, greenStrength, greenPreserveDetails},
-                        {"Bl  "_code, blueStrength, bluePreserveDetails}};
+                int strength;
+                int preserveDetails;
+            } rows[] = {{"Cmps"_code, F::Strength, F::Preserve},
+                        {"Rd  "_code, F::RedStrength, F::RedPreserve},
+                        {"Grn "_code, F::GreenStrength, F::GreenPreserve},
+                        {"Bl  "_code, F::BlueStrength, F::BluePreserve}};
             for (const auto& row : rows) {
-                if (OSErr e = appendChannelDenoise(channels, row.channel, row.strength, row.preserveDetails))
+                if (OSErr e = appendChannelDenoise(channels, row.channel, values.integer(row.strength),
+                                                   values.integer(row.preserveDetails)))
                     return e;
             }
             return noErr;

@@ -6,19 +6,70 @@
 #include <cstdint>
 
 #include "base/catalogue/NodeInterface.h"
+#include "photoshop/core/OptionFields.h"
+
+// The Noise filters: each a Field enum numbering its table (one record a
+// node input, each starting from the value the execution starts from) and a
+// builder that takes the values of that table.
 
 // Amount in percent; distribution 1 Gaussian, other uniform.
-OSErr PsApplyAddNoise(int dialog, double amount, std::int32_t distribution, bool monochromatic,
-                      std::int32_t randomSeed, NodeInterface* node);
-OSErr PsApplyDustAndScratches(int dialog, std::int32_t radius, std::int32_t threshold, NodeInterface* node);
-OSErr PsApplyMedian(int dialog, double radius, NodeInterface* node);
+struct AddNoiseFilter
+{
+    enum Field
+    {
+        Amount,
+        Distribution,
+        Mono,
+        Seed
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyAddNoise(int dialog, const OptionValues& values, NodeInterface* node);
+
+struct DustAndScratchesFilter
+{
+    enum Field
+    {
+        Radius,
+        Threshold
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyDustAndScratches(int dialog, const OptionValues& values, NodeInterface* node);
+
+struct MedianFilter
+{
+    enum Field
+    {
+        Radius
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyMedian(int dialog, const OptionValues& values, NodeInterface* node);
+
 // One strength and preserve-details pair for the composite channel and one
 // for each of red, green and blue, always all four, in that order.
-OSErr PsApplyReduceNoise(int dialog, std::int32_t strength, std::int32_t preserveDetails,
-                         double reduceColorNoise, double sharpenDetails, bool removeJpegArtifact,
-                         std::int32_t redStrength, std::int32_t redPreserveDetails,
-                         std::int32_t greenStrength, std::int32_t greenPreserveDetails,
-                         std::int32_t blueStrength, std::int32_t bluePreserveDetails, NodeInterface* node);
+struct ReduceNoiseFilter
+{
+    enum Field
+    {
+        Strength,
+        Preserve,
+        ReduceColorNoise,
+        Sharpen,
+        RemoveArtifact,
+        RedStrength,
+        RedPreserve,
+        GreenStrength,
+        GreenPreserve,
+        BlueStrength,
+        BluePreserve
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyReduceNoise(int dialog, const OptionValues& values, NodeInterface* node);
+
+// The Pixelate and Render filters by their settings.
 OSErr PsApplyColorHalftone(int dialog, std::int32_t maxRadius, std::int32_t angle1, std::int32_t angle2,
                            std::int32_t angle3, std::int32_t angle4, NodeInterface* node);
 OSErr PsApplyCrystallize(int dialog, std::int32_t cellSize, NodeInterface* node);

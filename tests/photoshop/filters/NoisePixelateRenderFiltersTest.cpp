@@ -6,6 +6,7 @@
 #include "photoshop/filters/FilterPlay.h"
 #include "photoshop/filters/NoisePixelateRenderFilters.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 namespace noisePixelateRenderFiltersTest {
 
@@ -25,17 +26,17 @@ TEST_F(HostTest, NoiseBuildersWriteTheirKeysInOrder)
     openPlainDocument();
     const BuilderCase cases[] = {
         {"add noise: 400 percent unclamped, uniform",
-         [](NodeInterface* n) { return PsApplyAddNoise(0, 400, 0, false, 12, n); }, "AdNs"_code, kDialogSilent,
+         [](NodeInterface* n) { return PsApplyAddNoise(0, valuesOf<AddNoiseFilter>({400.0, 0, false, 12}), n); }, "AdNs"_code, kDialogSilent,
          "'Nose' UntF '#Prc' 400\n'Dstr' enum 'Dstr' 'Unfr'\n'Mnch' bool false\n'FlRs' long 12\n"},
-        {"add noise: gaussian, monochromatic", [](NodeInterface* n) { return PsApplyAddNoise(1, 12.5, 1, true, 0, n); },
+        {"add noise: gaussian, monochromatic", [](NodeInterface* n) { return PsApplyAddNoise(1, valuesOf<AddNoiseFilter>({12.5, 1, true, 0}), n); },
          "AdNs"_code, kDialogDisplay,
          "'Nose' UntF '#Prc' 12.5\n'Dstr' enum 'Dstr' 'Gsn '\n'Mnch' bool true\n'FlRs' long 0\n"},
-        {"add noise: 2 is uniform", [](NodeInterface* n) { return PsApplyAddNoise(0, 1, 2, false, -1, n); },
+        {"add noise: 2 is uniform", [](NodeInterface* n) { return PsApplyAddNoise(0, valuesOf<AddNoiseFilter>({1.0, 2, false, -1}), n); },
          "AdNs"_code, kDialogSilent,
          "'Nose' UntF '#Prc' 1\n'Dstr' enum 'Dstr' 'Unfr'\n'Mnch' bool false\n'FlRs' long -1\n"},
-        {"dust and scratches as integers", [](NodeInterface* n) { return PsApplyDustAndScratches(0, 3, 40, n); },
+        {"dust and scratches as integers", [](NodeInterface* n) { return PsApplyDustAndScratches(0, valuesOf<DustAndScratchesFilter>({3, 40}), n); },
          "DstS"_code, kDialogSilent, "'Rds ' long 3\n'Thsh' long 40\n"},
-        {"median in pixels", [](NodeInterface* n) { return PsApplyMedian(1, 2.5, n); }, "Mdn "_code, kDialogDisplay,
+        {"median in pixels", [](NodeInterface* n) { return PsApplyMedian(1, valuesOf<MedianFilter>({2.5}), n); }, "Mdn "_code, kDialogDisplay,
          "'Rds ' UntF '#Pxl' 2.5\n"},
     };
     expectPlays(*host, std::begin(cases), std::end(cases));
@@ -52,12 +53,12 @@ TEST_F(HostTest, ReduceNoiseSendsTheCompositeAndEachColourChannelInOrder)
         PIDialogPlayOptions options;
         std::string descriptor;
     } cases[] = {
-        {"all 0", [](NodeInterface* n) { return PsApplyReduceNoise(0, 0, 0, 0, 0, false, 0, 0, 0, 0, 0, 0, n); },
+        {"all 0", [](NodeInterface* n) { return PsApplyReduceNoise(0, valuesOf<ReduceNoiseFilter>({0, 0, 0.0, 0.0, false, 0, 0, 0, 0, 0, 0}), n); },
          kDialogSilent,
          std::string("'ClNs' UntF '#Prc' 0\n'Shrp' UntF '#Prc' 0\n\"removeJPEGArtifact\" bool false\n") +
              kZeroChannels},
         {"each channel its own pair",
-         [](NodeInterface* n) { return PsApplyReduceNoise(1, 6, 60, 45, 25, true, 1, 2, 3, 4, 5, 6, n); },
+         [](NodeInterface* n) { return PsApplyReduceNoise(1, valuesOf<ReduceNoiseFilter>({6, 60, 45.0, 25.0, true, 1, 2, 3, 4, 5, 6}), n); },
          kDialogDisplay,
          "'ClNs' UntF '#Prc' 45\n'Shrp' UntF '#Prc' 25\n\"removeJPEGArtifact\" bool true\n"
          "\"channelDenoise\" VlLs\n"
