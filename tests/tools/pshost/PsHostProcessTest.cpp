@@ -1424,7 +1424,7 @@ TEST(PsHost, ARefusedCommandsLineSaysWhatWasNotThere)
          "layer has no opacity or blend mode."},
         {"NewSnapshot", {{"name", std::u16string(u"Snap 1")}},
          "\"New Snapshot\" (node 6) failed: error -108 (not enough memory): there is not enough memory for "
-         "another snapshot"},
+         "the snapshot: it needs about"},
     };
     for (const auto& c : cases)
         steps.command(c.type, c.inputs);
