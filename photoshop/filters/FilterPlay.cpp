@@ -21,3 +21,8 @@ OSErr PlayPixelRadius(DescriptorKey event, int dialog, double radius, NodeInterf
     return PlayFilter(event, dialog, node,
                       [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
 }
+
+DecimalInput percentInput(int index, const char* caption, const char* key, double value)
+{
+    return decimalInput(index, caption, key).byDefault(value).range(0.0, 100.0).step(1.0).units(" %");
+}

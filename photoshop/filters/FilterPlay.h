@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "base/catalogue/InputDeclaration.h"
 #include "photoshop/core/DescriptorWriter.h"
 
 // A four-character code as the image editor spells it: "Rds "_code.
@@ -42,3 +43,6 @@ OSErr PlayFilter(DescriptorKey event, int dialog, NodeInterface* node,
 // A filter whose one setting is its radius in pixels under 'Rds ' (Box and
 // Gaussian Blur, Median).
 OSErr PlayPixelRadius(DescriptorKey event, int dialog, double radius, NodeInterface* node);
+
+// A filter's percentage 0 to 100 in whole steps, value its default.
+DecimalInput percentInput(int index, const char* caption, const char* key, double value);

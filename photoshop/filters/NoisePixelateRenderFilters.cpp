@@ -31,8 +31,8 @@ OSErr appendChannelDenoise(Auto_PIActionList& list, DescriptorEnumID channel, st
 
 using I = std::int32_t;
 
-// Reduce Noise's inputs: a strength 0..10, a preserve-details percentage, and
-// a percentage of the colour noise or sharpening.
+// Reduce Noise's inputs: a strength 0..10 and a preserve-details
+// percentage.
 IntegerInput strengthInput(int index, const char* caption, const char* key, I value)
 {
     return integerInput(index, caption, key).byDefault(value).range(0, 10);
@@ -41,11 +41,6 @@ IntegerInput strengthInput(int index, const char* caption, const char* key, I va
 IntegerInput preserveInput(int index, const char* caption, const char* key, I value)
 {
     return integerInput(index, caption, key).byDefault(value).range(0, 100).units(" %");
-}
-
-DecimalInput percentInput(int index, const char* caption, const char* key, double value)
-{
-    return decimalInput(index, caption, key).byDefault(value).range(0.0, 100.0).step(1.0).units(" %");
 }
 
 } // namespace

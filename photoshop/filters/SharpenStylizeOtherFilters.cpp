@@ -1,19 +1,26 @@
 #include "photoshop/filters/SharpenStylizeOtherFilters.h"
 
+#include "base/catalogue/InputDeclaration.h"
 #include "photoshop/filters/FilterPlay.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
 
-// The shadows' or the highlights' tonal correction of Smart Sharpen.
-void putTones(DescriptorWriter& w, DescriptorKey key, double fadeAmount, double tonalWidth,
-              std::int32_t radius)
+// The shadows' or the highlights' tonal correction of Smart Sharpen, from
+// its three fields.
+void putTones(DescriptorWriter& w, DescriptorKey key, const OptionValues& values, int fade, int width,
+              int radius)
 {
     w.putObject(key, "adaptCorrectTones", [&](DescriptorWriter& tones) {
-        tones.putUnitFloat("Amnt"_code, kUnitPercent, fadeAmount);
-        tones.putUnitFloat(kKeyWidth, kUnitPercent, tonalWidth);
-        tones.putInteger("Rds "_code, radius);
+        tones.putUnitFloat("Amnt"_code, kUnitPercent, values.decimal(fade));
+        tones.putUnitFloat(kKeyWidth, kUnitPercent, values.decimal(width));
+        tones.putInteger("Rds "_code, values.integer(radius));
     });
+}
+
+IntegerInput toneRadiusInput(int index, const char* caption, const char* key)
+{
+    return integerInput(index, caption, key).byDefault(1).range(1, 100).units(" px");
 }
 
 // Maximum and Minimum differ in their event alone.
@@ -27,37 +34,75 @@ OSErr playMaximumOrMinimum(DescriptorEventID event, int dialog, double radius, s
     });
 }
 
+using I = std::int32_t;
+
 } // namespace
 
-OSErr PsApplySmartSharpen(int dialog, double amount, double radius, double noiseReduction,
-                          std::int32_t remove, std::int32_t angle, double shadowFadeAmount,
-                          double shadowTonalWidth, std::int32_t shadowRadius, double highlightFadeAmount,
-                          double highlightTonalWidth, std::int32_t highlightRadius, NodeInterface* node)
+const OptionTable& SmartSharpenFilter::table()
 {
+    static const OptionTable fields = {
+        {decimalInput(Amount, "Amount:", "amount").byDefault(200.0).range(0.0, 500.0).step(1.0).units(" %"),
+         kWrittenByHand, 200.0},
+        {decimalInput(Radius, "Radius:", "radius").byDefault(1.0).range(0.0, 64.0).step(1.0).units(" px"),
+         kWrittenByHand, 1.0},
+        {percentInput(ReduceNoise, "Reduce Noise:", "reduce_noise", 10.0), kWrittenByHand, 10.0},
+        {listInput(Remove, "Remove:", "remove")
+             .options({"Gaussian Blur", "Lens Blur", "Motion Blur"})
+             .byDefault(1),
+         kWrittenByHand, I(1)},
+        {integerInput(Angle, "Angle:", "angle").range(-360, 360).units(" °"), kKeyAngle, I(0)},
+        {percentInput(ShadowFade, "[Shadows] Fade Amount:", "sh_fade_amount", 0.0), kWrittenByHand, 0.0},
+        {percentInput(ShadowWidth, "[Shadows] Total Width:", "sh_width", 50.0), kWrittenByHand, 50.0},
+        {toneRadiusInput(ShadowRadius, "[Shadows] Radius:", "sh_radius"), kWrittenByHand, I(1)},
+        {percentInput(HighlightFade, "[Highlights] Fade Amount:", "high_fade_amount", 0.0), kWrittenByHand,
+         0.0},
+        {percentInput(HighlightWidth, "[Highlights] Total Width:", "high_width", 50.0), kWrittenByHand, 50.0},
+        {toneRadiusInput(HighlightRadius, "[Highlights] Radius:", "high_radius"), kWrittenByHand, I(1)},
+    };
+    return fields;
+}
+
+OSErr PsApplySmartSharpen(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = SmartSharpenFilter;
     return PlayFilter(kIdSmartSharpen, dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated("presetKind", "presetKindType", "presetKindCustom");
         w.putBoolean("useLegacy", false);
-        w.putUnitFloat("Amnt"_code, kUnitPercent, amount);
-        w.putUnitFloat("Rds "_code, kUnitPixels, radius);
-        w.putUnitFloat("noiseReduction", kUnitPercent, noiseReduction);
+        w.putUnitFloat("Amnt"_code, kUnitPercent, values.decimal(F::Amount));
+        w.putUnitFloat("Rds "_code, kUnitPixels, values.decimal(F::Radius));
+        w.putUnitFloat("noiseReduction", kUnitPercent, values.decimal(F::ReduceNoise));
+        const std::int32_t remove = values.integer(F::Remove);
         if (remove == 2) {
             w.putEnumerated("blur"_code, "blurType", "MtnB"_code);
-            w.putInteger(kKeyAngle, angle);
+            values.putField(w, F::Angle);
         } else {
             w.putEnumerated("blur"_code, "blurType", remove == 0 ? DescriptorKey("GsnB"_code) : "lensBlur");
         }
-        putTones(w, "sdwM"_code, shadowFadeAmount, shadowTonalWidth, shadowRadius);
-        putTones(w, "hglM"_code, highlightFadeAmount, highlightTonalWidth, highlightRadius);
+        putTones(w, "sdwM"_code, values, F::ShadowFade, F::ShadowWidth, F::ShadowRadius);
+        putTones(w, "hglM"_code, values, F::HighlightFade, F::HighlightWidth, F::HighlightRadius);
     });
 }
 
-OSErr PsApplyUnsharpMask(int dialog, double amount, double radius, std::int32_t threshold,
-                         NodeInterface* node)
+const OptionTable& UnsharpMaskFilter::table()
 {
+    static const OptionTable fields = {
+        {decimalInput(Amount, "Amount:", "amount").byDefault(50.0).range(1.0, 500.0).step(1.0).units(" %"),
+         kWrittenByHand, 50.0},
+        {decimalInput(Radius, "Radius:", "radius").byDefault(1.0).range(0.1, 1000.0).step(1.0).units(" px"),
+         kWrittenByHand, 1.0},
+        {integerInput(Threshold, "Threshold:", "threshold").range(0, 255).units(" levels"), "Thsh"_code,
+         I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplyUnsharpMask(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = UnsharpMaskFilter;
     return PlayFilter(kEventUnsharpMask, dialog, node, [&](DescriptorWriter& w) {
-        w.putUnitFloat("Amnt"_code, kUnitPercent, amount);
-        w.putUnitFloat("Rds "_code, kUnitPixels, radius);
-        w.putInteger("Thsh"_code, threshold);
+        w.putUnitFloat("Amnt"_code, kUnitPercent, values.decimal(F::Amount));
+        w.putUnitFloat("Rds "_code, kUnitPixels, values.decimal(F::Radius));
+        values.putField(w, F::Threshold);
     });
 }
 

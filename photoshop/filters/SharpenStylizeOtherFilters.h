@@ -6,16 +6,43 @@
 #include <cstdint>
 
 #include "base/catalogue/NodeInterface.h"
+#include "photoshop/core/OptionFields.h"
 
 // Always a custom preset, never the legacy filter. Remove 0 Gaussian blur,
 // 2 motion blur (then the angle), other lens blur; the shadows' and the
 // highlights' fade amount and tonal width in percent, their radius in pixels.
-OSErr PsApplySmartSharpen(int dialog, double amount, double radius, double noiseReduction,
-                          std::int32_t remove, std::int32_t angle, double shadowFadeAmount,
-                          double shadowTonalWidth, std::int32_t shadowRadius, double highlightFadeAmount,
-                          double highlightTonalWidth, std::int32_t highlightRadius, NodeInterface* node);
-OSErr PsApplyUnsharpMask(int dialog, double amount, double radius, std::int32_t threshold,
-                         NodeInterface* node);
+struct SmartSharpenFilter
+{
+    enum Field
+    {
+        Amount,
+        Radius,
+        ReduceNoise,
+        Remove,
+        Angle,
+        ShadowFade,
+        ShadowWidth,
+        ShadowRadius,
+        HighlightFade,
+        HighlightWidth,
+        HighlightRadius
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplySmartSharpen(int dialog, const OptionValues& values, NodeInterface* node);
+
+// The radius steps by whole pixels from its minimum of a tenth.
+struct UnsharpMaskFilter
+{
+    enum Field
+    {
+        Amount,
+        Radius,
+        Threshold
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyUnsharpMask(int dialog, const OptionValues& values, NodeInterface* node);
 // Mode 1 darken only, 2 lighten only, 3 anisotropic, other normal.
 OSErr PsApplyDiffuse(int dialog, std::int32_t mode, std::int32_t randomSeed, NodeInterface* node);
 OSErr PsApplyEmboss(int dialog, std::int32_t angle, std::int32_t height, std::int32_t amount,

@@ -6,6 +6,7 @@
 #include "photoshop/filters/FilterPlay.h"
 #include "photoshop/filters/SharpenStylizeOtherFilters.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 namespace sharpenStylizeOtherFiltersTest {
 
@@ -18,7 +19,7 @@ namespace sharpenStylizeOtherFiltersTest {
 
 OSErr smartSharpen(std::int32_t remove, NodeInterface* n)
 {
-    return PsApplySmartSharpen(0, 500, 1, 10, remove, -30, 0, 50, 1, 5, 60, 7, n);
+    return PsApplySmartSharpen(0, valuesOf<SmartSharpenFilter>({500.0, 1.0, 10.0, remove, -30, 0.0, 50.0, 1, 5.0, 60.0, 7}), n);
 }
 
 TEST_F(HostTest, SharpenBuildersWriteTheirKeysInOrder)
@@ -36,7 +37,7 @@ TEST_F(HostTest, SharpenBuildersWriteTheirKeysInOrder)
          BW_SMART_SHARPEN_HEAD "'blur' enum \"blurType\" 'MtnB'\n'Angl' long -30\n" BW_SMART_SHARPEN_TONES},
         {"smart sharpen: 5 removes a lens blur", [](NodeInterface* n) { return smartSharpen(5, n); }, "smartSharpen",
          kDialogSilent, BW_SMART_SHARPEN_HEAD "'blur' enum \"blurType\" \"lensBlur\"\n" BW_SMART_SHARPEN_TONES},
-        {"unsharp mask, percent unscaled", [](NodeInterface* n) { return PsApplyUnsharpMask(1, 50, 0.1, 255, n); },
+        {"unsharp mask, percent unscaled", [](NodeInterface* n) { return PsApplyUnsharpMask(1, valuesOf<UnsharpMaskFilter>({50.0, 0.1, 255}), n); },
          "UnsM"_code, kDialogDisplay, "'Amnt' UntF '#Prc' 50\n'Rds ' UntF '#Pxl' 0.1\n'Thsh' long 255\n"},
     };
     expectPlays(*host, std::begin(cases), std::end(cases));
