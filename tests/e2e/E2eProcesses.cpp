@@ -33,12 +33,14 @@ QProcessEnvironment E2eUser::environment() const
     env.insert("BRINDLEWICK_PORT_OFFSET", QString::number(m_offset));
     // The link's time-outs (a plug-in silent for 2 s is not responding, a
     // start unanswered after 5 s failed, a silent connection is dropped after
-    // its 2 s handshake) five times as long: a quiet machine needs a small
+    // its 2 s handshake) three times as long: a quiet machine needs a small
     // part of them, and one loaded by other work starves both programs for
-    // seconds at a time, which the link would take for a plug-in gone. A case
-    // that needs them shorter or at their length says so in its own extra
-    // environment.
-    env.insert("BRINDLEWICK_LINK_TIME_PERCENT", "500");
+    // seconds at a time, which the link would take for a plug-in gone. Not
+    // longer: a flood's silent connections are held for the handshake
+    // time-out, and five times as long keeps a table at a hard limit full
+    // for the whole flood. A case that needs them shorter or at their length
+    // says so in its own extra environment.
+    env.insert("BRINDLEWICK_LINK_TIME_PERCENT", "300");
     return env;
 }
 

@@ -219,7 +219,7 @@ TEST_F(EndToEndTest, AnImageEditorStoppedAsAPlayStartsClosesTheEditorAndNamesThe
         QElapsedTimer closing;
         closing.start();
         ASSERT_TRUE(editor->waitForExit(20000)) << editor->state().toStdString();
-        // Well inside the start's time-out (twenty-five seconds here).
+        // Well inside the start's time-out (fifteen seconds here).
         EXPECT_LT(closing.elapsed(), 4000);
         const QString said = editorLog().mid(logBefore);
         EXPECT_TRUE(said.contains("Photoshop closed while the action [Early] was starting: it was not played") ||
@@ -241,7 +241,7 @@ TEST_F(EndToEndTest, APluginKilledMidRunClosesTheProgressFormAndSaysSo)
     ASSERT_FALSE(editor->waitFor("form-open").isEmpty()) << editor->lines().join('\n').toStdString();
     ASSERT_FALSE(editor->waitFor("node 1 ").isEmpty());
     pshost->kill();
-    // The editor hears the silence after the link's time-out (ten seconds
+    // The editor hears the silence after the link's time-out (six seconds
     // here); the limit is far above it, for a loaded machine.
     ASSERT_FALSE(editor->waitFor("form-closed", 60000).isEmpty()) << editor->lines().join('\n').toStdString();
     const QStringList boxes = editor->lines().filter("box ");
@@ -970,7 +970,7 @@ protected:
         ASSERT_FALSE(editor->waitFor("node 1 ").isEmpty()) << editor->lines().join('\n').toStdString();
         if (kind == Interruption::PsHostKilledAndRestarted) {
             pshost->kill();
-            // After the link's silence time-out (ten seconds here).
+            // After the link's silence time-out (six seconds here).
             ASSERT_FALSE(editor->waitFor("form-closed", 60000).isEmpty()) << editor->lines().join('\n').toStdString();
             pshost = std::make_unique<PsHostProcess>(user, QStringList{"--serve", "--log", user.path("events.log")});
             ASSERT_TRUE(editor->waitUntilLinked()) << pshost->errorText().toStdString();
