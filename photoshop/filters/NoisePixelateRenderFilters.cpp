@@ -189,27 +189,47 @@ OSErr PsApplyPointillize(int dialog, std::int32_t cellSize, NodeInterface* node)
                       [&](DescriptorWriter& w) { w.putInteger("ClSz"_code, cellSize); });
 }
 
-OSErr PsApplyFibers(int dialog, std::int32_t variance, std::int32_t strength, std::int32_t randomSeed,
-                    NodeInterface* node)
+const OptionTable& FibersFilter::table()
 {
-    return PlayFilter(kEventFibers, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Vrnc"_code, variance);
-        w.putInteger("Strg"_code, strength);
-        w.putInteger("RndS"_code, randomSeed);
-    });
+    static const OptionTable fields = {
+        {integerInput(Variance, "Variance:", "variance").byDefault(16).range(1, 64), "Vrnc"_code, I(16)},
+        {integerInput(Strength, "Strength:", "strength").byDefault(4).range(1, 64), "Strg"_code, I(4)},
+        {integerInput(Seed, "Random Seed:", "seed").range(0, 2147483647), "RndS"_code, I(0)},
+    };
+    return fields;
 }
 
-OSErr PsApplyLensFlare(int dialog, std::int32_t brightness, std::int32_t lensType, double centerX,
-                       double centerY, NodeInterface* node)
+OSErr PsApplyFibers(int dialog, const OptionValues& values, NodeInterface* node)
 {
+    return PlayFilter(kEventFibers, dialog, node, [&](DescriptorWriter& w) { values.putAll(w); });
+}
+
+const OptionTable& LensFlareFilter::table()
+{
+    static const OptionTable fields = {
+        {integerInput(Brightness, "Brightness:", "brightness").byDefault(100).range(10, 300).units(" %"),
+         "Brgh"_code, I(100)},
+        {listInput(LensType, "Lens Type:", "type")
+             .options({"50-300mm Zoom", "35mm Prime", "105mm Prime", "Movie Prime"}),
+         kWrittenByHand, I(0)},
+        {decimalInput(CenterX, "Flare Center X:", "x_center").byDefault(0.1).range(0.0, 1.0).step(0.01),
+         kKeyHorizontal, 0.1},
+        {decimalInput(CenterY, "Flare Center Y:", "y_center").byDefault(0.1).range(0.0, 1.0).step(0.01),
+         kKeyVertical, 0.1},
+    };
+    return fields;
+}
+
+OSErr PsApplyLensFlare(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = LensFlareFilter;
     return PlayFilter(kEventLensFlare, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Brgh"_code, brightness);
-        w.putEnumerated(
-            "Lns "_code, "Lns "_code,
-            enumerationAt(lensType, {"Zm  "_code, "Nkn "_code, "Nkn1"_code, "PnVs"_code}, "Zm  "_code));
+        values.putField(w, F::Brightness);
+        w.putEnumerated("Lns "_code, "Lns "_code,
+                        enumerationAt(values.integer(F::LensType),
+                                      {"Zm  "_code, "Nkn "_code, "Nkn1"_code, "PnVs"_code}, "Zm  "_code));
         w.putObject("FlrC"_code, "Pnt "_code, [&](DescriptorWriter& center) {
-            center.putFloat(kKeyHorizontal, centerX);
-            center.putFloat(kKeyVertical, centerY);
+            values.putFields(center, {F::CenterX, F::CenterY});
         });
     });
 }

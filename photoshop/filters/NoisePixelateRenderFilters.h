@@ -78,9 +78,30 @@ OSErr PsApplyMezzotint(int dialog, std::int32_t type, NodeInterface* node);
 // The cell size in pixels (Crystallize and Pointillize put theirs as integers).
 OSErr PsApplyMosaic(int dialog, double cellSize, NodeInterface* node);
 OSErr PsApplyPointillize(int dialog, std::int32_t cellSize, NodeInterface* node);
-OSErr PsApplyFibers(int dialog, std::int32_t variance, std::int32_t strength, std::int32_t randomSeed,
-                    NodeInterface* node);
+// The Render filters, each over its table.
+struct FibersFilter
+{
+    enum Field
+    {
+        Variance,
+        Strength,
+        Seed
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyFibers(int dialog, const OptionValues& values, NodeInterface* node);
+
 // Lens 1 35mm prime, 2 105mm prime, 3 movie prime, other 50-300mm zoom; the
 // centre as the fractions given.
-OSErr PsApplyLensFlare(int dialog, std::int32_t brightness, std::int32_t lensType, double centerX,
-                       double centerY, NodeInterface* node);
+struct LensFlareFilter
+{
+    enum Field
+    {
+        Brightness,
+        LensType,
+        CenterX,
+        CenterY
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyLensFlare(int dialog, const OptionValues& values, NodeInterface* node);

@@ -65,13 +65,13 @@ TEST_F(HostTest, TheFirstFailingStepIsReportedAndNothingPlays)
              [](NodeInterface* n) { return PsApplyReduceNoise(0, valuesOf<ReduceNoiseFilter>({1, 1, 1.0, 1.0, false, 1, 1, 1, 1, 1, 1}), n); },
              kHostErrInjected},
             {"the flare centre", HostFault::on(HostCall::DescriptorPutFloat, kHostErrInjected, 2),
-             [](NodeInterface* n) { return PsApplyLensFlare(0, 100, 0, 0.1, 0.1, n); }, kHostErrInjected},
+             [](NodeInterface* n) { return PsApplyLensFlare(0, valuesOf<LensFlareFilter>({100, 0, 0.1, 0.1}), n); }, kHostErrInjected},
             // A descriptor the image editor cannot make ends the builder as an
             // exception does: reported and returned as kErrBWer.
             {"the settings descriptor", HostFault::on(HostCall::DescriptorMake, kHostErrInjected),
              [](NodeInterface* n) { return PsApplyMosaic(0, 8, n); }, kErrBWer},
             {"the centre's descriptor", HostFault::on(HostCall::DescriptorMake, kHostErrInjected, 2),
-             [](NodeInterface* n) { return PsApplyLensFlare(0, 100, 0, 0.1, 0.1, n); }, kErrBWer},
+             [](NodeInterface* n) { return PsApplyLensFlare(0, valuesOf<LensFlareFilter>({100, 0, 0.1, 0.1}), n); }, kErrBWer},
         });
     expectNoLeaks();
 }
@@ -119,7 +119,7 @@ TEST_F(NoHostTest, WithoutAHostEveryBuilderReportsBWer)
         [](NodeInterface* n) { return PsApplyShapeBlur(1, valuesOf<ShapeBlurFilter>({1.0, std::string("x")}), n); },
         [](NodeInterface* n) { return PsApplyDisplace(0, valuesOf<DisplaceFilter>({1, 1, 0, 0, std::string("/m.psd")}), n); },
         [](NodeInterface* n) { return PsApplyReduceNoise(0, valuesOf<ReduceNoiseFilter>({1, 1, 1.0, 1.0, false, 1, 1, 1, 1, 1, 1}), n); },
-        [](NodeInterface* n) { return PsApplyLensFlare(1, 100, 0, 0.1, 0.1, n); },
+        [](NodeInterface* n) { return PsApplyLensFlare(1, valuesOf<LensFlareFilter>({100, 0, 0.1, 0.1}), n); },
     };
     for (const auto& build : builders) {
         RecordingNode node;
