@@ -148,45 +148,98 @@ OSErr PsApplyReduceNoise(int dialog, const OptionValues& values, NodeInterface* 
     });
 }
 
-OSErr PsApplyColorHalftone(int dialog, std::int32_t maxRadius, std::int32_t angle1, std::int32_t angle2,
-                           std::int32_t angle3, std::int32_t angle4, NodeInterface* node)
+namespace {
+
+IntegerInput angleInput(int index, const char* caption, const char* key, I angle)
 {
-    return PlayFilter(kEventColorHalftone, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Rds "_code, maxRadius);
-        w.putInteger("Ang1"_code, angle1);
-        w.putInteger("Ang2"_code, angle2);
-        w.putInteger("Ang3"_code, angle3);
-        w.putInteger("Ang4"_code, angle4);
-    });
+    return integerInput(index, caption, key).byDefault(angle).range(-360, 360).units(" °");
 }
 
-OSErr PsApplyCrystallize(int dialog, std::int32_t cellSize, NodeInterface* node)
+} // namespace
+
+const OptionTable& ColorHalftoneFilter::table()
 {
-    return PlayFilter(kEventCrystallize, dialog, node,
-                      [&](DescriptorWriter& w) { w.putInteger("ClSz"_code, cellSize); });
+    static const OptionTable fields = {
+        {integerInput(MaxRadius, "Max. Radius:", "max_radius").byDefault(8).range(4, 127).units(" px"),
+         "Rds "_code, I(8)},
+        {angleInput(Angle1, "Channel 1 Angle:", "angle1", 108), "Ang1"_code, I(108)},
+        {angleInput(Angle2, "Channel 2 Angle:", "angle2", 162), "Ang2"_code, I(162)},
+        {angleInput(Angle3, "Channel 3 Angle:", "angle3", 90), "Ang3"_code, I(90)},
+        {angleInput(Angle4, "Channel 4 Angle:", "angle4", 45), "Ang4"_code, I(45)},
+    };
+    return fields;
 }
 
-OSErr PsApplyMezzotint(int dialog, std::int32_t type, NodeInterface* node)
+OSErr PsApplyColorHalftone(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    return PlayFilter(kEventColorHalftone, dialog, node, [&](DescriptorWriter& w) { values.putAll(w); });
+}
+
+const OptionTable& CrystallizeFilter::table()
+{
+    static const OptionTable fields = {
+        {integerInput(CellSize, "Cell Size:", "cell_size").byDefault(10).range(3, 300), "ClSz"_code, I(10)},
+    };
+    return fields;
+}
+
+OSErr PsApplyCrystallize(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    return PlayFilter(kEventCrystallize, dialog, node, [&](DescriptorWriter& w) { values.putAll(w); });
+}
+
+// Two separators part the dots, the lines and the strokes; the values count
+// the ten items alone.
+const OptionTable& MezzotintFilter::table()
+{
+    static const OptionTable fields = {
+        {listInput(Type, "Type:", "type")
+             .options({"Fine Dots", "Medium Dots", "Grainy Dots", "Coarse Dots", "Short Lines", "Medium Lines",
+                       "Long Lines", "Short Strokes", "Medium Strokes", "Long Strokes"})
+             .separatorsAt({4, 8}),
+         kWrittenByHand, I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplyMezzotint(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventMezzotint, dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated("MztT"_code, "MztT"_code,
-                        enumerationAt(type,
+                        enumerationAt(values.integer(MezzotintFilter::Type),
                                       {"FnDt"_code, "MdmD"_code, "GrnD"_code, "CrsD"_code, "ShrL"_code,
                                        "MdmL"_code, "LngL"_code, "ShSt"_code, "MdmS"_code, "LngS"_code},
                                       "FnDt"_code));
     });
 }
 
-OSErr PsApplyMosaic(int dialog, double cellSize, NodeInterface* node)
+const OptionTable& MosaicFilter::table()
 {
-    return PlayFilter(kEventMosaic, dialog, node,
-                      [&](DescriptorWriter& w) { w.putUnitFloat("ClSz"_code, kUnitPixels, cellSize); });
+    static const OptionTable fields = {
+        {decimalInput(CellSize, "Cell Size:", "cell_size").byDefault(8.0).range(2.0, 200.0).step(1.0).units(" px"),
+         kWrittenByHand, 8.0},
+    };
+    return fields;
 }
 
-OSErr PsApplyPointillize(int dialog, std::int32_t cellSize, NodeInterface* node)
+OSErr PsApplyMosaic(int dialog, const OptionValues& values, NodeInterface* node)
 {
-    return PlayFilter(kEventPointillize, dialog, node,
-                      [&](DescriptorWriter& w) { w.putInteger("ClSz"_code, cellSize); });
+    return PlayFilter(kEventMosaic, dialog, node, [&](DescriptorWriter& w) {
+        w.putUnitFloat("ClSz"_code, kUnitPixels, values.decimal(MosaicFilter::CellSize));
+    });
+}
+
+const OptionTable& PointillizeFilter::table()
+{
+    static const OptionTable fields = {
+        {integerInput(CellSize, "Cell Size:", "cell_size").byDefault(5).range(3, 300), "ClSz"_code, I(5)},
+    };
+    return fields;
+}
+
+OSErr PsApplyPointillize(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    return PlayFilter(kEventPointillize, dialog, node, [&](DescriptorWriter& w) { values.putAll(w); });
 }
 
 const OptionTable& FibersFilter::table()

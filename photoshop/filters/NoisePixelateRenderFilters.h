@@ -69,15 +69,65 @@ struct ReduceNoiseFilter
 };
 OSErr PsApplyReduceNoise(int dialog, const OptionValues& values, NodeInterface* node);
 
-// The Pixelate and Render filters by their settings.
-OSErr PsApplyColorHalftone(int dialog, std::int32_t maxRadius, std::int32_t angle1, std::int32_t angle2,
-                           std::int32_t angle3, std::int32_t angle4, NodeInterface* node);
-OSErr PsApplyCrystallize(int dialog, std::int32_t cellSize, NodeInterface* node);
+// The Pixelate filters, each over its table.
+
+struct ColorHalftoneFilter
+{
+    enum Field
+    {
+        MaxRadius,
+        Angle1,
+        Angle2,
+        Angle3,
+        Angle4
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyColorHalftone(int dialog, const OptionValues& values, NodeInterface* node);
+
+// Crystallize and Pointillize: the cell size as an integer.
+struct CrystallizeFilter
+{
+    enum Field
+    {
+        CellSize
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyCrystallize(int dialog, const OptionValues& values, NodeInterface* node);
+
 // Type 1..9 medium dots to long strokes, other fine dots.
-OSErr PsApplyMezzotint(int dialog, std::int32_t type, NodeInterface* node);
-// The cell size in pixels (Crystallize and Pointillize put theirs as integers).
-OSErr PsApplyMosaic(int dialog, double cellSize, NodeInterface* node);
-OSErr PsApplyPointillize(int dialog, std::int32_t cellSize, NodeInterface* node);
+struct MezzotintFilter
+{
+    enum Field
+    {
+        Type
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyMezzotint(int dialog, const OptionValues& values, NodeInterface* node);
+
+// The cell size in pixels.
+struct MosaicFilter
+{
+    enum Field
+    {
+        CellSize
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyMosaic(int dialog, const OptionValues& values, NodeInterface* node);
+
+struct PointillizeFilter
+{
+    enum Field
+    {
+        CellSize
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyPointillize(int dialog, const OptionValues& values, NodeInterface* node);
+
 // The Render filters, each over its table.
 struct FibersFilter
 {

@@ -69,7 +69,7 @@ TEST_F(HostTest, TheFirstFailingStepIsReportedAndNothingPlays)
             // A descriptor the image editor cannot make ends the builder as an
             // exception does: reported and returned as kErrBWer.
             {"the settings descriptor", HostFault::on(HostCall::DescriptorMake, kHostErrInjected),
-             [](NodeInterface* n) { return PsApplyMosaic(0, 8, n); }, kErrBWer},
+             [](NodeInterface* n) { return PsApplyMosaic(0, valuesOf<MosaicFilter>({8.0}), n); }, kErrBWer},
             {"the centre's descriptor", HostFault::on(HostCall::DescriptorMake, kHostErrInjected, 2),
              [](NodeInterface* n) { return PsApplyLensFlare(0, valuesOf<LensFlareFilter>({100, 0, 0.1, 0.1}), n); }, kErrBWer},
         });
