@@ -24,13 +24,13 @@ IntegerInput toneRadiusInput(int index, const char* caption, const char* key)
 }
 
 // Maximum and Minimum differ in their event alone.
-OSErr playMaximumOrMinimum(DescriptorEventID event, int dialog, double radius, std::int32_t preserve,
-                           NodeInterface* node)
+OSErr playMaximumOrMinimum(DescriptorEventID event, int dialog, const OptionValues& values, NodeInterface* node)
 {
+    using F = MaximumMinimumFilter;
     return PlayFilter(event, dialog, node, [&](DescriptorWriter& w) {
-        w.putUnitFloat("Rds "_code, kUnitPixels, radius);
+        w.putUnitFloat("Rds "_code, kUnitPixels, values.decimal(F::Radius));
         w.putEnumerated("preserveShape", "preserveShape",
-                        preserve == 1 ? DescriptorKey("Rndn"_code) : "squareness");
+                        values.integer(F::Preserve) == 1 ? DescriptorKey("Rndn"_code) : "squareness");
     });
 }
 
@@ -106,125 +106,266 @@ OSErr PsApplyUnsharpMask(int dialog, const OptionValues& values, NodeInterface* 
     });
 }
 
-OSErr PsApplyDiffuse(int dialog, std::int32_t mode, std::int32_t randomSeed, NodeInterface* node)
+// Diffuse's mode starts from Normal where a new node shows Darken Only, as
+// saved actions expect.
+const OptionTable& DiffuseFilter::table()
+{
+    static const OptionTable fields = {
+        {listInput(Mode, "Mode:", "mode")
+             .options({"Normal", "Darken Only", "Lighten Only", "Anisotropic"})
+             .byDefault(1),
+         kWrittenByHand, I(0)},
+        {integerInput(Seed, "Random Seed:", "seed").range(0, 2147483647), "FlRs"_code, I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplyDiffuse(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventDiffuse, dialog, node, [&](DescriptorWriter& w) {
-        w.putEnumerated(
-            kKeyMode, "DfsM"_code,
-            enumerationAt(mode, {"Nrml"_code, "DrkO"_code, "LghO"_code, "anisotropic"}, "Nrml"_code));
-        w.putInteger("FlRs"_code, randomSeed);
+        w.putEnumerated(kKeyMode, "DfsM"_code,
+                        enumerationAt(values.integer(DiffuseFilter::Mode),
+                                      {"Nrml"_code, "DrkO"_code, "LghO"_code, "anisotropic"}, "Nrml"_code));
+        values.putField(w, DiffuseFilter::Seed);
     });
 }
 
-OSErr PsApplyEmboss(int dialog, std::int32_t angle, std::int32_t height, std::int32_t amount,
-                    NodeInterface* node)
+const OptionTable& EmbossFilter::table()
 {
-    return PlayFilter(kEventEmboss, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger(kKeyAngle, angle);
-        w.putInteger(kKeyHeight, height);
-        w.putInteger("Amnt"_code, amount);
-    });
+    static const OptionTable fields = {
+        {integerInput(Angle, "Angle:", "angle").byDefault(135).range(-360, 360).units(" °"), kKeyAngle,
+         I(135)},
+        {integerInput(Height, "Height:", "height").byDefault(3).range(1, 100).units(" px"), kKeyHeight, I(3)},
+        {integerInput(Amount, "Amount:", "amount").byDefault(100).range(1, 500).units(" %"), "Amnt"_code,
+         I(100)},
+    };
+    return fields;
 }
 
-OSErr PsApplyExtrude(int dialog, std::int32_t type, std::int32_t size, std::int32_t depth,
-                     std::int32_t depthType, bool solidFrontFaces, bool maskIncompleteBlocks,
-                     NodeInterface* node)
+OSErr PsApplyEmboss(int dialog, const OptionValues& values, NodeInterface* node)
 {
+    return PlayFilter(kEventEmboss, dialog, node, [&](DescriptorWriter& w) { values.putAll(w); });
+}
+
+const OptionTable& ExtrudeFilter::table()
+{
+    static const OptionTable fields = {
+        {listInput(Type, "Type:", "type").options({"Blocks", "Pyramids"}), kWrittenByHand, I(0)},
+        {integerInput(Size, "Size:", "size").byDefault(30).range(2, 255).units(" px"), "ExtS"_code, I(30)},
+        {integerInput(Depth, "Depth:", "depth").byDefault(30).range(1, 255), "ExtD"_code, I(30)},
+        {listInput(DepthType, "Depth Type:", "depth_type").options({"Random", "Level-based"}), kWrittenByHand,
+         I(0)},
+        {booleanInput(Solid, "Solid Front Faces", "solid"), "ExtF"_code, false},
+        {booleanInput(Mask, "Mask Incomplete Blocks", "mask"), "ExtM"_code, false},
+    };
+    return fields;
+}
+
+OSErr PsApplyExtrude(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = ExtrudeFilter;
     return PlayFilter(kEventExtrude, dialog, node, [&](DescriptorWriter& w) {
-        w.putEnumerated("ExtT"_code, "ExtT"_code, type == 1 ? "Pyrm"_code : "Blks"_code);
-        w.putInteger("ExtS"_code, size);
-        w.putInteger("ExtD"_code, depth);
-        w.putEnumerated("ExtR"_code, "ExtR"_code, depthType == 1 ? "LvlB"_code : "Rndm"_code);
-        w.putBoolean("ExtF"_code, solidFrontFaces);
-        w.putBoolean("ExtM"_code, maskIncompleteBlocks);
+        w.putEnumerated("ExtT"_code, "ExtT"_code, values.integer(F::Type) == 1 ? "Pyrm"_code : "Blks"_code);
+        values.putFields(w, {F::Size, F::Depth});
+        w.putEnumerated("ExtR"_code, "ExtR"_code,
+                        values.integer(F::DepthType) == 1 ? "LvlB"_code : "Rndm"_code);
+        values.putFields(w, {F::Solid, F::Mask});
     });
 }
 
-OSErr PsApplyOilPaint(int dialog, double stylization, double cleanliness, double scale, double bristleDetail,
-                      bool lighting, std::int32_t angle, double shine, NodeInterface* node)
+namespace {
+
+DecimalInput tenthsInput(int index, const char* caption, const char* key, double value, double minimum)
 {
-    return PlayFilter(kIdOilPaint, dialog, node, [&](DescriptorWriter& w) {
-        w.putFloat("stylization", stylization);
-        w.putFloat("cleanliness", cleanliness);
-        w.putFloat("brushScale", scale);
-        w.putFloat("microBrush", bristleDetail);
-        w.putBoolean("lightingOn", lighting);
-        w.putInteger("LghD"_code, angle);
-        w.putFloat("specularity", shine);
-    });
+    return decimalInput(index, caption, key).byDefault(value).range(minimum, 10.0).step(0.1);
 }
 
-OSErr PsApplyTiles(int dialog, std::int32_t tiles, std::int32_t maximumOffset, std::int32_t fill,
-                   NodeInterface* node)
+} // namespace
+
+const OptionTable& OilPaintFilter::table()
+{
+    static const OptionTable fields = {
+        {tenthsInput(Stylization, "Stylization:", "stylization", 4.0, 0.1), "stylization", 4.0},
+        {tenthsInput(Cleanliness, "Cleanliness:", "cleanliness", 2.3, 0.0), "cleanliness", 2.3},
+        {tenthsInput(Scale, "Scale:", "scale", 0.8, 0.1), "brushScale", 0.8},
+        {tenthsInput(Detail, "Bristle Detail:", "detail", 10.0, 0.0), "microBrush", 10.0},
+        {booleanInput(Lighting, "Lighting", "lighting").byDefault(true), "lightingOn", true},
+        {integerInput(Angle, "Angle:", "angle").byDefault(-60).range(-360, 360).units(" °"), "LghD"_code,
+         I(-60)},
+        {tenthsInput(Shine, "Shine:", "shine", 1.3, 0.0), "specularity", 1.3},
+    };
+    return fields;
+}
+
+OSErr PsApplyOilPaint(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    return PlayFilter(kIdOilPaint, dialog, node, [&](DescriptorWriter& w) { values.putAll(w); });
+}
+
+const OptionTable& TilesFilter::table()
+{
+    static const OptionTable fields = {
+        {integerInput(Number, "Number of Tiles:", "number").byDefault(10).range(1, 99), "TlNm"_code, I(10)},
+        {integerInput(MaxOffset, "Maximum Offset:", "max_offset").byDefault(10).range(1, 99).units(" %"),
+         "TlOf"_code, I(10)},
+        {listInput(Fill, "Fill Empty Area With:", "fill")
+             .options({"Background Color", "Foreground Color", "Inverse Image", "Unaltered Image"}),
+         kWrittenByHand, I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplyTiles(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventTiles, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("TlNm"_code, tiles);
-        w.putInteger("TlOf"_code, maximumOffset);
-        w.putEnumerated(
-            "FlCl"_code, "FlCl"_code,
-            enumerationAt(fill, {"FlBc"_code, "FlFr"_code, "FlIn"_code, "FlSm"_code}, "FlBc"_code));
+        values.putFields(w, {TilesFilter::Number, TilesFilter::MaxOffset});
+        w.putEnumerated("FlCl"_code, "FlCl"_code,
+                        enumerationAt(values.integer(TilesFilter::Fill),
+                                      {"FlBc"_code, "FlFr"_code, "FlIn"_code, "FlSm"_code}, "FlBc"_code));
     });
 }
 
-OSErr PsApplyTraceContour(int dialog, std::int32_t level, std::int32_t edge, NodeInterface* node)
+const OptionTable& TraceContourFilter::table()
+{
+    static const OptionTable fields = {
+        {integerInput(Level, "Level:", "level").byDefault(128).range(0, 255), "Lvl "_code, I(128)},
+        {listInput(Edge, "Edge:", "edge").options({"Lower", "Upper"}).byDefault(1), kWrittenByHand, I(1)},
+    };
+    return fields;
+}
+
+OSErr PsApplyTraceContour(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventTraceContour, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Lvl "_code, level);
-        w.putEnumerated("Edg "_code, "CntE"_code, edge == 0 ? "Lwr "_code : "Upr "_code);
+        values.putField(w, TraceContourFilter::Level);
+        w.putEnumerated("Edg "_code, "CntE"_code,
+                        values.integer(TraceContourFilter::Edge) == 0 ? "Lwr "_code : "Upr "_code);
     });
 }
 
-OSErr PsApplyWind(int dialog, std::int32_t method, std::int32_t direction, NodeInterface* node)
+const OptionTable& WindFilter::table()
+{
+    static const OptionTable fields = {
+        {listInput(Method, "Method:", "method").options({"Wind", "Blast", "Stagger"}), kWrittenByHand, I(0)},
+        {listInput(Direction, "Direction:", "dir").options({"Left", "Right"}), kWrittenByHand, I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplyWind(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventWind, dialog, node, [&](DescriptorWriter& w) {
-        w.putEnumerated("WndM"_code, "WndM"_code,
-                        enumerationAt(method, {"Wnd "_code, "Blst"_code, "Stgr"_code}, "Wnd "_code));
-        w.putEnumerated("Drct"_code, "Drct"_code, direction == 1 ? kEnumRight : kEnumLeft);
+        w.putEnumerated(
+            "WndM"_code, "WndM"_code,
+            enumerationAt(values.integer(WindFilter::Method), {"Wnd "_code, "Blst"_code, "Stgr"_code}, "Wnd "_code));
+        w.putEnumerated("Drct"_code, "Drct"_code,
+                        values.integer(WindFilter::Direction) == 1 ? kEnumRight : kEnumLeft);
     });
 }
 
-OSErr PsApplyDeInterlace(int dialog, std::int32_t eliminate, std::int32_t newFields, NodeInterface* node)
+const OptionTable& DeInterlaceFilter::table()
+{
+    static const OptionTable fields = {
+        {listInput(Eliminate, "Eliminate:", "eliminate").options({"Odd Lines", "Even Lines"}), kWrittenByHand,
+         I(0)},
+        {listInput(NewFields, "Create New Fields by:", "new_fields")
+             .options({"Duplication", "Interpolation"})
+             .byDefault(1),
+         kWrittenByHand, I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplyDeInterlace(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventDeInterlace, dialog, node, [&](DescriptorWriter& w) {
-        w.putEnumerated("IntE"_code, "IntE"_code, eliminate == 1 ? "ElmE"_code : "ElmO"_code);
-        w.putEnumerated("IntC"_code, "IntC"_code, newFields == 0 ? "CrtD"_code : "CrtI"_code);
+        w.putEnumerated("IntE"_code, "IntE"_code,
+                        values.integer(DeInterlaceFilter::Eliminate) == 1 ? "ElmE"_code : "ElmO"_code);
+        w.putEnumerated("IntC"_code, "IntC"_code,
+                        values.integer(DeInterlaceFilter::NewFields) == 0 ? "CrtD"_code : "CrtI"_code);
     });
 }
 
-OSErr PsApplyHighPass(int dialog, double radius, NodeInterface* node)
+const OptionTable& HighPassFilter::table()
 {
-    return PlayFilter(kEventHighPass, dialog, node,
-                      [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
+    static const OptionTable fields = {
+        {decimalInput(Radius, "Radius:", "radius").byDefault(10.0).range(0.1, 1000.0).step(0.1).units(" px"),
+         kWrittenByHand, 10.0},
+    };
+    return fields;
 }
 
-OSErr PsApplyHsbHsl(int dialog, std::int32_t inputMode, std::int32_t rowOrder, NodeInterface* node)
+OSErr PsApplyHighPass(int dialog, const OptionValues& values, NodeInterface* node)
 {
-    const auto colorSpace = [](std::int32_t mode) {
-        return enumerationAt(mode, {"RGBC"_code, "HSBl"_code, "HSLC"_code}, "RGBC"_code);
+    return PlayFilter(kEventHighPass, dialog, node, [&](DescriptorWriter& w) {
+        w.putUnitFloat("Rds "_code, kUnitPixels, values.decimal(HighPassFilter::Radius));
+    });
+}
+
+const OptionTable& HsbHslFilter::table()
+{
+    static const std::vector<std::string> colorSpaces = {"RGB", "HSB", "HSL"};
+    static const OptionTable fields = {
+        {listInput(InputMode, "Input Mode:", "input").options(colorSpaces), kWrittenByHand, I(0)},
+        {listInput(RowOrder, "Row Order:", "order").options(colorSpaces).byDefault(1), kWrittenByHand, I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplyHsbHsl(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    const auto colorSpace = [&](int field) {
+        return enumerationAt(values.integer(field), {"RGBC"_code, "HSBl"_code, "HSLC"_code}, "RGBC"_code);
     };
     return PlayFilter(kEventHsbHsl, dialog, node, [&](DescriptorWriter& w) {
-        w.putEnumerated("Inpt"_code, "ClrS"_code, colorSpace(inputMode));
-        w.putEnumerated("Otpt"_code, "ClrS"_code, colorSpace(rowOrder));
+        w.putEnumerated("Inpt"_code, "ClrS"_code, colorSpace(HsbHslFilter::InputMode));
+        w.putEnumerated("Otpt"_code, "ClrS"_code, colorSpace(HsbHslFilter::RowOrder));
     });
 }
 
-OSErr PsApplyMaximum(int dialog, double radius, std::int32_t preserve, NodeInterface* node)
+const OptionTable& MaximumMinimumFilter::table()
 {
-    return playMaximumOrMinimum(kEventMaximum, dialog, radius, preserve, node);
+    static const OptionTable fields = {
+        {decimalInput(Radius, "Radius:", "radius").byDefault(1.0).range(0.2, 500.0).step(0.1).units(" px"),
+         kWrittenByHand, 1.0},
+        {listInput(Preserve, "Preserve:", "preserve").options({"Squareness", "Roundness"}), kWrittenByHand,
+         I(0)},
+    };
+    return fields;
 }
 
-OSErr PsApplyMinimum(int dialog, double radius, std::int32_t preserve, NodeInterface* node)
+OSErr PsApplyMaximum(int dialog, const OptionValues& values, NodeInterface* node)
 {
-    return playMaximumOrMinimum(kEventMinimum, dialog, radius, preserve, node);
+    return playMaximumOrMinimum(kEventMaximum, dialog, values, node);
 }
 
-OSErr PsApplyOffset(int dialog, std::int32_t horizontal, std::int32_t vertical, std::int32_t undefinedAreas,
-                    NodeInterface* node)
+OSErr PsApplyMinimum(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    return playMaximumOrMinimum(kEventMinimum, dialog, values, node);
+}
+
+const OptionTable& OffsetFilter::table()
+{
+    const auto offsetInput = [](int index, const char* caption, const char* key) {
+        return integerInput(index, caption, key).range(-2147483647 - 1, 2147483647).units(" px");
+    };
+    static const OptionTable fields = {
+        {offsetInput(Horizontal, "Horizontal:", "x"), kKeyHorizontal, I(0)},
+        {offsetInput(Vertical, "Vertical:", "y"), kKeyVertical, I(0)},
+        {listInput(UndefinedAreas, "Undefined Areas:", "undef_area")
+             .options({"Set to Transparent", "Repeat Edge Pixels", "Wrap Around"})
+             .byDefault(2),
+         kWrittenByHand, I(0)},
+    };
+    return fields;
+}
+
+OSErr PsApplyOffset(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventOffset, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger(kKeyHorizontal, horizontal);
-        w.putInteger(kKeyVertical, vertical);
+        values.putFields(w, {OffsetFilter::Horizontal, OffsetFilter::Vertical});
         w.putEnumerated(kKeyFill, "FlMd"_code,
-                        enumerationAt(undefinedAreas, {"Bckg"_code, "Rpt "_code}, "Wrp "_code));
+                        enumerationAt(values.integer(OffsetFilter::UndefinedAreas), {"Bckg"_code, "Rpt "_code},
+                                      "Wrp "_code));
     });
 }

@@ -43,36 +43,169 @@ struct UnsharpMaskFilter
     static const OptionTable& table();
 };
 OSErr PsApplyUnsharpMask(int dialog, const OptionValues& values, NodeInterface* node);
+// The Stylize filters and De-Interlace of Filter > Video, each over its
+// table.
+
 // Mode 1 darken only, 2 lighten only, 3 anisotropic, other normal.
-OSErr PsApplyDiffuse(int dialog, std::int32_t mode, std::int32_t randomSeed, NodeInterface* node);
-OSErr PsApplyEmboss(int dialog, std::int32_t angle, std::int32_t height, std::int32_t amount,
-                    NodeInterface* node);
+struct DiffuseFilter
+{
+    enum Field
+    {
+        Mode,
+        Seed
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyDiffuse(int dialog, const OptionValues& values, NodeInterface* node);
+
+struct EmbossFilter
+{
+    enum Field
+    {
+        Angle,
+        Height,
+        Amount
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyEmboss(int dialog, const OptionValues& values, NodeInterface* node);
+
 // Type 1 pyramids, other blocks; depth type 1 level-based, other random.
-OSErr PsApplyExtrude(int dialog, std::int32_t type, std::int32_t size, std::int32_t depth,
-                     std::int32_t depthType, bool solidFrontFaces, bool maskIncompleteBlocks,
-                     NodeInterface* node);
+struct ExtrudeFilter
+{
+    enum Field
+    {
+        Type,
+        Size,
+        Depth,
+        DepthType,
+        Solid,
+        Mask
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyExtrude(int dialog, const OptionValues& values, NodeInterface* node);
+
 // The lighting angle goes whether the lighting is on or not.
-OSErr PsApplyOilPaint(int dialog, double stylization, double cleanliness, double scale, double bristleDetail,
-                      bool lighting, std::int32_t angle, double shine, NodeInterface* node);
+struct OilPaintFilter
+{
+    enum Field
+    {
+        Stylization,
+        Cleanliness,
+        Scale,
+        Detail,
+        Lighting,
+        Angle,
+        Shine
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyOilPaint(int dialog, const OptionValues& values, NodeInterface* node);
+
 // Fill 1 foreground colour, 2 inverse image, 3 unaltered image, other
 // background colour.
-OSErr PsApplyTiles(int dialog, std::int32_t tiles, std::int32_t maximumOffset, std::int32_t fill,
-                   NodeInterface* node);
+struct TilesFilter
+{
+    enum Field
+    {
+        Number,
+        MaxOffset,
+        Fill
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyTiles(int dialog, const OptionValues& values, NodeInterface* node);
+
 // Edge 0 lower, other upper.
-OSErr PsApplyTraceContour(int dialog, std::int32_t level, std::int32_t edge, NodeInterface* node);
+struct TraceContourFilter
+{
+    enum Field
+    {
+        Level,
+        Edge
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyTraceContour(int dialog, const OptionValues& values, NodeInterface* node);
+
 // Method 1 blast, 2 stagger, other wind; direction 1 from the right, other
 // from the left.
-OSErr PsApplyWind(int dialog, std::int32_t method, std::int32_t direction, NodeInterface* node);
+struct WindFilter
+{
+    enum Field
+    {
+        Method,
+        Direction
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyWind(int dialog, const OptionValues& values, NodeInterface* node);
+
 // Eliminate 1 even lines, other odd lines; new fields 0 by duplication, other
-// by interpolation.
-OSErr PsApplyDeInterlace(int dialog, std::int32_t eliminate, std::int32_t newFields, NodeInterface* node);
-OSErr PsApplyHighPass(int dialog, double radius, NodeInterface* node);
-// Input mode and row order alike: 1 HSB, 2 HSL, other RGB.
-OSErr PsApplyHsbHsl(int dialog, std::int32_t inputMode, std::int32_t rowOrder, NodeInterface* node);
-// Preserve 1 roundness, other squareness.
-OSErr PsApplyMaximum(int dialog, double radius, std::int32_t preserve, NodeInterface* node);
-OSErr PsApplyMinimum(int dialog, double radius, std::int32_t preserve, NodeInterface* node);
+// by interpolation. Its new fields start from Duplication where a new node
+// shows Interpolation, as saved actions expect.
+struct DeInterlaceFilter
+{
+    enum Field
+    {
+        Eliminate,
+        NewFields
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyDeInterlace(int dialog, const OptionValues& values, NodeInterface* node);
+
+// The Other filters, each over its table.
+
+struct HighPassFilter
+{
+    enum Field
+    {
+        Radius
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyHighPass(int dialog, const OptionValues& values, NodeInterface* node);
+
+// Input mode and row order alike: 1 HSB, 2 HSL, other RGB. The row order
+// starts from RGB where a new node shows HSB, as saved actions expect.
+struct HsbHslFilter
+{
+    enum Field
+    {
+        InputMode,
+        RowOrder
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyHsbHsl(int dialog, const OptionValues& values, NodeInterface* node);
+
+// Maximum and Minimum share their table. Preserve 1 roundness, other
+// squareness.
+struct MaximumMinimumFilter
+{
+    enum Field
+    {
+        Radius,
+        Preserve
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyMaximum(int dialog, const OptionValues& values, NodeInterface* node);
+OSErr PsApplyMinimum(int dialog, const OptionValues& values, NodeInterface* node);
+
 // Undefined areas 0 set to transparent, 1 repeat edge pixels, other wrap
-// around.
-OSErr PsApplyOffset(int dialog, std::int32_t horizontal, std::int32_t vertical, std::int32_t undefinedAreas,
-                    NodeInterface* node);
+// around; they start from Set to Transparent where a new node shows Wrap
+// Around, as saved actions expect.
+struct OffsetFilter
+{
+    enum Field
+    {
+        Horizontal,
+        Vertical,
+        UndefinedAreas
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyOffset(int dialog, const OptionValues& values, NodeInterface* node);
