@@ -68,35 +68,6 @@ struct EventFilterRow
 
 NodeDescription describeEventFilter(const EventFilterRow& row);
 
-// The Filter Gallery's common parameters. An Integer with step 1 and no
-// suffix whose fallback is its default:
-OptionField galleryInteger(int index, const char* caption, const char* key, std::int32_t value,
-                           std::int32_t minimum, std::int32_t maximum);
-// "Light:" "light", the eight light directions from "Bottom" round to
-// "Bottom Right", defaultItem the item a new node shows.
-ListInput lightInput(int index, std::int32_t defaultItem);
-// "Texture File:" (a .psd to open, "Load Texture"; empty text by default and
-// as fallback) and "Scaling:" (50 to 200 %, 100), of every texture effect.
-OptionField textureFile(int index);
-OptionField textureScaling(int index);
-// The texture options after the leading parameters: "Texture:" (Brick,
-// Burlap, Canvas, Sandstone, Texture File; Canvas by default), "Texture
-// File:", "Scaling:" (50 to 200 %), "Relief:", "Light:" and "Invert".
-OptionTable withTextureOptions(OptionTable leading, std::int32_t reliefDefault, std::int32_t reliefFallback,
-                               std::int32_t lightDefault);
-
-// The texture options as one execution read them, from input first on.
-struct TextureValues
-{
-    std::int32_t kind;
-    std::string file;
-    std::int32_t scaling;
-    std::int32_t relief;
-    std::int32_t light;
-    bool invert;
-};
-TextureValues textureValues(const OptionValues& values, int first);
-
 // "Performs the <b>Filter > path</b> menu command." and the sentence that
 // names the options (none, one, two or three names, as the help lists them).
 std::string menuCommandHelp(const std::string& path, const std::vector<std::string>& options = {});

@@ -1,6 +1,7 @@
-// Filter Gallery > Artistic: fifteen effects. Every fallback is the
-// parameter's default but Underpainting's Relief, which falls back to 20
-// where a new node shows 4, as saved actions expect.
+// Filter Gallery > Artistic: fifteen effects. Every start value is the
+// parameter's default but Underpainting's Relief
+// (photoshop/filters/FilterGalleryBuilders.h, beside Neon Glow's, Rough
+// Pastels' and its own table).
 #include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
@@ -9,12 +10,6 @@
 inline namespace galleryArtisticFamily {
 
 namespace {
-
-// Rough Pastels and Underpainting: two leading Integers, then the texture
-// options from input 2 on.
-constexpr int kTextureOptions = 2;
-
-const Color kBlue(0, 0, 255);
 
 const FilterRow kRows[] = {
     // The caption and key spell "Brightnes", as saved actions store it.
@@ -52,15 +47,9 @@ const FilterRow kRows[] = {
       galleryInteger(1, "Brush Detail:", "detail", 8, 0, 10),
       galleryInteger(2, "Texture:", "texture", 1, 1, 3)},
      galleryIntegers<PsApplyFilterGalleryFresco>},
-    {"FiltersGalleryArtisticNeonGlow",
-     "Neon Glow",
-     galleryHelp("Neon Glow", {"Glow Size", "Glow Brightness", "Glow Color"}),
-     {galleryInteger(0, "Glow Size:", "size", 5, -24, 24),
-      galleryInteger(1, "Glow Brightness:", "brightness", 15, 0, 50),
-      {colorInput(2, "Glow Color:", "color").byDefault(kBlue), kWrittenByHand, kBlue}},
-     [](int dialog, const OptionValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryNeonGlow(dialog, v.integer(0), v.integer(1), v.color(2), node);
-     }},
+    {"FiltersGalleryArtisticNeonGlow", "Neon Glow",
+     galleryHelp("Neon Glow", {"Glow Size", "Glow Brightness", "Glow Color"}), NeonGlowFilter::table(),
+     PsApplyFilterGalleryNeonGlow},
     {"FiltersGalleryArtisticPaintDaubs",
      "Paint Daubs",
      galleryHelp("Paint Daubs", {"Brush Size", "Sharpness", "Brush Type"}),
@@ -92,15 +81,8 @@ const FilterRow kRows[] = {
       galleryInteger(2, "Posterization:", "posterization", 2, 0, 6)},
      galleryIntegers<PsApplyFilterGalleryPosterEdges>},
     {"FiltersGalleryArtisticRoughPastels", "Rough Pastels",
-     galleryHelp("Rough Pastels", {"Stroke Length", "Stroke Detail", "Texture"}),
-     withTextureOptions({galleryInteger(0, "Stroke Length:", "length", 6, 0, 40),
-                         galleryInteger(1, "Stroke Detail:", "detail", 4, 1, 20)},
-                        20, 20, 0),
-     [](int dialog, const OptionValues& v, NodeInterface* node) {
-         const TextureValues t = textureValues(v, kTextureOptions);
-         return PsApplyFilterGalleryRoughPastels(dialog, v.integer(0), v.integer(1), t.kind, t.file,
-                                                 t.scaling, t.relief, t.light, t.invert, node);
-     }},
+     galleryHelp("Rough Pastels", {"Stroke Length", "Stroke Detail", "Texture"}), RoughPastelsFilter::table(),
+     PsApplyFilterGalleryRoughPastels},
     {"FiltersGalleryArtisticSmudgeStick",
      "Smudge Stick",
      galleryHelp("Smudge Stick", {"Stroke Length", "Highlight Area", "Intensity"}),
@@ -116,15 +98,8 @@ const FilterRow kRows[] = {
       galleryInteger(2, "Smoothness:", "smooth", 5, 1, 15)},
      galleryIntegers<PsApplyFilterGallerySponge>},
     {"FiltersGalleryArtisticUnderpainting", "Underpainting",
-     galleryHelp("Underpainting", {"Brush Size", "Texture Coverage", "Texture"}),
-     withTextureOptions({galleryInteger(0, "Brush Size:", "size", 6, 0, 40),
-                         galleryInteger(1, "Texture Coverage:", "cover", 16, 0, 40)},
-                        4, 20, 4),
-     [](int dialog, const OptionValues& v, NodeInterface* node) {
-         const TextureValues t = textureValues(v, kTextureOptions);
-         return PsApplyFilterGalleryUnderpainting(dialog, v.integer(0), v.integer(1), t.kind, t.file,
-                                                  t.scaling, t.relief, t.light, t.invert, node);
-     }},
+     galleryHelp("Underpainting", {"Brush Size", "Texture Coverage", "Texture"}), UnderpaintingFilter::table(),
+     PsApplyFilterGalleryUnderpainting},
     {"FiltersGalleryArtisticWatercolor",
      "Watercolor",
      galleryHelp("Watercolor", {"Brush Detail", "Shadow Intensity", "Texture"}),

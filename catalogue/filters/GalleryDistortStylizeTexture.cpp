@@ -1,6 +1,6 @@
-// Filter Gallery > Distort, Stylize and Texture: ten effects. Every fallback
-// is the parameter's default but Texturizer's Relief, which falls back to 20
-// where a new node shows 4, as saved actions expect.
+// Filter Gallery > Distort, Stylize and Texture: ten effects. Every start
+// value is the parameter's default but Texturizer's Relief
+// (photoshop/filters/FilterGalleryBuilders.h, beside Glass's and its table).
 #include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
@@ -9,21 +9,6 @@
 inline namespace galleryDistortStylizeTextureFamily {
 
 namespace {
-
-// Glass: Distortion and Smoothness, then its own textures (Frosted by
-// default), the file, Scaling and Invert, without Relief and Light.
-OptionTable glassParameters()
-{
-    return {galleryInteger(0, "Distortion:", "distort", 5, 0, 20),
-            galleryInteger(1, "Smoothness:", "smooth", 3, 1, 15),
-            {listInput(2, "Texture:", "texture")
-                 .options({"Blocks", "Canvas", "Frosted", "Tiny Lines", "Texture File"})
-                 .byDefault(2),
-             kWrittenByHand, std::int32_t(2)},
-            textureFile(3),
-            textureScaling(4),
-            {booleanInput(5, "Invert", "invert"), kWrittenByHand, false}};
-}
 
 const FilterRow kRows[] = {
     {"FiltersGalleryDistortDiffuseGlow",
@@ -34,11 +19,7 @@ const FilterRow kRows[] = {
       galleryInteger(2, "Clear Amount:", "clear_amount", 15, 0, 20)},
      galleryIntegers<PsApplyFilterGalleryDiffuseGlow>},
     {"FiltersGalleryDistortGlass", "Glass", galleryHelp("Glass", {"Distortion", "Smoothness", "Texture"}),
-     glassParameters(),
-     [](int dialog, const OptionValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryGlass(dialog, v.integer(0), v.integer(1), v.integer(2), v.text(3),
-                                          v.integer(4), v.boolean(5), node);
-     }},
+     GlassFilter::table(), PsApplyFilterGalleryGlass},
     {"FiltersGalleryDistortOceanRipple",
      "Ocean Ripple",
      galleryHelp("Ocean Ripple", {"Ripple Size", "Ripple Magnitude"}),
@@ -90,12 +71,8 @@ const FilterRow kRows[] = {
      galleryIntegers<PsApplyFilterGalleryStainedGlass>},
     // Its help names three of its six options.
     {"FiltersGalleryTextureTexturizer", "Texturizer",
-     galleryHelp("Texturizer", {"Texture", "Texture File", "Scaling"}), withTextureOptions({}, 4, 20, 4),
-     [](int dialog, const OptionValues& v, NodeInterface* node) {
-         const TextureValues t = textureValues(v, 0);
-         return PsApplyFilterGalleryTexturizer(dialog, t.kind, t.file, t.scaling, t.relief, t.light, t.invert,
-                                               node);
-     }},
+     galleryHelp("Texturizer", {"Texture", "Texture File", "Scaling"}), TexturizerFilter::table(),
+     PsApplyFilterGalleryTexturizer},
 };
 
 } // namespace

@@ -1,8 +1,9 @@
-// Filter Gallery > Sketch: fourteen effects. Every fallback is the
-// parameter's default but two node types': Halftone Pattern falls back to
-// Size 15, Contrast 50 and the Circle pattern, Conte Crayon to Background
-// Level 16 and Relief 20, above or beside what a new node shows, as saved
-// actions expect.
+// Filter Gallery > Sketch: fourteen effects. Every start value is the
+// parameter's default but two node types': Halftone Pattern starts from
+// Size 15, Contrast 50 and the Circle pattern, Conte Crayon from Background
+// Level 16 and Relief 20 (photoshop/filters/FilterGalleryBuilders.h, beside
+// its table), above or beside what a new node shows, as saved actions
+// expect.
 #include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
@@ -11,9 +12,6 @@
 inline namespace gallerySketchFamily {
 
 namespace {
-
-// Conte Crayon: two leading Integers, then the texture options from input 2.
-constexpr int kTextureOptions = 2;
 
 OptionField strokeDirection(int index)
 {
@@ -56,16 +54,8 @@ const FilterRow kRows[] = {
      {galleryInteger(0, "Detail:", "detail", 4, 0, 10), galleryInteger(1, "Smoothness:", "smooth", 7, 0, 10)},
      galleryIntegers<PsApplyFilterGalleryChrome>},
     {"FiltersGallerySketchConteCrayon", "Conte Crayon",
-     galleryHelp("Conte Crayon", {"Foreground Level", "Background Level", "Texture"}),
-     withTextureOptions({galleryInteger(0, "Foreground Level:", "foreground", 11, 1, 15),
-                         {integerInput(1, "Background Level:", "background").byDefault(7).range(1, 15),
-                          kWrittenByHand, std::int32_t(16)}},
-                        4, 20, 4),
-     [](int dialog, const OptionValues& v, NodeInterface* node) {
-         const TextureValues t = textureValues(v, kTextureOptions);
-         return PsApplyFilterGalleryConteCrayon(dialog, v.integer(0), v.integer(1), t.kind, t.file, t.scaling,
-                                                t.relief, t.light, t.invert, node);
-     }},
+     galleryHelp("Conte Crayon", {"Foreground Level", "Background Level", "Texture"}), ConteCrayonFilter::table(),
+     PsApplyFilterGalleryConteCrayon},
     {"FiltersGallerySketchGraphicPen",
      "Graphic Pen",
      galleryHelp("Graphic Pen", {"Stroke Length", "Light/Dark Balance", "Stroke Direction"}),

@@ -53,15 +53,60 @@ DescriptorKey lightDirection(GalleryValue light, DescriptorEnumID fallback)
                          fallback);
 }
 
-// Texture kind or file, scaling, relief, light direction and invert.
-void putTextureOptions(DescriptorWriter& w, GalleryValue kind, const std::string& file, GalleryValue scaling,
-                       GalleryValue relief, GalleryValue light, DescriptorEnumID lightFallback, bool invert)
+// The texture options from field first on, as withTextureOptions makes
+// them: the kind or file, the scaling, the relief, the light direction and
+// invert.
+void putTextureOptions(DescriptorWriter& w, const OptionValues& values, int first,
+                       DescriptorEnumID lightFallback)
 {
-    putTexture(w, kind, file, false);
-    w.putInteger("Scln"_code, scaling);
-    w.putInteger("Rlf "_code, relief);
-    w.putEnumerated("LghD"_code, "LghD"_code, lightDirection(light, lightFallback));
-    w.putBoolean("InvT"_code, invert);
+    enum Offset
+    {
+        Kind,
+        File,
+        Scaling,
+        Relief,
+        Light,
+        Invert
+    };
+    putTexture(w, values.integer(first + Kind), values.text(first + File), false);
+    values.putFields(w, {first + Scaling, first + Relief});
+    w.putEnumerated("LghD"_code, "LghD"_code, lightDirection(values.integer(first + Light), lightFallback));
+    values.putField(w, first + Invert);
+}
+
+OptionField textureFile(int index)
+{
+    return {fileNameInput(index, "Texture File:", "tex_file")
+                .dialogTitle("Load Texture")
+                .filters("Texture (*.psd)"),
+            kWrittenByHand, std::string()};
+}
+
+OptionField textureScaling(int index)
+{
+    return {integerInput(index, "Scaling:", "scaling").byDefault(100).range(50, 200).units(" %"), "Scln"_code,
+            std::int32_t(100)};
+}
+
+// The texture options after the leading fields: "Texture:" (Brick, Burlap,
+// Canvas, Sandstone, Texture File; Canvas by default), "Texture File:",
+// "Scaling:" (50 to 200 %), "Relief:", "Light:" and "Invert".
+OptionTable withTextureOptions(OptionTable leading, std::int32_t reliefDefault, std::int32_t reliefStart,
+                               std::int32_t lightDefault)
+{
+    const int first = static_cast<int>(leading.size());
+    OptionTable all = std::move(leading);
+    all.push_back({listInput(first, "Texture:", "texture")
+                       .options({"Brick", "Burlap", "Canvas", "Sandstone", "Texture File"})
+                       .byDefault(2),
+                   kWrittenByHand, std::int32_t(2)});
+    all.push_back(textureFile(first + 1));
+    all.push_back(textureScaling(first + 2));
+    all.push_back({integerInput(first + 3, "Relief:", "relief").byDefault(reliefDefault).range(0, 50),
+                   "Rlf "_code, reliefStart});
+    all.push_back({lightInput(first + 4, lightDefault), kWrittenByHand, lightDefault});
+    all.push_back({booleanInput(first + 5, "Invert", "invert"), "InvT"_code, false});
+    return all;
 }
 
 // Sprayed Strokes and Graphic Pen.
@@ -71,6 +116,19 @@ DescriptorKey strokeDirection(GalleryValue direction)
 }
 
 } // namespace
+
+OptionField galleryInteger(int index, const char* caption, const char* inputKey, std::int32_t value,
+                           std::int32_t minimum, std::int32_t maximum, DescriptorKey key)
+{
+    return {integerInput(index, caption, inputKey).byDefault(value).range(minimum, maximum), key, value};
+}
+
+ListInput lightInput(int index, std::int32_t defaultItem)
+{
+    return listInput(index, "Light:", "light")
+        .options({"Bottom", "Bottom Left", "Left", "Top Left", "Top", "Top Right", "Right", "Bottom Right"})
+        .byDefault(defaultItem);
+}
 
 #define BW_GALLERY_DEFINE_THREE(name, code, key0, value0, key1, value1, key2, value2)                        \
     OSErr PsApplyFilterGallery##name(int dialog, GalleryValue value0, GalleryValue value1,                   \
@@ -92,14 +150,20 @@ BW_GALLERY_TWO_INTEGER_EFFECTS(BW_GALLERY_DEFINE_TWO)
 #undef BW_GALLERY_DEFINE_THREE
 #undef BW_GALLERY_DEFINE_TWO
 
-OSErr PsApplyFilterGalleryNeonGlow(int dialog, GalleryValue glowSize, GalleryValue glowBrightness,
-                                   const Color& glowColor, NodeInterface* node)
+const OptionTable& NeonGlowFilter::table()
 {
-    return playEffect("NGlw"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Sz  "_code, glowSize);
-        w.putInteger("Brgh"_code, glowBrightness);
-        w.putRgbColor(kKeyColor, glowColor);
-    });
+    static const Color blue(0, 0, 255);
+    static const OptionTable fields = {
+        galleryInteger(GlowSize, "Glow Size:", "size", 5, -24, 24, "Sz  "_code),
+        galleryInteger(GlowBrightness, "Glow Brightness:", "brightness", 15, 0, 50, "Brgh"_code),
+        {colorInput(GlowColor, "Glow Color:", "color").byDefault(blue), kKeyColor, blue},
+    };
+    return fields;
+}
+
+OSErr PsApplyFilterGalleryNeonGlow(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    return playEffect("NGlw"_code, dialog, node, [&](DescriptorWriter& w) { values.putAll(w); });
 }
 
 OSErr PsApplyFilterGalleryPaintDaubs(int dialog, GalleryValue brushSize, GalleryValue sharpness,
@@ -116,27 +180,39 @@ OSErr PsApplyFilterGalleryPaintDaubs(int dialog, GalleryValue brushSize, Gallery
     });
 }
 
-OSErr PsApplyFilterGalleryRoughPastels(int dialog, GalleryValue strokeLength, GalleryValue strokeDetail,
-                                       GalleryValue textureKind, const std::string& textureFile,
-                                       GalleryValue scaling, GalleryValue relief, GalleryValue light,
-                                       bool invert, NodeInterface* node)
+const OptionTable& RoughPastelsFilter::table()
 {
+    static const OptionTable fields =
+        withTextureOptions({galleryInteger(StrokeLength, "Stroke Length:", "length", 6, 0, 40, "StrL"_code),
+                            galleryInteger(StrokeDetail, "Stroke Detail:", "detail", 4, 1, 20, "StDt"_code)},
+                           20, 20, 0);
+    return fields;
+}
+
+OSErr PsApplyFilterGalleryRoughPastels(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = RoughPastelsFilter;
     return playEffect("RghP"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("StrL"_code, strokeLength);
-        w.putInteger("StDt"_code, strokeDetail);
-        putTextureOptions(w, textureKind, textureFile, scaling, relief, light, "LDBt"_code, invert);
+        values.putFields(w, {F::StrokeLength, F::StrokeDetail});
+        putTextureOptions(w, values, F::Texture, "LDBt"_code);
     });
 }
 
-OSErr PsApplyFilterGalleryUnderpainting(int dialog, GalleryValue brushSize, GalleryValue textureCoverage,
-                                        GalleryValue textureKind, const std::string& textureFile,
-                                        GalleryValue scaling, GalleryValue relief, GalleryValue light,
-                                        bool invert, NodeInterface* node)
+const OptionTable& UnderpaintingFilter::table()
 {
+    static const OptionTable fields =
+        withTextureOptions({galleryInteger(BrushSize, "Brush Size:", "size", 6, 0, 40, "BrsS"_code),
+                            galleryInteger(TextureCoverage, "Texture Coverage:", "cover", 16, 0, 40, "TxtC"_code)},
+                           4, 20, 4);
+    return fields;
+}
+
+OSErr PsApplyFilterGalleryUnderpainting(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = UnderpaintingFilter;
     return playEffect("Undr"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("BrsS"_code, brushSize);
-        w.putInteger("TxtC"_code, textureCoverage);
-        putTextureOptions(w, textureKind, textureFile, scaling, relief, light, "LDTp"_code, invert);
+        values.putFields(w, {F::BrushSize, F::TextureCoverage});
+        putTextureOptions(w, values, F::Texture, "LDTp"_code);
     });
 }
 
@@ -150,16 +226,29 @@ OSErr PsApplyFilterGallerySprayedStrokes(int dialog, GalleryValue strokeLength, 
     });
 }
 
-OSErr PsApplyFilterGalleryGlass(int dialog, GalleryValue distortion, GalleryValue smoothness,
-                                GalleryValue textureKind, const std::string& textureFile,
-                                GalleryValue scaling, bool invert, NodeInterface* node)
+const OptionTable& GlassFilter::table()
 {
+    static const OptionTable fields = {
+        galleryInteger(Distortion, "Distortion:", "distort", 5, 0, 20, "Dstr"_code),
+        galleryInteger(Smoothness, "Smoothness:", "smooth", 3, 1, 15, "Smth"_code),
+        {listInput(TextureKind, "Texture:", "texture")
+             .options({"Blocks", "Canvas", "Frosted", "Tiny Lines", "Texture File"})
+             .byDefault(2),
+         kWrittenByHand, std::int32_t(2)},
+        textureFile(TextureFile),
+        textureScaling(Scaling),
+        {booleanInput(Invert, "Invert", "invert"), "InvT"_code, false},
+    };
+    return fields;
+}
+
+OSErr PsApplyFilterGalleryGlass(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = GlassFilter;
     return playEffect("Gls "_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Dstr"_code, distortion);
-        w.putInteger("Smth"_code, smoothness);
-        putTexture(w, textureKind, textureFile, true);
-        w.putInteger("Scln"_code, scaling);
-        w.putBoolean("InvT"_code, invert);
+        values.putFields(w, {F::Distortion, F::Smoothness});
+        putTexture(w, values.integer(F::TextureKind), values.text(F::TextureFile), true);
+        values.putFields(w, {F::Scaling, F::Invert});
     });
 }
 
@@ -173,15 +262,22 @@ OSErr PsApplyFilterGalleryBasRelief(int dialog, GalleryValue detail, GalleryValu
     });
 }
 
-OSErr PsApplyFilterGalleryConteCrayon(int dialog, GalleryValue foregroundLevel, GalleryValue backgroundLevel,
-                                      GalleryValue textureKind, const std::string& textureFile,
-                                      GalleryValue scaling, GalleryValue relief, GalleryValue light,
-                                      bool invert, NodeInterface* node)
+const OptionTable& ConteCrayonFilter::table()
 {
+    static const OptionTable fields = withTextureOptions(
+        {galleryInteger(ForegroundLevel, "Foreground Level:", "foreground", 11, 1, 15, "FrgL"_code),
+         {integerInput(BackgroundLevel, "Background Level:", "background").byDefault(7).range(1, 15), "BckL"_code,
+          std::int32_t(16)}},
+        4, 20, 4);
+    return fields;
+}
+
+OSErr PsApplyFilterGalleryConteCrayon(int dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = ConteCrayonFilter;
     return playEffect("CntC"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("FrgL"_code, foregroundLevel);
-        w.putInteger("BckL"_code, backgroundLevel);
-        putTextureOptions(w, textureKind, textureFile, scaling, relief, light, "LDTp"_code, invert);
+        values.putFields(w, {F::ForegroundLevel, F::BackgroundLevel});
+        putTextureOptions(w, values, F::Texture, "LDTp"_code);
     });
 }
 
@@ -235,11 +331,15 @@ OSErr PsApplyFilterGalleryGrain(int dialog, GalleryValue intensity, GalleryValue
     });
 }
 
-OSErr PsApplyFilterGalleryTexturizer(int dialog, GalleryValue textureKind, const std::string& textureFile,
-                                     GalleryValue scaling, GalleryValue relief, GalleryValue light,
-                                     bool invert, NodeInterface* node)
+const OptionTable& TexturizerFilter::table()
+{
+    static const OptionTable fields = withTextureOptions({}, 4, 20, 4);
+    return fields;
+}
+
+OSErr PsApplyFilterGalleryTexturizer(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return playEffect("Txtz"_code, dialog, node, [&](DescriptorWriter& w) {
-        putTextureOptions(w, textureKind, textureFile, scaling, relief, light, "LDTp"_code, invert);
+        putTextureOptions(w, values, TexturizerFilter::Texture, "LDTp"_code);
     });
 }

@@ -15,10 +15,21 @@
 #include <cstdint>
 #include <string>
 
+#include "base/catalogue/InputDeclaration.h"
 #include "base/catalogue/NodeInterface.h"
 #include "base/values/Color.h"
+#include "photoshop/core/OptionFields.h"
+#include "photoshop/filters/FilterPlay.h"
 
 using GalleryValue = std::int32_t;
+
+// The Filter Gallery's common parameters. An Integer with step 1 and no
+// suffix whose start value is its default, put under key (none: by hand):
+OptionField galleryInteger(int index, const char* caption, const char* inputKey, std::int32_t value,
+                           std::int32_t minimum, std::int32_t maximum, DescriptorKey key = kWrittenByHand);
+// "Light:" "light", the eight light directions from "Bottom" round to
+// "Bottom Right", defaultItem the item a new node shows.
+ListInput lightInput(int index, std::int32_t defaultItem);
 
 // The effects whose values are all integers, put unchanged in argument order:
 // one row each, of the effect's name, its code, then each value's key and
@@ -91,20 +102,49 @@ BW_GALLERY_TWO_INTEGER_EFFECTS(BW_GALLERY_DECLARE_TWO)
 
 // Artistic.
 // The glow colour as an 'RGBC' object of its 0..255 components.
-OSErr PsApplyFilterGalleryNeonGlow(int dialog, GalleryValue glowSize, GalleryValue glowBrightness,
-                                   const Color& glowColor, NodeInterface* node);
+struct NeonGlowFilter
+{
+    enum Field
+    {
+        GlowSize,
+        GlowBrightness,
+        GlowColor
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyFilterGalleryNeonGlow(int dialog, const OptionValues& values, NodeInterface* node);
 // Brush type 0 simple, 1 light rough, 2 dark rough, 3 wide sharp, 4 wide
 // blurry, 5 sparkle, other simple.
 OSErr PsApplyFilterGalleryPaintDaubs(int dialog, GalleryValue brushSize, GalleryValue sharpness,
                                      GalleryValue brushType, NodeInterface* node);
-OSErr PsApplyFilterGalleryRoughPastels(int dialog, GalleryValue strokeLength, GalleryValue strokeDetail,
-                                       GalleryValue textureKind, const std::string& textureFile,
-                                       GalleryValue scaling, GalleryValue relief, GalleryValue light,
-                                       bool invert, NodeInterface* node);
-OSErr PsApplyFilterGalleryUnderpainting(int dialog, GalleryValue brushSize, GalleryValue textureCoverage,
-                                        GalleryValue textureKind, const std::string& textureFile,
-                                        GalleryValue scaling, GalleryValue relief, GalleryValue light,
-                                        bool invert, NodeInterface* node);
+
+// The texture effects: their leading fields, then from field Texture on the
+// six texture options (Texture, Texture File, Scaling, Relief, Light,
+// Invert), which one table of the builders makes for all four.
+struct RoughPastelsFilter
+{
+    enum Field
+    {
+        StrokeLength,
+        StrokeDetail,
+        Texture
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyFilterGalleryRoughPastels(int dialog, const OptionValues& values, NodeInterface* node);
+
+// Relief starts from 20 where a new node shows 4, as saved actions expect.
+struct UnderpaintingFilter
+{
+    enum Field
+    {
+        BrushSize,
+        TextureCoverage,
+        Texture
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyFilterGalleryUnderpainting(int dialog, const OptionValues& values, NodeInterface* node);
 
 // Brush Strokes.
 // Direction 0 right diagonal, 1 horizontal, 2 left diagonal, 3 vertical,
@@ -113,17 +153,39 @@ OSErr PsApplyFilterGallerySprayedStrokes(int dialog, GalleryValue strokeLength, 
                                          GalleryValue direction, NodeInterface* node);
 
 // Distort.
-OSErr PsApplyFilterGalleryGlass(int dialog, GalleryValue distortion, GalleryValue smoothness,
-                                GalleryValue textureKind, const std::string& textureFile,
-                                GalleryValue scaling, bool invert, NodeInterface* node);
+// Its own textures (Frosted by default), the file, Scaling and Invert,
+// without Relief and Light.
+struct GlassFilter
+{
+    enum Field
+    {
+        Distortion,
+        Smoothness,
+        TextureKind,
+        TextureFile,
+        Scaling,
+        Invert
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyFilterGalleryGlass(int dialog, const OptionValues& values, NodeInterface* node);
 
 // Sketch.
 OSErr PsApplyFilterGalleryBasRelief(int dialog, GalleryValue detail, GalleryValue smoothness,
                                     GalleryValue light, NodeInterface* node);
-OSErr PsApplyFilterGalleryConteCrayon(int dialog, GalleryValue foregroundLevel, GalleryValue backgroundLevel,
-                                      GalleryValue textureKind, const std::string& textureFile,
-                                      GalleryValue scaling, GalleryValue relief, GalleryValue light,
-                                      bool invert, NodeInterface* node);
+// Background Level starts from 16 and Relief from 20, above or beside what a
+// new node shows, as saved actions expect.
+struct ConteCrayonFilter
+{
+    enum Field
+    {
+        ForegroundLevel,
+        BackgroundLevel,
+        Texture
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyFilterGalleryConteCrayon(int dialog, const OptionValues& values, NodeInterface* node);
 OSErr PsApplyFilterGalleryGraphicPen(int dialog, GalleryValue strokeLength, GalleryValue lightDarkBalance,
                                      GalleryValue direction, NodeInterface* node);
 // Pattern 0 circle, 1 dot, 2 line, other dot.
@@ -138,6 +200,13 @@ OSErr PsApplyFilterGalleryPlaster(int dialog, GalleryValue imageBalance, Gallery
 // 6 stippled, 7 horizontal, 8 vertical, 9 speckle, other regular.
 OSErr PsApplyFilterGalleryGrain(int dialog, GalleryValue intensity, GalleryValue contrast,
                                 GalleryValue grainType, NodeInterface* node);
-OSErr PsApplyFilterGalleryTexturizer(int dialog, GalleryValue textureKind, const std::string& textureFile,
-                                     GalleryValue scaling, GalleryValue relief, GalleryValue light,
-                                     bool invert, NodeInterface* node);
+// The texture options alone; Relief starts from 20 where a new node shows 4.
+struct TexturizerFilter
+{
+    enum Field
+    {
+        Texture
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyFilterGalleryTexturizer(int dialog, const OptionValues& values, NodeInterface* node);

@@ -7,6 +7,7 @@
 #include "photoshop/filters/FilterGalleryBuilders.h"
 #include "photoshop/filters/FilterPlay.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 namespace filterGalleryBuildersTest {
 
@@ -94,7 +95,7 @@ TEST_F(HostTest, EffectsWithListsAndColoursMapThemThroughTheirTables)
     openPlainDocument();
     const BuilderCase cases[] = {
         {"neon glow: the colour as floats, no alpha",
-         [](NodeInterface* n) { return PsApplyFilterGalleryNeonGlow(0, -24, 15, Color(RgbaChannels{255, 128, 0, 10}), n); },
+         [](NodeInterface* n) { return PsApplyFilterGalleryNeonGlow(0, valuesOf<NeonGlowFilter>({-24, 15, Color(RgbaChannels{255, 128, 0, 10})}), n); },
          "GEfc"_code, kDialogSilent,
          "'GEfk' enum 'GEft' 'NGlw'\n'Sz  ' long -24\n'Brgh' long 15\n'Clr ' Objc 'RGBC'\n  'Rd  ' doub 255\n"
          "  'Grn ' doub 128\n  'Bl  ' doub 0\n"},
@@ -157,62 +158,62 @@ TEST_F(HostTest, TextureEffectsPutTheTextureOptionsInOrder)
     openPlainDocument();
     const BuilderCase cases[] = {
         {"rough pastels canvas; light -1 falls back to bottom",
-         [](NodeInterface* n) { return PsApplyFilterGalleryRoughPastels(0, 6, 4, 2, "/ignored.psd", 100, 20, -1, false, n); },
+         [](NodeInterface* n) { return PsApplyFilterGalleryRoughPastels(0, valuesOf<RoughPastelsFilter>({6, 4, 2, std::string("/ignored.psd"), 100, 20, -1, false}), n); },
          "GEfc"_code, kDialogSilent,
          "'GEfk' enum 'GEft' 'RghP'\n'StrL' long 6\n'StDt' long 4\n'TxtT' enum 'TxtT' 'TxCa'\n'Scln' long 100\n"
          "'Rlf ' long 20\n'LghD' enum 'LghD' 'LDBt'\n'InvT' bool false\n"},
         {"rough pastels from a texture file: the alias and no enumeration",
-         [](NodeInterface* n) { return PsApplyFilterGalleryRoughPastels(1, 6, 4, 4, "/work/tex/stone.psd", 50, 0, 7, true, n); },
+         [](NodeInterface* n) { return PsApplyFilterGalleryRoughPastels(1, valuesOf<RoughPastelsFilter>({6, 4, 4, std::string("/work/tex/stone.psd"), 50, 0, 7, true}), n); },
          "GEfc"_code, kDialogDisplay,
          "'GEfk' enum 'GEft' 'RghP'\n'StrL' long 6\n'StDt' long 4\n'TxtT' alis \"/work/tex/stone.psd\"\n'Scln' long 50\n"
          "'Rlf ' long 0\n'LghD' enum 'LghD' 'LDBR'\n'InvT' bool true\n"},
         {"underpainting brick; light 8 falls back to top",
-         [](NodeInterface* n) { return PsApplyFilterGalleryUnderpainting(0, 6, 16, 0, "", 100, 4, 8, false, n); },
+         [](NodeInterface* n) { return PsApplyFilterGalleryUnderpainting(0, valuesOf<UnderpaintingFilter>({6, 16, 0, std::string(""), 100, 4, 8, false}), n); },
          "GEfc"_code, kDialogSilent,
          "'GEfk' enum 'GEft' 'Undr'\n'BrsS' long 6\n'TxtC' long 16\n'TxtT' enum 'TxtT' 'TxBr'\n'Scln' long 100\n"
          "'Rlf ' long 4\n'LghD' enum 'LghD' 'LDTp'\n'InvT' bool false\n"},
         {"conte crayon burlap; kind 7 would be canvas",
-         [](NodeInterface* n) { return PsApplyFilterGalleryConteCrayon(0, 11, 7, 1, "", 200, 50, 0, false, n); },
+         [](NodeInterface* n) { return PsApplyFilterGalleryConteCrayon(0, valuesOf<ConteCrayonFilter>({11, 7, 1, std::string(""), 200, 50, 0, false}), n); },
          "GEfc"_code, kDialogSilent,
          "'GEfk' enum 'GEft' 'CntC'\n'FrgL' long 11\n'BckL' long 7\n'TxtT' enum 'TxtT' 'TxBu'\n'Scln' long 200\n"
          "'Rlf ' long 50\n'LghD' enum 'LghD' 'LDBt'\n'InvT' bool false\n"},
         {"texturizer: kind 7 is canvas, light 3 top left",
-         [](NodeInterface* n) { return PsApplyFilterGalleryTexturizer(0, 7, "", 100, 4, 3, true, n); }, "GEfc"_code,
+         [](NodeInterface* n) { return PsApplyFilterGalleryTexturizer(0, valuesOf<TexturizerFilter>({7, std::string(""), 100, 4, 3, true}), n); }, "GEfc"_code,
          kDialogSilent,
          "'GEfk' enum 'GEft' 'Txtz'\n'TxtT' enum 'TxtT' 'TxCa'\n'Scln' long 100\n'Rlf ' long 4\n"
          "'LghD' enum 'LghD' 'LDTL'\n'InvT' bool true\n"},
         {"texturizer sandstone from the cloud",
-         [](NodeInterface* n) { return PsApplyFilterGalleryTexturizer(0, 3, "/cloud-content/t.psdc", 100, 4, 6, false, n); },
+         [](NodeInterface* n) { return PsApplyFilterGalleryTexturizer(0, valuesOf<TexturizerFilter>({3, std::string("/cloud-content/t.psdc"), 100, 4, 6, false}), n); },
          "GEfc"_code, kDialogSilent,
          "'GEfk' enum 'GEft' 'Txtz'\n'TxtT' enum 'TxtT' 'TxSt'\n'Scln' long 100\n'Rlf ' long 4\n"
          "'LghD' enum 'LghD' 'LDRg'\n'InvT' bool false\n"},
         {"texturizer file in the cloud",
-         [](NodeInterface* n) { return PsApplyFilterGalleryTexturizer(0, 4, "/cloud-content/t.psdc", 100, 4, 6, false, n); },
+         [](NodeInterface* n) { return PsApplyFilterGalleryTexturizer(0, valuesOf<TexturizerFilter>({4, std::string("/cloud-content/t.psdc"), 100, 4, 6, false}), n); },
          "GEfc"_code, kDialogSilent,
          "'GEfk' enum 'GEft' 'Txtz'\n'TxtT' alis cloud \"/cloud-content/t.psdc\"\n'Scln' long 100\n'Rlf ' long 4\n"
          "'LghD' enum 'LghD' 'LDRg'\n'InvT' bool false\n"},
         {"glass frosted, no relief or light",
-         [](NodeInterface* n) { return PsApplyFilterGalleryGlass(0, 5, 3, 2, "", 100, false, n); }, "GEfc"_code,
+         [](NodeInterface* n) { return PsApplyFilterGalleryGlass(0, valuesOf<GlassFilter>({5, 3, 2, std::string(""), 100, false}), n); }, "GEfc"_code,
          kDialogSilent,
          "'GEfk' enum 'GEft' 'Gls '\n'Dstr' long 5\n'Smth' long 3\n'TxtT' enum 'TxtT' 'TxFr'\n'Scln' long 100\n"
          "'InvT' bool false\n"},
-        {"glass: kind 7 is frosted", [](NodeInterface* n) { return PsApplyFilterGalleryGlass(0, 5, 3, 7, "", 100, true, n); },
+        {"glass: kind 7 is frosted", [](NodeInterface* n) { return PsApplyFilterGalleryGlass(0, valuesOf<GlassFilter>({5, 3, 7, std::string(""), 100, true}), n); },
          "GEfc"_code, kDialogSilent,
          "'GEfk' enum 'GEft' 'Gls '\n'Dstr' long 5\n'Smth' long 3\n'TxtT' enum 'TxtT' 'TxFr'\n'Scln' long 100\n"
          "'InvT' bool true\n"},
-        {"glass blocks", [](NodeInterface* n) { return PsApplyFilterGalleryGlass(1, 5, 3, 0, "", 100, false, n); },
+        {"glass blocks", [](NodeInterface* n) { return PsApplyFilterGalleryGlass(1, valuesOf<GlassFilter>({5, 3, 0, std::string(""), 100, false}), n); },
          "GEfc"_code, kDialogDisplay,
          "'GEfk' enum 'GEft' 'Gls '\n'Dstr' long 5\n'Smth' long 3\n'TxtT' enum 'TxtT' 'TxBl'\n'Scln' long 100\n"
          "'InvT' bool false\n"},
-        {"glass canvas", [](NodeInterface* n) { return PsApplyFilterGalleryGlass(0, 5, 3, 1, "", 100, false, n); },
+        {"glass canvas", [](NodeInterface* n) { return PsApplyFilterGalleryGlass(0, valuesOf<GlassFilter>({5, 3, 1, std::string(""), 100, false}), n); },
          "GEfc"_code, kDialogSilent,
          "'GEfk' enum 'GEft' 'Gls '\n'Dstr' long 5\n'Smth' long 3\n'TxtT' enum 'TxtT' 'TxCa'\n'Scln' long 100\n"
          "'InvT' bool false\n"},
-        {"glass tiny lines", [](NodeInterface* n) { return PsApplyFilterGalleryGlass(0, 5, 3, 3, "", 100, false, n); },
+        {"glass tiny lines", [](NodeInterface* n) { return PsApplyFilterGalleryGlass(0, valuesOf<GlassFilter>({5, 3, 3, std::string(""), 100, false}), n); },
          "GEfc"_code, kDialogSilent,
          "'GEfk' enum 'GEft' 'Gls '\n'Dstr' long 5\n'Smth' long 3\n'TxtT' enum 'TxtT' 'TxTL'\n'Scln' long 100\n"
          "'InvT' bool false\n"},
-        {"glass from a texture file", [](NodeInterface* n) { return PsApplyFilterGalleryGlass(0, 5, 3, 4, "/g.psd", 100, false, n); },
+        {"glass from a texture file", [](NodeInterface* n) { return PsApplyFilterGalleryGlass(0, valuesOf<GlassFilter>({5, 3, 4, std::string("/g.psd"), 100, false}), n); },
          "GEfc"_code, kDialogSilent,
          "'GEfk' enum 'GEft' 'Gls '\n'Dstr' long 5\n'Smth' long 3\n'TxtT' alis \"/g.psd\"\n'Scln' long 100\n"
          "'InvT' bool false\n"},
@@ -233,19 +234,19 @@ TEST_F(HostTest, ATextureFileWithoutAliasOrAFailingPutPlaysNothing)
         OSErr expected;
     } cases[] = {
         {"an empty texture file", HostFault{},
-         [](NodeInterface* n) { return PsApplyFilterGalleryTexturizer(0, 4, "", 100, 4, 4, false, n); }, kErrBWer},
+         [](NodeInterface* n) { return PsApplyFilterGalleryTexturizer(0, valuesOf<TexturizerFilter>({4, std::string(""), 100, 4, 4, false}), n); }, kErrBWer},
         {"a texture the alias utility refuses", HostFault::on(HostCall::AliasFromWidePath, kHostErrBadParameter),
-         [](NodeInterface* n) { return PsApplyFilterGalleryRoughPastels(0, 6, 4, 4, "/x.psd", 100, 20, 0, false, n); },
+         [](NodeInterface* n) { return PsApplyFilterGalleryRoughPastels(0, valuesOf<RoughPastelsFilter>({6, 4, 4, std::string("/x.psd"), 100, 20, 0, false}), n); },
          kHostErrBadParameter},
         {"a glass texture the alias utility refuses", HostFault::on(HostCall::AliasFromWidePath, kHostErrInjected),
-         [](NodeInterface* n) { return PsApplyFilterGalleryGlass(0, 5, 3, 4, "/g.psd", 100, false, n); },
+         [](NodeInterface* n) { return PsApplyFilterGalleryGlass(0, valuesOf<GlassFilter>({5, 3, 4, std::string("/g.psd"), 100, false}), n); },
          kHostErrInjected},
         {"the second value's put", HostFault::on(HostCall::DescriptorPutInteger, kHostErrInjected, 2),
          [](NodeInterface* n) { return PsApplyFilterGalleryColoredPencil(0, 4, 8, 25, n); }, kHostErrInjected},
         {"the effect code's put", HostFault::on(HostCall::DescriptorPutEnumerated, kHostErrInjected),
          [](NodeInterface* n) { return PsApplyFilterGallerySpatter(0, 10, 5, n); }, kHostErrInjected},
         {"the glow colour's green", HostFault::on(HostCall::DescriptorPutFloat, kHostErrInjected, 2),
-         [](NodeInterface* n) { return PsApplyFilterGalleryNeonGlow(0, 5, 15, Color(0, 0, 255), n); }, kHostErrInjected},
+         [](NodeInterface* n) { return PsApplyFilterGalleryNeonGlow(0, valuesOf<NeonGlowFilter>({5, 15, Color(0, 0, 255)}), n); }, kHostErrInjected},
         {"a descriptor that cannot be made", HostFault::on(HostCall::DescriptorMake, kHostErrInjected),
          [](NodeInterface* n) { return PsApplyFilterGalleryGrain(0, 40, 50, 0, n); }, kErrBWer},
     };
