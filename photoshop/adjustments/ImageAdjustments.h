@@ -35,24 +35,70 @@ OSErr PsApplyBlackAndWhitePreset(std::int32_t dialog, const std::string& path, N
 OSErr PsApplyChannelMixerPreset(std::int32_t dialog, const std::string& path, NodeInterface* node);
 OSErr PsApplySelectiveColorPreset(std::int32_t dialog, const std::string& path, NodeInterface* node);
 
-// Values go as given: the nodes' ranges are the only limits.
-OSErr PsApplyBrightnessContrast(std::int32_t dialog, std::int32_t brightness, std::int32_t contrast,
-                                bool useLegacy, NodeInterface* node);
-OSErr PsApplyPosterize(std::int32_t dialog, std::int32_t levels, NodeInterface* node);
-OSErr PsApplyThreshold(std::int32_t dialog, std::int32_t level, NodeInterface* node);
-OSErr PsApplyShadowsHighlights(std::int32_t dialog, double shadowsAmount, double shadowsTone,
-                               std::int32_t shadowsRadius, double highlightsAmount, double highlightsTone,
-                               std::int32_t highlightsRadius, std::int32_t colorCorrection,
-                               std::int32_t midtoneContrast, double blackClip, double whiteClip,
-                               NodeInterface* node);
-// A source document or layer of -1 matches without a source reference.
-OSErr PsApplyMatchColor(std::int32_t dialog, bool ignoreSelection, std::int32_t luminance,
-                        std::int32_t colorIntensity, std::int32_t fade, bool neutralize,
-                        bool useSelectionInSource, bool useSelectionInTarget, std::int32_t sourceDocumentId,
-                        std::int32_t sourceLayerId, NodeInterface* node);
+// Values go as given: the nodes' ranges are the only limits. Each takes the
+// values of its table: Brightness/Contrast, Posterize and Threshold those of
+// their adjustment's options (ToneAdjustmentOptions.h), the others those of
+// the tables below.
+OSErr PsApplyBrightnessContrast(std::int32_t dialog, const OptionValues& values, NodeInterface* node);
+OSErr PsApplyPosterize(std::int32_t dialog, const OptionValues& values, NodeInterface* node);
+OSErr PsApplyThreshold(std::int32_t dialog, const OptionValues& values, NodeInterface* node);
+
+// The shadows' and the highlights' amount and tone in percent and radius in
+// pixels, each in an 'adaptCorrectTones' object; then the colour
+// correction, the midtone contrast and the clips as plain floats.
+struct ShadowsHighlightsAdjustment
+{
+    enum Field
+    {
+        ShadowsAmount,
+        ShadowsTone,
+        ShadowsRadius,
+        HighlightsAmount,
+        HighlightsTone,
+        HighlightsRadius,
+        ColorCorrection,
+        MidtoneContrast,
+        BlackClip,
+        WhiteClip
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyShadowsHighlights(std::int32_t dialog, const OptionValues& values, NodeInterface* node);
+
+// A source document or layer of -1 matches without a source reference. The
+// caption "Source Docuemnt ID:" is spelt as saved actions show it.
+struct MatchColorAdjustment
+{
+    enum Field
+    {
+        IgnoreSelection,
+        Luminance,
+        ColorIntensity,
+        Fade,
+        Neutralize,
+        SelectionInSource,
+        SelectionInTarget,
+        SourceDocument,
+        SourceLayer
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyMatchColor(std::int32_t dialog, const OptionValues& values, NodeInterface* node);
+
 // The colour range is the one given colour.
-OSErr PsApplyReplaceColor(std::int32_t dialog, const Color& color, std::int32_t fuzziness, std::int32_t hue,
-                          std::int32_t saturation, std::int32_t lightness, NodeInterface* node);
+struct ReplaceColorAdjustment
+{
+    enum Field
+    {
+        RangeColor,
+        Fuzziness,
+        Hue,
+        Saturation,
+        Lightness
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyReplaceColor(std::int32_t dialog, const OptionValues& values, NodeInterface* node);
 // 'Lvls' with the auto key; never a dialog.
 OSErr PsApplyAutoTone(NodeInterface* node);
 OSErr PsApplyAutoContrast(NodeInterface* node);

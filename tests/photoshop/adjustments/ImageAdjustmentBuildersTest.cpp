@@ -6,6 +6,7 @@
 #include "platform/memhost/HostErrors.h"
 #include "platform/photoshop/TextUnits.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 namespace {
 
@@ -89,29 +90,29 @@ TEST_F(HostTest, ImageAdjustmentBuildersPlayTheirEventOnTheActiveLayer)
          kEventSelectiveColor, kDialogSilent,
          "\"presetKind\" enum \"presetKindType\" \"presetKindUserDefined\"\n'Usng' alis cloud \"/cloud-content/a.asv\"\n"},
         // Values as given: 150 is not clamped here.
-        {"brightness/contrast", [](NodeInterface* n) { return PsApplyBrightnessContrast(0, 150, -20, true, n); },
+        {"brightness/contrast", [](NodeInterface* n) { return PsApplyBrightnessContrast(0, valuesOf<BrightnessContrastAdjustmentOptions>({150, -20, true}), n); },
          kEventBrightnessContrast, kDialogSilent, "'Brgh' long 150\n'Cntr' long -20\n\"useLegacy\" bool true\n"},
-        {"posterize, dialog", [](NodeInterface* n) { return PsApplyPosterize(1, 6, n); }, kEventPosterize,
+        {"posterize, dialog", [](NodeInterface* n) { return PsApplyPosterize(1, valuesOf<PosterizeAdjustmentOptions>({6}), n); }, kEventPosterize,
          kDialogDisplay, "'Lvls' long 6\n"},
-        {"threshold", [](NodeInterface* n) { return PsApplyThreshold(0, 128, n); }, kEventThreshold, kDialogSilent,
+        {"threshold", [](NodeInterface* n) { return PsApplyThreshold(0, valuesOf<ThresholdAdjustmentOptions>({128}), n); }, kEventThreshold, kDialogSilent,
          "'Lvl ' long 128\n"},
         {"shadows/highlights",
          [](NodeInterface* n) {
-             return PsApplyShadowsHighlights(0, 35.0, 50.0, 30, 0.0, 50.0, 30, 20, 0, 0.01, 0.02, n);
+             return PsApplyShadowsHighlights(0, valuesOf<ShadowsHighlightsAdjustment>({35.0, 50.0, 30, 0.0, 50.0, 30, 20, 0, 0.01, 0.02}), n);
          },
          "adaptCorrect", kDialogSilent,
          "'sdwM' Objc \"adaptCorrectTones\"\n  'Amnt' UntF '#Prc' 35\n  'Wdth' UntF '#Prc' 50\n  'Rds ' long 30\n'hglM' Objc \"adaptCorrectTones\"\n  'Amnt' UntF '#Prc' 0\n  'Wdth' UntF '#Prc' 50\n  'Rds ' long 30\n'ClrC' long 20\n'Cntr' long 0\n'BlcC' doub 0.01\n'WhtC' doub 0.02\n"},
         {"match color, with source",
-         [](NodeInterface* n) { return PsApplyMatchColor(0, false, 100, 100, 0, false, false, true, 7, 3, n); },
+         [](NodeInterface* n) { return PsApplyMatchColor(0, valuesOf<MatchColorAdjustment>({false, 100, 100, 0, false, false, true, 7, 3}), n); },
          "matchColor", kDialogSilent,
          "'fsel' bool true\n'Lght' long 100\n'ClrR' long 100\n'Fade' long 0\n\"neutralizeColor\" bool false\n\"selectedSourceAreas\" bool false\n'SlcA' bool true\n'Srce' obj \n  'Lyr ' identifier 3\n  'Dcmn' identifier 7\n"},
         // Any -1 in the source: no reference at all; ignoring the selection
         // writes no selection key.
         {"match color, no source document",
-         [](NodeInterface* n) { return PsApplyMatchColor(0, true, 80, 90, 10, true, true, false, -1, 3, n); },
+         [](NodeInterface* n) { return PsApplyMatchColor(0, valuesOf<MatchColorAdjustment>({true, 80, 90, 10, true, true, false, -1, 3}), n); },
          "matchColor", kDialogSilent,
          "'Lght' long 80\n'ClrR' long 90\n'Fade' long 10\n\"neutralizeColor\" bool true\n\"selectedSourceAreas\" bool true\n'SlcA' bool false\n\"noReference\" bool true\n"},
-        {"replace color", [](NodeInterface* n) { return PsApplyReplaceColor(0, Color(10, 20, 30), 40, -5, 6, 7, n); },
+        {"replace color", [](NodeInterface* n) { return PsApplyReplaceColor(0, valuesOf<ReplaceColorAdjustment>({Color(10, 20, 30), 40, -5, 6, 7}), n); },
          kEventReplaceColor, kDialogSilent,
          "'Mnm ' Objc 'RGBC'\n  'Rd  ' long 10\n  'Grn ' long 20\n  'Bl  ' long 30\n'Mxm ' Objc 'RGBC'\n  'Rd  ' long 10\n  'Grn ' long 20\n  'Bl  ' long 30\n'Fzns' long 40\n'H   ' long -5\n'Strt' long 6\n'Lght' long 7\n\"colorModel\" long 0\n"},
         // The auto commands never show a dialog.
@@ -158,7 +159,7 @@ TEST_F(NoHostTest, WithoutAHostTheImageAdjustmentsReportBWer)
     LevelsAdjustmentOptions levels;
     EXPECT_EQ(PsApplyLevels(levels, &node), kErrBWer);
     EXPECT_EQ(PsApplyLevelsPreset(0, "/p/a.alv", &node), kErrBWer);
-    EXPECT_EQ(PsApplyThreshold(0, 128, &node), kErrBWer);
+    EXPECT_EQ(PsApplyThreshold(0, valuesOf<ThresholdAdjustmentOptions>({128}), &node), kErrBWer);
     EXPECT_EQ(PsApplyAutoColor(&node), kErrBWer);
     EXPECT_EQ(node.reports(), (std::vector<OSErr>{kErrBWer, kErrBWer, kErrBWer, kErrBWer}));
 }
