@@ -13,33 +13,19 @@ inline namespace distortRenderFiltersFamily {
 namespace {
 
 const FilterRow kRows[] = {
-    {"FiltersDistortDisplace", "Displace",
-     menuCommandHelp("Distort > Displace", {"Horizontal Scale", "Vertical Scale", "Displacement Map"}),
-     DisplaceFilter::table(), PsApplyDisplace},
-    {"FiltersDistortPinch", "Pinch", menuCommandHelp("Distort > Pinch", {"Amount"}), PinchFilter::table(),
-     PsApplyPinch},
-    {"FiltersDistortPolarCoordinates", "Polar Coordinates",
-     menuCommandHelp("Distort > Polar Coordinates", {"Convert"}), PolarCoordinatesFilter::table(),
-     PsApplyPolarCoordinates},
-    {"FiltersDistortRipple", "Ripple", menuCommandHelp("Distort > Ripple", {"Amount", "Size"}),
-     RippleFilter::table(), PsApplyRipple},
+    {"FiltersDistortDisplace", "Displace", menuHelp("Distort"), DisplaceFilter::table(), PsApplyDisplace},
+    {"FiltersDistortPinch", "Pinch", menuHelp("Distort"), PinchFilter::table(), PsApplyPinch},
+    {"FiltersDistortPolarCoordinates", "Polar Coordinates", menuHelp("Distort"),
+     PolarCoordinatesFilter::table(), PsApplyPolarCoordinates},
+    {"FiltersDistortRipple", "Ripple", menuHelp("Distort"), RippleFilter::table(), PsApplyRipple},
     // The second input chooses the Spherize mode; its caption and key are
     // those of Ripple's size.
-    {"FiltersDistortSpherize", "Spherize", menuCommandHelp("Distort > Spherize", {"Amount", "Size"}),
-     SpherizeFilter::table(), PsApplySpherize},
-    {"FiltersDistortTwirl", "Twirl", menuCommandHelp("Distort > Twirl", {"Angle"}), TwirlFilter::table(),
-     PsApplyTwirl},
-    {"FiltersDistortWave", "Wave",
-     menuCommandHelp("Distort > Wave", {"Type", "Number of Generators", "Wavelength (Min)"}),
-     WaveFilter::table(), PsApplyWave},
-    {"FiltersDistortZigZag", "ZigZag", menuCommandHelp("Distort > ZigZag", {"Amount", "Ridges", "Style"}),
-     ZigZagFilter::table(), PsApplyZigZag},
-    {"FiltersRenderFibers", "Fibers",
-     menuCommandHelp("Render > Fibers", {"Variance", "Strength", "Random Seed"}), FibersFilter::table(),
-     PsApplyFibers},
-    {"FiltersRenderLensFlare", "Lens Flare",
-     menuCommandHelp("Render > Lens Flare", {"Brightness", "Lens Type", "Flare Center X"}),
-     LensFlareFilter::table(), PsApplyLensFlare},
+    {"FiltersDistortSpherize", "Spherize", menuHelp("Distort"), SpherizeFilter::table(), PsApplySpherize},
+    {"FiltersDistortTwirl", "Twirl", menuHelp("Distort"), TwirlFilter::table(), PsApplyTwirl},
+    {"FiltersDistortWave", "Wave", menuHelp("Distort"), WaveFilter::table(), PsApplyWave},
+    {"FiltersDistortZigZag", "ZigZag", menuHelp("Distort"), ZigZagFilter::table(), PsApplyZigZag},
+    {"FiltersRenderFibers", "Fibers", menuHelp("Render"), FibersFilter::table(), PsApplyFibers},
+    {"FiltersRenderLensFlare", "Lens Flare", menuHelp("Render"), LensFlareFilter::table(), PsApplyLensFlare},
 };
 
 } // namespace

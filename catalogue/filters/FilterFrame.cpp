@@ -53,7 +53,7 @@ NodeDescription describeFilter(const FilterRow& row)
     for (const OptionField& parameter : row.parameters) {
         d.addParameter(parameter.input);
     }
-    d.setHelp(row.caption, row.help);
+    d.setHelp(row.caption, filterHelpText(row.help, row.caption, row.parameters));
     return d;
 }
 
@@ -71,17 +71,39 @@ NodeDescription describeEventFilter(const EventFilterRow& row)
             });
         },
         row.caption, row.identifier, false);
-    d.setHelp(row.caption, row.help);
+    d.setHelp(row.caption, filterHelpText(row.help, row.caption, {}));
     return d;
 }
 
-std::string menuCommandHelp(const std::string& path, const std::vector<std::string>& options)
+FilterHelp menuHelp(const char* submenu, std::vector<HelpOption> options)
 {
-    return "Performs the <b>Filter > " + path + "</b> menu command." + optionsSentence(options);
+    return {submenu, std::move(options)};
 }
 
-std::string galleryHelp(const std::string& caption, const std::vector<std::string>& options)
+FilterHelp galleryHelp(std::vector<HelpOption> options)
 {
-    return "Applies the <b>" + caption + "</b> filter from the <b>Filter Gallery</b>." +
-           optionsSentence(options);
+    return {nullptr, std::move(options)};
+}
+
+std::string filterHelpText(const FilterHelp& help, const std::string& caption, const OptionTable& table)
+{
+    std::vector<std::string> names;
+    const auto nameOf = [&](int field) {
+        std::string name = table.at(static_cast<std::size_t>(field)).input.caption;
+        if (!name.empty() && name.back() == ':')
+            name.pop_back();
+        return name;
+    };
+    if (help.options.empty()) {
+        for (int field = 0; field < static_cast<int>(table.size()) && field < 3; ++field)
+            names.push_back(nameOf(field));
+    }
+    for (const HelpOption& option : help.options)
+        names.push_back(option.name ? std::string(option.name) : nameOf(option.field));
+    if (!help.submenu)
+        return "Applies the <b>" + caption + "</b> filter from the <b>Filter Gallery</b>." +
+               optionsSentence(names);
+    const std::string item = help.menuItem ? help.menuItem : caption;
+    const std::string path = *help.submenu ? std::string(help.submenu) + " > " + item : item;
+    return "Performs the <b>Filter > " + path + "</b> menu command." + optionsSentence(names);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The frame every filter node type shares, so that a filter node type is a
-// row of data: identifier, caption, help body, its parameters as a table of
-// records each with the value its execution starts from, and the one builder
-// call.
+// row of data: identifier, caption, where its help says it is (the help
+// names the caption and the options' captions as the row and its table hold
+// them), its parameters as a table of records each with the value its
+// execution starts from, and the one builder call.
 //
 // Executing a filter node reads every parameter once, in index order, each
 // into its fallback (a read that yields nothing, a link of another value
@@ -26,11 +27,48 @@
 // reports to.
 using FilterBuild = OSErr (*)(int dialog, const OptionValues& values, NodeInterface* node);
 
+// One option a filter's help names: a field of its table, named by its
+// caption without the closing colon, or a name of its own where the caption
+// is spelt as saved actions store it.
+struct HelpOption
+{
+    HelpOption(int f)
+        : field(f)
+    {}
+    HelpOption(const char* n)
+        : name(n)
+    {}
+    int field = -1;
+    const char* name = nullptr;
+};
+
+// Where a filter's help says the filter is, and which options it names; the
+// help's title is the row's caption.
+struct FilterHelp
+{
+    // Filter > submenu > caption ("": Filter > caption); nullptr: the
+    // Filter Gallery.
+    const char* submenu;
+    // The options the help names, at most three; none: the first three of
+    // the table (or as many as it has).
+    std::vector<HelpOption> options = {};
+    // The menu item as the menu spells it, where that is not the caption.
+    const char* menuItem = nullptr;
+};
+// "Performs the <b>Filter > submenu > caption</b> menu command." and the
+// sentence that names the options.
+FilterHelp menuHelp(const char* submenu, std::vector<HelpOption> options = {});
+// "Applies the <b>caption</b> filter from the <b>Filter Gallery</b>." and the
+// sentence that names the options.
+FilterHelp galleryHelp(std::vector<HelpOption> options = {});
+// The help text of a filter of that caption and table.
+std::string filterHelpText(const FilterHelp& help, const std::string& caption, const OptionTable& table);
+
 struct FilterRow
 {
     const char* identifier;
     const char* caption;
-    std::string help;
+    FilterHelp help;
     // One record a parameter, in index order, each starting from the value
     // the execution starts from.
     OptionTable parameters;
@@ -61,16 +99,9 @@ struct EventFilterRow
 {
     const char* identifier;
     const char* caption;
-    std::string help;
+    FilterHelp help;
     DescriptorEventID event;
     const char* stringId = nullptr;
 };
 
 NodeDescription describeEventFilter(const EventFilterRow& row);
-
-// "Performs the <b>Filter > path</b> menu command." and the sentence that
-// names the options (none, one, two or three names, as the help lists them).
-std::string menuCommandHelp(const std::string& path, const std::vector<std::string>& options = {});
-// "Applies the <b>caption</b> filter from the <b>Filter Gallery</b>." and the
-// sentence that names the options.
-std::string galleryHelp(const std::string& caption, const std::vector<std::string>& options);

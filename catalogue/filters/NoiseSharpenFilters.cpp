@@ -13,22 +13,15 @@ inline namespace noiseSharpenFiltersFamily {
 namespace {
 
 const FilterRow kRows[] = {
-    {"FiltersNoiseAddNoise", "Add Noise",
-     menuCommandHelp("Noise > Add Noise", {"Amount", "Distribution", "Monochromatic"}),
-     AddNoiseFilter::table(), PsApplyAddNoise},
-    {"FiltersNoiseDustAndScratches", "Dust & Scratches",
-     menuCommandHelp("Noise > Dust & Scratches", {"Radius", "Threshold"}), DustAndScratchesFilter::table(),
+    {"FiltersNoiseAddNoise", "Add Noise", menuHelp("Noise"), AddNoiseFilter::table(), PsApplyAddNoise},
+    {"FiltersNoiseDustAndScratches", "Dust & Scratches", menuHelp("Noise"), DustAndScratchesFilter::table(),
      PsApplyDustAndScratches},
-    {"FiltersNoiseMedian", "Median", menuCommandHelp("Noise > Median", {"Radius"}), MedianFilter::table(),
-     PsApplyMedian},
-    {"FiltersNoiseReduceNoise", "Reduce Noise",
-     menuCommandHelp("Noise > Reduce Noise", {"Strength", "Preserve Details", "Reduce Color Noise"}),
-     ReduceNoiseFilter::table(), PsApplyReduceNoise},
-    {"FiltersSharpenSmartSharpen", "Smart Sharpen",
-     menuCommandHelp("Sharpen > Smart Sharpen", {"Amount", "Radius", "Reduce Noise"}),
-     SmartSharpenFilter::table(), PsApplySmartSharpen},
-    {"FiltersSharpenUnsharpMask", "Unsharp Mask",
-     menuCommandHelp("Sharpen > Unsharp Mask", {"Amount", "Radius", "Threshold"}), UnsharpMaskFilter::table(),
+    {"FiltersNoiseMedian", "Median", menuHelp("Noise"), MedianFilter::table(), PsApplyMedian},
+    {"FiltersNoiseReduceNoise", "Reduce Noise", menuHelp("Noise"), ReduceNoiseFilter::table(),
+     PsApplyReduceNoise},
+    {"FiltersSharpenSmartSharpen", "Smart Sharpen", menuHelp("Sharpen"), SmartSharpenFilter::table(),
+     PsApplySmartSharpen},
+    {"FiltersSharpenUnsharpMask", "Unsharp Mask", menuHelp("Sharpen"), UnsharpMaskFilter::table(),
      PsApplyUnsharpMask},
 };
 

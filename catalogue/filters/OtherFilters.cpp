@@ -10,17 +10,11 @@ inline namespace otherFiltersFamily {
 namespace {
 
 const FilterRow kRows[] = {
-    {"FiltersOtherHighPass", "High Pass", menuCommandHelp("Other > High Pass", {"Radius"}),
-     HighPassFilter::table(), PsApplyHighPass},
-    {"FiltersOtherHSBHSL", "HSB/HSL", menuCommandHelp("Other > HSB/HSL", {"Input Mode", "Row Order"}),
-     HsbHslFilter::table(), PsApplyHsbHsl},
-    {"FiltersOtherMaximum", "Maximum", menuCommandHelp("Other > Maximum", {"Radius", "Preserve"}),
-     MaximumMinimumFilter::table(), PsApplyMaximum},
-    {"FiltersOtherMinimum", "Minimum", menuCommandHelp("Other > Minimum", {"Radius", "Preserve"}),
-     MaximumMinimumFilter::table(), PsApplyMinimum},
-    {"FiltersOtherOffset", "Offset",
-     menuCommandHelp("Other > Offset", {"Horizontal", "Vertical", "Undefined Areas"}), OffsetFilter::table(),
-     PsApplyOffset},
+    {"FiltersOtherHighPass", "High Pass", menuHelp("Other"), HighPassFilter::table(), PsApplyHighPass},
+    {"FiltersOtherHSBHSL", "HSB/HSL", menuHelp("Other"), HsbHslFilter::table(), PsApplyHsbHsl},
+    {"FiltersOtherMaximum", "Maximum", menuHelp("Other"), MaximumMinimumFilter::table(), PsApplyMaximum},
+    {"FiltersOtherMinimum", "Minimum", menuHelp("Other"), MaximumMinimumFilter::table(), PsApplyMinimum},
+    {"FiltersOtherOffset", "Offset", menuHelp("Other"), OffsetFilter::table(), PsApplyOffset},
 };
 
 } // namespace

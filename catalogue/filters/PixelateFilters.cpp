@@ -13,16 +13,16 @@ namespace {
 
 const FilterRow kRows[] = {
     {"FiltersPixelateColorHalftone", "Color Halftone",
-     menuCommandHelp("Pixelate > Color Halftone", {"Max. Radius", "Channel 2 Angle", "Channel 3 Angle"}),
+     menuHelp("Pixelate",
+              {ColorHalftoneFilter::MaxRadius, ColorHalftoneFilter::Angle2, ColorHalftoneFilter::Angle3}),
      ColorHalftoneFilter::table(), PsApplyColorHalftone},
-    {"FiltersPixelateCrystallize", "Crystallize", menuCommandHelp("Pixelate > Crystallize", {"Cell Size"}),
-     CrystallizeFilter::table(), PsApplyCrystallize},
-    {"FiltersPixelateMezzotint", "Mezzotint", menuCommandHelp("Pixelate > Mezzotint", {"Type"}),
-     MezzotintFilter::table(), PsApplyMezzotint},
-    {"FiltersPixelateMosaic", "Mosaic", menuCommandHelp("Pixelate > Mosaic", {"Cell Size"}),
-     MosaicFilter::table(), PsApplyMosaic},
-    {"FiltersPixelatePointillize", "Pointillize", menuCommandHelp("Pixelate > Pointillize", {"Cell Size"}),
-     PointillizeFilter::table(), PsApplyPointillize},
+    {"FiltersPixelateCrystallize", "Crystallize", menuHelp("Pixelate"), CrystallizeFilter::table(),
+     PsApplyCrystallize},
+    {"FiltersPixelateMezzotint", "Mezzotint", menuHelp("Pixelate"), MezzotintFilter::table(),
+     PsApplyMezzotint},
+    {"FiltersPixelateMosaic", "Mosaic", menuHelp("Pixelate"), MosaicFilter::table(), PsApplyMosaic},
+    {"FiltersPixelatePointillize", "Pointillize", menuHelp("Pixelate"), PointillizeFilter::table(),
+     PsApplyPointillize},
 };
 
 } // namespace

@@ -11,26 +11,17 @@ inline namespace stylizeVideoFiltersFamily {
 namespace {
 
 const FilterRow kRows[] = {
-    {"FiltersStylizeDiffuse", "Diffuse", menuCommandHelp("Stylize > Diffuse", {"Mode", "Random Seed"}),
-     DiffuseFilter::table(), PsApplyDiffuse},
-    {"FiltersStylizeEmboss", "Emboss", menuCommandHelp("Stylize > Emboss", {"Angle", "Height", "Amount"}),
-     EmbossFilter::table(), PsApplyEmboss},
-    {"FiltersStylizeExtrude", "Extrude", menuCommandHelp("Stylize > Extrude", {"Type", "Size", "Depth"}),
-     ExtrudeFilter::table(), PsApplyExtrude},
-    {"FiltersStylizeOilPaint", "Oil Paint",
-     menuCommandHelp("Stylize > Oil Paint", {"Stylization", "Cleanliness", "Scale"}), OilPaintFilter::table(),
-     PsApplyOilPaint},
-    {"FiltersStylizeTiles", "Tiles",
-     menuCommandHelp("Stylize > Tiles", {"Number of Tiles", "Maximum Offset", "Fill Empty Area With"}),
-     TilesFilter::table(), PsApplyTiles},
-    {"FiltersStylizeTraceContour", "Trace Contour", menuCommandHelp("Stylize > Trace Contour", {"Level", "Edge"}),
-     TraceContourFilter::table(), PsApplyTraceContour},
-    {"FiltersStylizeWind", "Wind", menuCommandHelp("Stylize > Wind", {"Method", "Direction"}),
-     WindFilter::table(), PsApplyWind},
+    {"FiltersStylizeDiffuse", "Diffuse", menuHelp("Stylize"), DiffuseFilter::table(), PsApplyDiffuse},
+    {"FiltersStylizeEmboss", "Emboss", menuHelp("Stylize"), EmbossFilter::table(), PsApplyEmboss},
+    {"FiltersStylizeExtrude", "Extrude", menuHelp("Stylize"), ExtrudeFilter::table(), PsApplyExtrude},
+    {"FiltersStylizeOilPaint", "Oil Paint", menuHelp("Stylize"), OilPaintFilter::table(), PsApplyOilPaint},
+    {"FiltersStylizeTiles", "Tiles", menuHelp("Stylize"), TilesFilter::table(), PsApplyTiles},
+    {"FiltersStylizeTraceContour", "Trace Contour", menuHelp("Stylize"), TraceContourFilter::table(),
+     PsApplyTraceContour},
+    {"FiltersStylizeWind", "Wind", menuHelp("Stylize"), WindFilter::table(), PsApplyWind},
     // The help names the menu command as the menu spells it.
-    {"FiltersVideoDeInterlace", "De-Interlace",
-     menuCommandHelp("Video > Deinterlace", {"Eliminate", "Create New Fields by"}), DeInterlaceFilter::table(),
-     PsApplyDeInterlace},
+    {"FiltersVideoDeInterlace", "De-Interlace", FilterHelp{"Video", {}, "Deinterlace"},
+     DeInterlaceFilter::table(), PsApplyDeInterlace},
 };
 
 } // namespace
