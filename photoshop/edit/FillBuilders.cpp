@@ -1,5 +1,9 @@
 #include "photoshop/edit/FillBuilders.h"
 
+#include <limits>
+
+#include "base/catalogue/InputDeclaration.h"
+
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/DescriptorWriter.h"
@@ -32,13 +36,36 @@ DescriptorKey fillContentsOf(std::int32_t contents)
     }
 }
 
-// 'Md  ', 'Opct' and 'PrsT', which Fill and Stroke end with.
-void putBlending(DescriptorWriter& w, std::int32_t blendMode, std::int32_t opacity, bool preserveTransparency)
+// 'Md  ', 'Opct' and 'PrsT', which Fill and Stroke end with, from their
+// fields of each.
+void putBlending(DescriptorWriter& w, const OptionValues& values, int blendMode, int opacity,
+                 int preserveTransparency)
 {
-    w.putEnumerated(kKeyMode, kEnumTypeBlendMode, BlendModeToTypeID(blendMode));
-    w.putUnitFloat(kKeyOpacity, kUnitPercent, opacity);
-    w.putBoolean(kKeyPreserveTransparency, preserveTransparency);
+    w.putEnumerated(kKeyMode, kEnumTypeBlendMode, BlendModeToTypeID(values.integer(blendMode)));
+    w.putUnitFloat(kKeyOpacity, kUnitPercent, values.integer(opacity));
+    values.putField(w, preserveTransparency);
 }
+
+// Fill's and Stroke's blend mode, by BlendModeToTypeID's index.
+ListInput blendModeInput(int index)
+{
+    return listInput(index, "Mode:", "mode")
+        .options({"Normal",          "Dissolve",        "Darken",        "Multiply",      "Color Burn",
+                  "Linear Burn",     "Darker Color",    "Lighten",       "Screen",        "Color Dodge",
+                  "Linear Dodge (Add)", "Lighter Color", "Overlay",      "Soft Light",    "Hard Light",
+                  "Vivid Light",     "Linear Light",    "Pin Light",     "Hard Mix",      "Difference",
+                  "Exclusion",       "Subtract",        "Divide",        "Hue",           "Saturation",
+                  "Color",           "Luminosity"})
+        .separatorsAt({2, 8, 14, 22, 27});
+}
+
+IntegerInput opacityInput(int index)
+{
+    return integerInput(index, "Opacity:", "opacity").byDefault(100).range(1, 100).units(" %");
+}
+
+constexpr double kLowest = std::numeric_limits<double>::lowest();
+constexpr double kHighest = std::numeric_limits<double>::max();
 
 // An enumerated content-aware key whose type is its own name.
 void putCaf(DescriptorWriter& w, const char* key, const char* value)
@@ -123,60 +150,137 @@ constexpr std::int32_t kCustomPoint = 9;
 
 } // namespace
 
-OSErr PsFill(bool dialog, std::int32_t contents, const Color& color, bool colorAdaptation,
-             const std::string& patternName, std::int32_t blendMode, std::int32_t opacity,
-             bool preserveTransparency, NodeInterface* node)
+const OptionTable& EditFillOptions::table()
 {
+    static const OptionTable fields = {
+        {listInput(Contents, "Contents:", "contents")
+             .options({"Foreground Color", "Background Color", "Color", "Content-Aware", "Pattern", "History",
+                       "Black", "50% Gray", "White"})
+             .separatorsAt({3, 7})},
+        {colorInput(FillColor, "Color:", "color").byDefault(Color(255, 255, 255)), kKeyColor},
+        {booleanInput(ColorAdaptation, "Color Adaptation:", "adapt_color").byDefault(true),
+         "contentAwareColorAdaptationFill"},
+        {stringInput(PatternName, "Pattern:", "pattern"), kKeyName},
+        {blendModeInput(BlendMode)},
+        {opacityInput(Opacity)},
+        {booleanInput(PreserveTransparency, "Preserve Transparency", "transparency"), kKeyPreserveTransparency},
+    };
+    return fields;
+}
+
+OSErr PsFill(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = EditFillOptions;
+    const std::int32_t contents = values.integer(F::Contents);
     return PlayWritten<BuilderGuard::Whole>(kEventFill, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putEnumerated(kKeyUsing, kEnumTypeFillContents, fillContentsOf(contents));
         if (contents == 2) {
-            w.putRgbColor(kKeyColor, color);
+            values.putField(w, F::FillColor);
         } else if (contents == 3) {
-            w.putBoolean("contentAwareColorAdaptationFill", colorAdaptation);
+            values.putField(w, F::ColorAdaptation);
             w.putBoolean("contentAwareRotateFill", false);
             w.putBoolean("contentAwareScaleFill", false);
             w.putBoolean("contentAwareMirrorFill", false);
         } else if (contents == 4) {
             w.putObject(kKeyPattern, kClassPattern,
-                        [&](DescriptorWriter& pattern) { pattern.putString(kKeyName, patternName); });
+                        [&](DescriptorWriter& pattern) { values.putField(pattern, F::PatternName); });
         }
-        putBlending(w, blendMode, opacity, preserveTransparency);
+        putBlending(w, values, F::BlendMode, F::Opacity, F::PreserveTransparency);
     });
 }
 
-OSErr PsStroke(bool dialog, std::int32_t width, const Color& color, std::int32_t location,
-               std::int32_t blendMode, std::int32_t opacity, bool preserveTransparency, NodeInterface* node)
+const OptionTable& EditStrokeOptions::table()
 {
+    static const OptionTable fields = {
+        {integerInput(Width, "Width:", "width").byDefault(1).range(1, 250).units(" px"), kKeyWidth},
+        {colorInput(StrokeColor, "Color:", "color").byDefault(Color(0, 0, 0)), kKeyColor},
+        {listInput(Location, "Location:", "location").options({"Inside", "Center", "Outside"}).byDefault(1)},
+        {blendModeInput(BlendMode)},
+        {opacityInput(Opacity)},
+        {booleanInput(PreserveTransparency, "Preserve Transparency", "transparency"), kKeyPreserveTransparency},
+    };
+    return fields;
+}
+
+OSErr PsStroke(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = EditStrokeOptions;
+    const std::int32_t location = values.integer(F::Location);
     const DescriptorEnumID where = location == 0 ? kEnumInside : location == 2 ? kEnumOutside : kEnumCenter;
     return PlayWritten<BuilderGuard::Whole>(kEventStroke, dialogOptionOf(dialog), node,
                                             [&](DescriptorWriter& w) {
-                                                w.putInteger(kKeyWidth, width);
-                                                w.putRgbColor(kKeyColor, color);
+                                                values.putFields(w, {F::Width, F::StrokeColor});
                                                 w.putEnumerated(kKeyLocation, kEnumTypeStrokeLocation, where);
-                                                putBlending(w, blendMode, opacity, preserveTransparency);
+                                                putBlending(w, values, F::BlendMode, F::Opacity,
+                                                            F::PreserveTransparency);
                                             });
 }
 
-OSErr PsContentAwareFill(bool dialog, std::int32_t samplingRegion, bool sampleAllLayers,
-                         std::int32_t colorAdaptation, std::int32_t rotation, bool scale, bool mirror,
-                         std::int32_t output, NodeInterface* node)
+// The caption and key "Miror" are spelt as saved actions have always stored
+// them.
+const OptionTable& ContentAwareFillOptions::table()
 {
+    static const OptionTable fields = {
+        {listInput(SamplingRegion, "Sampling Region Type:", "type").options({"Auto", "Rectangular", "Custom"})},
+        {booleanInput(SampleAllLayers, "Sample All Layers", "all_layers"), "cafSampleAllLayers"},
+        {listInput(ColorAdaptation, "Color Adaptation:", "color")
+             .options({"None", "Default", "High", "Very High"})
+             .byDefault(1)},
+        {listInput(Rotation, "Rotation Adaptation:", "rotation").options({"None", "Low", "Medium", "High", "Full"})},
+        {booleanInput(Scale, "Scale", "scale"), "cafScale"},
+        {booleanInput(Mirror, "Miror", "miror"), "cafMirror"},
+        {listInput(Output, "Output To:", "output")
+             .options({"Current Layer", "New Layer", "Duplicate Layer"})
+             .byDefault(1)},
+    };
+    return fields;
+}
+
+OSErr PsContentAwareFill(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = ContentAwareFillOptions;
     return PlayWritten<BuilderGuard::Whole>(
         kIdCafWorkspace, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
-            putCaf(w, "cafSamplingRegion", samplingRegionOf(samplingRegion));
-            w.putBoolean("cafSampleAllLayers", sampleAllLayers);
-            putCaf(w, "cafColorAdaptationLevel", colorAdaptationOf(colorAdaptation));
-            putCaf(w, "cafRotationAmount", rotationOf(rotation));
-            w.putBoolean("cafScale", scale);
-            w.putBoolean("cafMirror", mirror);
-            putCaf(w, "cafOutput", outputOf(output));
+            putCaf(w, "cafSamplingRegion", samplingRegionOf(values.integer(F::SamplingRegion)));
+            values.putField(w, F::SampleAllLayers);
+            putCaf(w, "cafColorAdaptationLevel", colorAdaptationOf(values.integer(F::ColorAdaptation)));
+            putCaf(w, "cafRotationAmount", rotationOf(values.integer(F::Rotation)));
+            values.putFields(w, {F::Scale, F::Mirror});
+            putCaf(w, "cafOutput", outputOf(values.integer(F::Output)));
         });
 }
 
-OSErr PsContentAwareScale(bool dialog, double offsetX, double offsetY, double width, double height,
-                          std::int32_t referencePoint, double customX, double customY, std::int32_t amount,
-                          bool protectSkinTones, std::int32_t interpolation, NodeInterface* node)
+const OptionTable& ContentAwareScaleOptions::table()
 {
+    const auto pixels = [](int index, const char* caption, const char* key) {
+        return decimalInput(index, caption, key).range(kLowest, kHighest).step(1.0);
+    };
+    static const OptionTable fields = {
+        {pixels(OffsetX, "Offset X:", "x").units(" px")},
+        {pixels(OffsetY, "Offset Y:", "y").units(" px")},
+        {pixels(Width, "Width:", "width").byDefault(100.0).units(" %")},
+        {pixels(Height, "Height:", "height").byDefault(100.0).units(" %")},
+        {listInput(ReferencePoint, "Center Position:", "center_pos")
+             .options({"Top-Left", "Top", "Top-Right", "Left", "Center", "Right", "Bottom-Left", "Bottom",
+                       "Bottom-Right", "Custom"})
+             .separatorsAt({3, 7, 11})
+             .byDefault(4)},
+        {pixels(CustomX, "Custom Center X:", "center_x")},
+        {pixels(CustomY, "Custom Center Y:", "center_y")},
+        {integerInput(Amount, "Amount:", "amount").byDefault(100).range(0, 100)},
+        {booleanInput(ProtectSkinTones, "Protect skin tones", "protect_skin"), "skinTone"},
+        {listInput(Interpolation, "Interpolation:", "interpolation")
+             .options({"Nearest Neighbor", "Bilinear", "Bicubic", "Bicubic Smoother", "Bicubic Sharper",
+                       "Bicubic Automatic"})
+             .byDefault(2)},
+    };
+    return fields;
+}
+
+OSErr PsContentAwareScale(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = ContentAwareScaleOptions;
+    const std::int32_t referencePoint = values.integer(F::ReferencePoint);
     return PlayWritten<BuilderGuard::Whole>(
         kEventTransform, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
             w.putReference(kKeyNull, LayerTarget::current());
@@ -184,19 +288,19 @@ OSErr PsContentAwareScale(bool dialog, double offsetX, double offsetY, double wi
                             referencePointOf(referencePoint));
             if (referencePoint == kCustomPoint) {
                 w.putObject(kKeyPosition, kClassPoint, [&](DescriptorWriter& point) {
-                    point.putUnitFloat(kKeyHorizontal, kUnitPixels, customX)
-                        .putUnitFloat(kKeyVertical, kUnitPixels, customY);
+                    point.putUnitFloat(kKeyHorizontal, kUnitPixels, values.decimal(F::CustomX))
+                        .putUnitFloat(kKeyVertical, kUnitPixels, values.decimal(F::CustomY));
                 });
             }
             w.putObject(kKeyOffset, kClassOffset, [&](DescriptorWriter& offset) {
-                offset.putUnitFloat(kKeyHorizontal, kUnitPixels, offsetX)
-                    .putUnitFloat(kKeyVertical, kUnitPixels, offsetY);
+                offset.putUnitFloat(kKeyHorizontal, kUnitPixels, values.decimal(F::OffsetX))
+                    .putUnitFloat(kKeyVertical, kUnitPixels, values.decimal(F::OffsetY));
             });
-            w.putUnitFloat(kKeyWidth, kUnitPercent, width);
-            w.putUnitFloat(kKeyHeight, kUnitPercent, height);
+            w.putUnitFloat(kKeyWidth, kUnitPercent, values.decimal(F::Width));
+            w.putUnitFloat(kKeyHeight, kUnitPercent, values.decimal(F::Height));
             w.putBoolean(kIdContentAware, true);
-            w.putBoolean("skinTone", protectSkinTones);
-            w.putFloat(kKeyAmount, amount);
-            w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation, interpolationOf(interpolation));
+            values.putField(w, F::ProtectSkinTones);
+            w.putFloat(kKeyAmount, values.integer(F::Amount));
+            w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation, interpolationOf(values.integer(F::Interpolation)));
         });
 }

@@ -1,14 +1,28 @@
 #include "photoshop/edit/TextShapeBuilders.h"
 
+#include "base/catalogue/InputDeclaration.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
-OSErr PsFindAndReplaceText(bool dialog, const std::string& find, const std::string& replace, bool checkAll,
-                           bool forward, bool caseSensitive, bool wholeWord, bool ignoreAccents,
-                           NodeInterface* node)
+const OptionTable& FindAndReplaceTextOptions::table()
 {
+    static const OptionTable fields = {
+        {stringInput(Find, "Find What:", "what"), kIdFind},
+        {stringInput(Replace, "Change To:", "to"), kIdReplace},
+        {booleanInput(CheckAll, "Search All Layers", "search_all").byDefault(true), kIdCheckAll},
+        {booleanInput(Forward, "Forward", "forward").byDefault(true), kKeyForward},
+        {booleanInput(CaseSensitive, "Case Sensitive", "case"), kIdCaseSensitive},
+        {booleanInput(WholeWord, "Whole Word Only", "whole"), kIdWholeWord},
+        {booleanInput(IgnoreAccents, "Ignore Accents", "ignore_accents").byDefault(true), "ignoreAccents"},
+    };
+    return fields;
+}
+
+OSErr PsFindAndReplaceText(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    const bool checkAll = values.boolean(FindAndReplaceTextOptions::CheckAll);
     return PlayWritten<BuilderGuard::Whole>(
         kIdReplace, dialog ? kDialogDisplay : kDialogSilent, node, [&](DescriptorWriter& w) {
             w.putReference(kKeyNull, [&](Auto_PIActionReference& r) {
@@ -19,15 +33,7 @@ OSErr PsFindAndReplaceText(bool dialog, const std::string& find, const std::stri
                     return e;
                 return r.putEnumerated(kClassTextLayer, kEnumTypeOrdinal, checkAll ? kEnumAll : kEnumTarget);
             });
-            w.putObject(kKeyUsing, kIdFindReplace, [&](DescriptorWriter& options) {
-                options.putString(kIdFind, find)
-                    .putString(kIdReplace, replace)
-                    .putBoolean(kIdCheckAll, checkAll)
-                    .putBoolean(kKeyForward, forward)
-                    .putBoolean(kIdCaseSensitive, caseSensitive)
-                    .putBoolean(kIdWholeWord, wholeWord)
-                    .putBoolean("ignoreAccents", ignoreAccents);
-            });
+            w.putObject(kKeyUsing, kIdFindReplace, [&](DescriptorWriter& options) { values.putAll(options); });
         });
 }
 

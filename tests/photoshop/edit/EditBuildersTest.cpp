@@ -11,6 +11,7 @@
 #include "platform/memhost/HostTextLayers.h"
 #include "platform/photoshop/TextUnits.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 namespace {
 
@@ -71,35 +72,35 @@ TEST_F(EditHost, ClipboardAndMattingBuildersPlayTheirEvents)
 TEST_F(EditHost, FillAndStrokeBuildersPlayTheirEvents)
 {
     const BuilderCase cases[] = {
-        {"foreground", [](NodeInterface* n) { return PsFill(false, 0, kRed, true, "P", 0, 100, false, n); },
+        {"foreground", [](NodeInterface* n) { return PsFill(false, valuesOf<EditFillOptions>({0, kRed, true, std::string("P"), 0, 100, false}), n); },
          kEventFill, kDialogSilent,
          "'Usng' enum 'FlCn' 'FrgC'\n'Md  ' enum 'BlnM' 'Nrml'\n'Opct' UntF '#Prc' 100\n'PrsT' bool false\n"},
-        {"colour", [](NodeInterface* n) { return PsFill(true, 2, kRed, true, "P", 3, 40, true, n); },
+        {"colour", [](NodeInterface* n) { return PsFill(true, valuesOf<EditFillOptions>({2, kRed, true, std::string("P"), 3, 40, true}), n); },
          kEventFill, kDialogDisplay,
          "'Usng' enum 'FlCn' 'Clr '\n'Clr ' Objc 'RGBC'\n  'Rd  ' doub 255\n  'Grn ' doub 0\n  'Bl  ' doub "
          "0\n'Md  ' enum 'BlnM' 'Mltp'\n'Opct' UntF '#Prc' 40\n'PrsT' bool true\n"},
         {"content-aware",
-         [](NodeInterface* n) { return PsFill(false, 3, kRed, false, "P", 0, 100, false, n); }, kEventFill,
+         [](NodeInterface* n) { return PsFill(false, valuesOf<EditFillOptions>({3, kRed, false, std::string("P"), 0, 100, false}), n); }, kEventFill,
          kDialogSilent,
          "'Usng' enum 'FlCn' \"contentAware\"\n\"contentAwareColorAdaptationFill\" bool "
          "false\n\"contentAwareRotateFill\" bool false\n\"contentAwareScaleFill\" bool "
          "false\n\"contentAwareMirrorFill\" bool false\n'Md  ' enum 'BlnM' 'Nrml'\n'Opct' UntF '#Prc' "
          "100\n'PrsT' bool false\n"},
         {"pattern",
-         [](NodeInterface* n) { return PsFill(false, 4, kRed, true, "Bubbles", 0, 100, false, n); },
+         [](NodeInterface* n) { return PsFill(false, valuesOf<EditFillOptions>({4, kRed, true, std::string("Bubbles"), 0, 100, false}), n); },
          kEventFill, kDialogSilent,
          "'Usng' enum 'FlCn' 'Ptrn'\n'Ptrn' Objc 'Ptrn'\n  'Nm  ' TEXT \"Bubbles\"\n'Md  ' enum 'BlnM' "
          "'Nrml'\n'Opct' UntF '#Prc' 100\n'PrsT' bool false\n"},
         {"contents outside the table, opacity unclamped",
-         [](NodeInterface* n) { return PsFill(false, 42, kRed, true, "P", 0, 250, false, n); }, kEventFill,
+         [](NodeInterface* n) { return PsFill(false, valuesOf<EditFillOptions>({42, kRed, true, std::string("P"), 0, 250, false}), n); }, kEventFill,
          kDialogSilent,
          "'Usng' enum 'FlCn' 'FrgC'\n'Md  ' enum 'BlnM' 'Nrml'\n'Opct' UntF '#Prc' 250\n'PrsT' bool false\n"},
-        {"stroke outside", [](NodeInterface* n) { return PsStroke(false, 3, kRed, 2, 0, 100, false, n); },
+        {"stroke outside", [](NodeInterface* n) { return PsStroke(false, valuesOf<EditStrokeOptions>({3, kRed, 2, 0, 100, false}), n); },
          kEventStroke, kDialogSilent,
          "'Wdth' long 3\n'Clr ' Objc 'RGBC'\n  'Rd  ' doub 255\n  'Grn ' doub 0\n  'Bl  ' doub 0\n'Lctn' "
          "enum 'StrL' 'Otsd'\n'Md  ' enum 'BlnM' 'Nrml'\n'Opct' UntF '#Prc' 100\n'PrsT' bool false\n"},
         {"stroke, location outside the table",
-         [](NodeInterface* n) { return PsStroke(true, 0, kRed, 7, 1, 50, true, n); }, kEventStroke,
+         [](NodeInterface* n) { return PsStroke(true, valuesOf<EditStrokeOptions>({0, kRed, 7, 1, 50, true}), n); }, kEventStroke,
          kDialogDisplay,
          "'Wdth' long 0\n'Clr ' Objc 'RGBC'\n  'Rd  ' doub 255\n  'Grn ' doub 0\n  'Bl  ' doub 0\n'Lctn' "
          "enum 'StrL' 'Cntr'\n'Md  ' enum 'BlnM' 'Dslv'\n'Opct' UntF '#Prc' 50\n'PrsT' bool true\n"},
@@ -112,7 +113,7 @@ TEST_F(EditHost, ContentAwareBuildersPlayTheirEvents)
 {
     const BuilderCase cases[] = {
         {"fill defaults",
-         [](NodeInterface* n) { return PsContentAwareFill(true, 0, false, 1, 0, false, false, 1, n); },
+         [](NodeInterface* n) { return PsContentAwareFill(true, valuesOf<ContentAwareFillOptions>({0, false, 1, 0, false, false, 1}), n); },
          "cafWorkspace", kDialogDisplay,
          "\"cafSamplingRegion\" enum \"cafSamplingRegion\" \"cafSamplingRegionAuto\"\n\"cafSampleAllLayers\" "
          "bool false\n\"cafColorAdaptationLevel\" enum \"cafColorAdaptationLevel\" "
@@ -120,7 +121,7 @@ TEST_F(EditHost, ContentAwareBuildersPlayTheirEvents)
          "\"cafRotationAmountNone\"\n\"cafScale\" bool false\n\"cafMirror\" bool false\n\"cafOutput\" enum "
          "\"cafOutput\" \"cafOutputToNewLayer\"\n"},
         {"fill, values outside the tables",
-         [](NodeInterface* n) { return PsContentAwareFill(false, 9, true, -1, 8, true, true, 5, n); },
+         [](NodeInterface* n) { return PsContentAwareFill(false, valuesOf<ContentAwareFillOptions>({9, true, -1, 8, true, true, 5}), n); },
          "cafWorkspace", kDialogSilent,
          "\"cafSamplingRegion\" enum \"cafSamplingRegion\" \"cafSamplingRegionAuto\"\n\"cafSampleAllLayers\" "
          "bool true\n\"cafColorAdaptationLevel\" enum \"cafColorAdaptationLevel\" "
@@ -129,7 +130,7 @@ TEST_F(EditHost, ContentAwareBuildersPlayTheirEvents)
          "\"cafOutput\" \"cafOutputToNewLayer\"\n"},
         {"scale, centre",
          [](NodeInterface* n) {
-             return PsContentAwareScale(false, 1.5, -2, 50, 120, 4, 0, 0, 100, true, 5, n);
+             return PsContentAwareScale(false, valuesOf<ContentAwareScaleOptions>({1.5, -2.0, 50.0, 120.0, 4, 0.0, 0.0, 100, true, 5}), n);
          },
          kEventTransform, kDialogSilent,
          "'null' obj \n  'Lyr ' enumerated 'Ordn' 'Trgt'\n'FTcs' enum 'QCSt' 'Qcsa'\n'Ofst' Objc 'Ofst'\n  "
@@ -138,7 +139,7 @@ TEST_F(EditHost, ContentAwareBuildersPlayTheirEvents)
          "\"bicubicAutomatic\"\n"},
         {"scale, custom point and a table miss",
          [](NodeInterface* n) {
-             return PsContentAwareScale(true, 0, 0, 100, 100, 9, 10, 20, 0, false, 9, n);
+             return PsContentAwareScale(true, valuesOf<ContentAwareScaleOptions>({0.0, 0.0, 100.0, 100.0, 9, 10.0, 20.0, 0, false, 9}), n);
          },
          kEventTransform, kDialogDisplay,
          "'null' obj \n  'Lyr ' enumerated 'Ordn' 'Trgt'\n'FTcs' enum 'QCSt' 'Qcsi'\n'Pstn' Objc 'Pnt '\n  "
@@ -155,7 +156,7 @@ TEST_F(EditHost, TextAndShapeBuildersPlayTheirEvents)
     const BuilderCase cases[] = {
         {"replace in every text layer",
          [](NodeInterface* n) {
-             return PsFindAndReplaceText(false, "a/b", "Ω", true, true, false, false, true, n);
+             return PsFindAndReplaceText(false, valuesOf<FindAndReplaceTextOptions>({std::string("a/b"), std::string("Ω"), true, true, false, false, true}), n);
          },
          kIdReplace, kDialogSilent,
          "'null' obj \n  'Prpr' property \"replace\"\n  'TxLr' enumerated 'Ordn' 'Al  '\n'Usng' Objc "
@@ -164,7 +165,7 @@ TEST_F(EditHost, TextAndShapeBuildersPlayTheirEvents)
          "bool true\n"},
         {"replace in the current one with the dialog",
          [](NodeInterface* n) {
-             return PsFindAndReplaceText(true, "", "", false, false, true, true, false, n);
+             return PsFindAndReplaceText(true, valuesOf<FindAndReplaceTextOptions>({std::string(""), std::string(""), false, false, true, true, false}), n);
          },
          kIdReplace, kDialogDisplay,
          "'null' obj \n  'Prpr' property \"replace\"\n  'TxLr' enumerated 'Ordn' 'Trgt'\n'Usng' Objc "
@@ -251,13 +252,13 @@ TEST_F(HostTest, FindAndReplaceChangesTheTextOfTextLayers)
         return utf16ToUtf8(text);
     };
     RecordingNode wholeWords;
-    PsFindAndReplaceText(false, "cat", "dog", false, true, false, true, true, &wholeWords);
+    PsFindAndReplaceText(false, valuesOf<FindAndReplaceTextOptions>({std::string("cat"), std::string("dog"), false, true, false, true, true}), &wholeWords);
     EXPECT_EQ(wholeWords.reports(), std::vector<OSErr>{noErr});
     EXPECT_EQ(textOf(2), "dog dog concat");
     EXPECT_EQ(textOf(3), "cat");
 
     RecordingNode everyLayer;
-    PsFindAndReplaceText(false, "cat", "Ω", true, true, true, false, true, &everyLayer);
+    PsFindAndReplaceText(false, valuesOf<FindAndReplaceTextOptions>({std::string("cat"), std::string("Ω"), true, true, true, false, true}), &everyLayer);
     EXPECT_EQ(everyLayer.reports(), std::vector<OSErr>{noErr});
     EXPECT_EQ(textOf(2), "dog dog conΩ");
     EXPECT_EQ(textOf(3), "Ω");
@@ -265,7 +266,7 @@ TEST_F(HostTest, FindAndReplaceChangesTheTextOfTextLayers)
     // The current layer has no text: nothing to search.
     host->documents().active()->selectOnly(1);
     RecordingNode noText;
-    PsFindAndReplaceText(false, "dog", "x", false, true, false, false, true, &noText);
+    PsFindAndReplaceText(false, valuesOf<FindAndReplaceTextOptions>({std::string("dog"), std::string("x"), false, true, false, false, true}), &noText);
     EXPECT_EQ(noText.reports(), std::vector<OSErr>{kHostErrNoSuchElement});
     EXPECT_EQ(textOf(2), "dog dog conΩ");
 }
@@ -311,11 +312,11 @@ TEST_F(EditHost, AFailedStepPlaysNothing)
 {
     host->injectFault(HostFault::onStringId("cafWorkspace", kHostErrInjected));
     EXPECT_EQ(
-        play([](NodeInterface* n) { return PsContentAwareFill(false, 0, false, 1, 0, false, false, 1, n); }),
+        play([](NodeInterface* n) { return PsContentAwareFill(false, valuesOf<ContentAwareFillOptions>({0, false, 1, 0, false, false, 1}), n); }),
         kHostErrInjected);
     host->injectFault(HostFault::onStringId(kIdReplace, kHostErrInjected));
     EXPECT_EQ(play([](NodeInterface* n) {
-                  return PsFindAndReplaceText(false, "a", "b", true, true, false, false, true, n);
+                  return PsFindAndReplaceText(false, valuesOf<FindAndReplaceTextOptions>({std::string("a"), std::string("b"), true, true, false, false, true}), n);
               }),
               kHostErrInjected);
     EXPECT_TRUE(host->plays().empty());
@@ -332,14 +333,14 @@ TEST_F(NoHostTest, EveryEditBuilderReportsBWer)
         PsPaste,
         PsPasteInPlace,
         [](NodeInterface* n) { return PlayEventGuarded(kEventCut, n); },
-        [](NodeInterface* n) { return PsFill(false, 0, kRed, true, "", 0, 100, false, n); },
-        [](NodeInterface* n) { return PsStroke(false, 1, kRed, 1, 0, 100, false, n); },
-        [](NodeInterface* n) { return PsContentAwareFill(false, 0, false, 1, 0, false, false, 1, n); },
+        [](NodeInterface* n) { return PsFill(false, valuesOf<EditFillOptions>({0, kRed, true, std::string(""), 0, 100, false}), n); },
+        [](NodeInterface* n) { return PsStroke(false, valuesOf<EditStrokeOptions>({1, kRed, 1, 0, 100, false}), n); },
+        [](NodeInterface* n) { return PsContentAwareFill(false, valuesOf<ContentAwareFillOptions>({0, false, 1, 0, false, false, 1}), n); },
         [](NodeInterface* n) {
-            return PsContentAwareScale(false, 0, 0, 100, 100, 4, 0, 0, 100, false, 0, n);
+            return PsContentAwareScale(false, valuesOf<ContentAwareScaleOptions>({0.0, 0.0, 100.0, 100.0, 4, 0.0, 0.0, 100, false, 0}), n);
         },
         [](NodeInterface* n) {
-            return PsFindAndReplaceText(false, "a", "b", true, true, false, false, true, n);
+            return PsFindAndReplaceText(false, valuesOf<FindAndReplaceTextOptions>({std::string("a"), std::string("b"), true, true, false, false, true}), n);
         },
         [](NodeInterface* n) { return PsMergeShapes(0, n); },
         [](NodeInterface* n) { return PsMoveLayerByOffset(1, 1, n); },
