@@ -200,10 +200,10 @@ OSErr PsApplyFilterGalleryRoughPastels(int dialog, const OptionValues& values, N
 
 const OptionTable& UnderpaintingFilter::table()
 {
-    static const OptionTable fields =
-        withTextureOptions({galleryInteger(BrushSize, "Brush Size:", "size", 6, 0, 40, "BrsS"_code),
-                            galleryInteger(TextureCoverage, "Texture Coverage:", "cover", 16, 0, 40, "TxtC"_code)},
-                           4, 20, 4);
+    static const OptionTable fields = withTextureOptions(
+        {galleryInteger(BrushSize, "Brush Size:", "size", 6, 0, 40, "BrsS"_code),
+         galleryInteger(TextureCoverage, "Texture Coverage:", "cover", 16, 0, 40, "TxtC"_code)},
+        4, 20, 4);
     return fields;
 }
 
@@ -266,8 +266,8 @@ const OptionTable& ConteCrayonFilter::table()
 {
     static const OptionTable fields = withTextureOptions(
         {galleryInteger(ForegroundLevel, "Foreground Level:", "foreground", 11, 1, 15, "FrgL"_code),
-         {integerInput(BackgroundLevel, "Background Level:", "background").byDefault(7).range(1, 15), "BckL"_code,
-          std::int32_t(16)}},
+         {integerInput(BackgroundLevel, "Background Level:", "background").byDefault(7).range(1, 15),
+          "BckL"_code, std::int32_t(16)}},
         4, 20, 4);
     return fields;
 }

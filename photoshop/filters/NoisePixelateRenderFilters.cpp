@@ -194,8 +194,8 @@ const OptionTable& MezzotintFilter::table()
 {
     static const OptionTable fields = {
         {listInput(Type, "Type:", "type")
-             .options({"Fine Dots", "Medium Dots", "Grainy Dots", "Coarse Dots", "Short Lines", "Medium Lines",
-                       "Long Lines", "Short Strokes", "Medium Strokes", "Long Strokes"})
+             .options({"Fine Dots", "Medium Dots", "Grainy Dots", "Coarse Dots", "Short Lines",
+                       "Medium Lines", "Long Lines", "Short Strokes", "Medium Strokes", "Long Strokes"})
              .separatorsAt({4, 8}),
          kWrittenByHand, I(0)},
     };
@@ -216,7 +216,11 @@ OSErr PsApplyMezzotint(int dialog, const OptionValues& values, NodeInterface* no
 const OptionTable& MosaicFilter::table()
 {
     static const OptionTable fields = {
-        {decimalInput(CellSize, "Cell Size:", "cell_size").byDefault(8.0).range(2.0, 200.0).step(1.0).units(" px"),
+        {decimalInput(CellSize, "Cell Size:", "cell_size")
+             .byDefault(8.0)
+             .range(2.0, 200.0)
+             .step(1.0)
+             .units(" px"),
          kWrittenByHand, 8.0},
     };
     return fields;

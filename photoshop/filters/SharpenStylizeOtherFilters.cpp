@@ -24,7 +24,8 @@ IntegerInput toneRadiusInput(int index, const char* caption, const char* key)
 }
 
 // Maximum and Minimum differ in their event alone.
-OSErr playMaximumOrMinimum(DescriptorEventID event, int dialog, const OptionValues& values, NodeInterface* node)
+OSErr playMaximumOrMinimum(DescriptorEventID event, int dialog, const OptionValues& values,
+                           NodeInterface* node)
 {
     using F = MaximumMinimumFilter;
     return PlayFilter(event, dialog, node, [&](DescriptorWriter& w) {
@@ -255,9 +256,9 @@ const OptionTable& WindFilter::table()
 OSErr PsApplyWind(int dialog, const OptionValues& values, NodeInterface* node)
 {
     return PlayFilter(kEventWind, dialog, node, [&](DescriptorWriter& w) {
-        w.putEnumerated(
-            "WndM"_code, "WndM"_code,
-            enumerationAt(values.integer(WindFilter::Method), {"Wnd "_code, "Blst"_code, "Stgr"_code}, "Wnd "_code));
+        w.putEnumerated("WndM"_code, "WndM"_code,
+                        enumerationAt(values.integer(WindFilter::Method),
+                                      {"Wnd "_code, "Blst"_code, "Stgr"_code}, "Wnd "_code));
         w.putEnumerated("Drct"_code, "Drct"_code,
                         values.integer(WindFilter::Direction) == 1 ? kEnumRight : kEnumLeft);
     });
@@ -365,7 +366,7 @@ OSErr PsApplyOffset(int dialog, const OptionValues& values, NodeInterface* node)
     return PlayFilter(kEventOffset, dialog, node, [&](DescriptorWriter& w) {
         values.putFields(w, {OffsetFilter::Horizontal, OffsetFilter::Vertical});
         w.putEnumerated(kKeyFill, "FlMd"_code,
-                        enumerationAt(values.integer(OffsetFilter::UndefinedAreas), {"Bckg"_code, "Rpt "_code},
-                                      "Wrp "_code));
+                        enumerationAt(values.integer(OffsetFilter::UndefinedAreas),
+                                      {"Bckg"_code, "Rpt "_code}, "Wrp "_code));
     });
 }
