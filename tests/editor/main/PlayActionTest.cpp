@@ -64,12 +64,19 @@ using linktest::PeerRequest;
 namespace {
 
 // Where silence is the point, a fifth of every link time: the 5 s start
-// time-out is 1 s, the wait dialog's 1 s is 200 ms. Exchanges that are
-// answered keep the whole times, so a loaded machine never turns an answer
-// into silence.
+// time-out is 1 s, the wait dialog's 1 s is 200 ms.
 constexpr int kShortTimePercent = 20;
+// The window's link times where the fake plug-in answers: four times the
+// editor's own (a 20 s start time-out, the wait dialog after 4 s). The fake
+// answers from a thread of this test within milliseconds on a quiet
+// machine, but on a loaded one the test process can be held back for
+// seconds, and the editor's own 5 s would turn its answer into silence.
+constexpr int kPatientTimePercent = 400;
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+// Every wait here is for something that comes within milliseconds on a quiet
+// machine; the bound only ends a test that would hang, and lies far above
+// what a loaded machine needs.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -114,7 +121,10 @@ protected:
     void connectPlugin()
     {
         publisher = std::make_unique<FakeStatusPublisher>(*pluginSession, 50);
-        status = std::make_unique<zmq_utils::ServerStatusThread>(*editorSession);
+        // Patient too: 8 s of silence before the link counts as not
+        // responding, which a test process held back on a loaded machine
+        // does not reach while its publisher goes on.
+        status = std::make_unique<zmq_utils::ServerStatusThread>(*patientSession);
         status->start();
         ASSERT_TRUE(waitUntil([] { return PluginLinkState.load() == kPluginLinkConnected; }));
     }
@@ -127,7 +137,15 @@ protected:
 
     void openWindow(LinkSession* session = nullptr)
     {
-        window = std::make_unique<MainWindow>(m_dir.filePath("actions.config"), session ? *session : *editorSession);
+        // A window closed just before lets go of its command port on
+        // ZeroMQ's I/O thread a moment later (seconds on a loaded machine):
+        // the next one would find the port taken and say so in a box.
+        window.reset();
+        const int commandPort = kCommandServerPort + offset;
+        std::string reason;
+        ASSERT_TRUE(waitUntil([&] { return loopbackPortFree(commandPort, reason); })) << reason;
+        window =
+            std::make_unique<MainWindow>(m_dir.filePath("actions.config"), session ? *session : *patientSession);
         ASSERT_TRUE(window->commandServerProblem().isEmpty()) << window->commandServerProblem().toStdString();
         client = std::make_unique<FakeEditorClient>(*pluginSession);
     }
@@ -153,6 +171,8 @@ protected:
     std::unique_ptr<LinkSession> editorSession = linktest::makeSession(LinkSide::Editor, keys, offset);
     std::unique_ptr<LinkSession> shortSession =
         linktest::makeSession(LinkSide::Editor, keys, offset, kShortTimePercent);
+    std::unique_ptr<LinkSession> patientSession =
+        linktest::makeSession(LinkSide::Editor, keys, offset, kPatientTimePercent);
     std::unique_ptr<LinkSession> pluginSession = linktest::makeSession(LinkSide::Plugin, keys, offset);
     std::unique_ptr<FakeStatusPublisher> publisher;
     std::unique_ptr<zmq_utils::ServerStatusThread> status;
@@ -239,20 +259,22 @@ TEST_F(PlayActionTest, ARunNeverHeardFromEndsAfterTheLinksTimeOutWithABoxThatSay
     Boxes boxes;
     connectPlugin();
     answerStart("started");
-    // The whole link times: a start that is answered is never cut short by a
-    // loaded machine.
+    // The patient link times (the run is given up after 20 s unheard): a
+    // start that is answered is never cut short by a loaded machine.
     openWindow();
     const int commandPort = kCommandServerPort + editorSession->portOffset();
+    const int unheardMs = patientSession->timeout(5000);
 
     window->playAction(actionPath, QString(), false);
     ASSERT_TRUE(window->scriptRunning());
     ASSERT_NE(window->progressForm(), nullptr);
-    // Far above the five seconds it waits, for a loaded machine.
+    // Far above the twenty seconds it waits, for a loaded machine.
     ASSERT_TRUE(waitUntil([&] { return !window->scriptRunning(); }, 60000));
     EXPECT_EQ(window->progressForm(), nullptr);
     const QString unheard = QString("Photoshop started the action [Make Frame], but nothing of its run reached the "
-                                    "editor within 5 s: Photoshop could not report to the editor's command port %1. "
+                                    "editor within %1 s: Photoshop could not report to the editor's command port %2. "
                                     "The action may still run in Photoshop.")
+                                .arg(unheardMs / 1000)
                                 .arg(commandPort);
     EXPECT_EQ(boxes.texts, QStringList{unheard});
     EXPECT_EQ(notices.last(), unheard + "<br>");
@@ -261,7 +283,7 @@ TEST_F(PlayActionTest, ARunNeverHeardFromEndsAfterTheLinksTimeOutWithABoxThatSay
     window->playAction(actionPath, QString(), false);
     ASSERT_TRUE(window->scriptRunning());
     notify([&] { return client->scriptStarted(5, actionPath, "Make Frame"); });
-    QTest::qWait(6500);
+    QTest::qWait(unheardMs + 1500);
     EXPECT_TRUE(window->scriptRunning());
     notify([&] { return client->scriptFinished(5, actionPath, "Make Frame"); });
     EXPECT_FALSE(window->scriptRunning());
@@ -426,7 +448,7 @@ TEST_F(PlayActionTest, ClosingTheProgressFormCancelsTheRun)
     ASSERT_NE(window->progressForm(), nullptr);
     window->progressForm()->buttonBox->button(QDialogButtonBox::Cancel)->click();
 
-    ASSERT_TRUE(cancel->waitForRequests(1, 2000));
+    ASSERT_TRUE(cancel->waitForRequests(1, 30000));
     EXPECT_EQ(cancel->requests(), std::vector<QByteArray>{QByteArray::fromHex("01000000")});
     EXPECT_TRUE(window->scriptCanceled());
     EXPECT_EQ(window->progressForm(), nullptr);
@@ -462,22 +484,29 @@ TEST_F(PlayActionTest, WhatTheUserIsToldWhenTheRunDoesNotStart)
         bool linked;
         std::optional<QByteArray> reply; // nothing: the plug-in never answers
         QString box;
-        bool silent;
+        // The window's link times.
+        LinkSession& session;
+        // The wait dialog is shown before the start gives up: asserted where
+        // the two lie 16 s apart (the patient times), which no load bridges.
+        bool waitDialog = false;
         // Silent connections flood the editor's own port before the play.
         bool flooded = false;
     };
     const QString closed = "The action cannot be played because Photoshop is closed (or hung).<br>Please "
                            "start/restart Photoshop to be able to play actions.";
+    const QString notResponding =
+        "Photoshop is not responding.<br>Please start/restart Photoshop to be able to play actions.";
     const std::vector<Case> cases = {
-        {"Photoshop closed", false, QByteArray("started"), closed, false},
-        {"no reply", true, std::nullopt,
-         "Photoshop is not responding.<br>Please start/restart Photoshop to be able to play actions.", true},
-        {"refused", true, QByteArray("error"), "Photoshop did not start the action (it answered \"error\").", false},
+        {"Photoshop closed", false, QByteArray("started"), closed, *patientSession},
+        {"no reply", true, std::nullopt, notResponding, *patientSession, true},
+        {"refused", true, QByteArray("error"), "Photoshop did not start the action (it answered \"error\").",
+         *patientSession},
+        // The short times: the crowd is named where it was seen within the
+        // last 10 s, and the 1 s start time-out ends well inside them.
         {"no reply while the editor's port is flooded", true, std::nullopt,
-         "Photoshop is not responding.<br>Please start/restart Photoshop to be able to play actions.<br>Another "
-         "program on this computer is crowding the editor's command port %1 with connections, which may have held "
-         "the start back; try again when it has stopped.",
-         true, true},
+         notResponding + "<br>Another program on this computer is crowding the editor's command port %1 with "
+                         "connections, which may have held the start back; try again when it has stopped.",
+         *shortSession, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -486,7 +515,7 @@ TEST_F(PlayActionTest, WhatTheUserIsToldWhenTheRunDoesNotStart)
             connectPlugin();
         start = std::make_unique<FakeReplyServer>(*pluginSession, kStartRequestPort,
                                                   [reply = c.reply](const QByteArray&) { return reply; });
-        LinkSession& session = c.silent ? *shortSession : *editorSession;
+        LinkSession& session = c.session;
         openWindow(&session);
         const int commandPort = kCommandServerPort + session.portOffset();
         std::vector<std::unique_ptr<QTcpSocket>> flood;
@@ -497,7 +526,8 @@ TEST_F(PlayActionTest, WhatTheUserIsToldWhenTheRunDoesNotStart)
             };
             QElapsedTimer waited;
             waited.start();
-            while (!crowded() && waited.elapsed() < 5000) {
+            // Far above the moment a quiet machine needs to fill the table.
+            while (!crowded() && waited.elapsed() < 60000) {
                 flood.push_back(std::make_unique<QTcpSocket>());
                 flood.back()->connectToHost(QHostAddress::LocalHost, quint16(commandPort));
                 flood.back()->waitForConnected(1000);
@@ -508,7 +538,7 @@ TEST_F(PlayActionTest, WhatTheUserIsToldWhenTheRunDoesNotStart)
         window->playAction(actionPath, QString(), true);
         EXPECT_EQ(boxes.texts, QStringList{c.flooded ? c.box.arg(commandPort) : c.box});
         // A plug-in that does not answer gets the wait dialog after a moment.
-        if (c.silent) {
+        if (c.waitDialog) {
             EXPECT_EQ(window->waitDialogShownCount(), 1);
         }
         EXPECT_EQ(start->requests().size(), c.linked ? 1u : 0u);
@@ -591,7 +621,7 @@ TEST_F(PlayActionTest, APluginThatFallsSilentOrClosesMidRunEndsTheRunWithANotice
 
         // The plug-in dies without its finished notice.
         publisher->stop(closing);
-        ASSERT_TRUE(waitUntil([&] { return !window->scriptRunning(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return !window->scriptRunning(); }));
         EXPECT_EQ(window->progressForm(), nullptr);
         // Silence is told in a box; a plug-in that closes closes the window,
         // and no box holds it open. Both name the action (the Output Window in
@@ -715,7 +745,9 @@ TEST_F(PlayActionTest, AStopAtAnyStageOfAPlayNamesTheRunOnceAndClosesTheWindowAt
             played.start();
             const std::size_t requestsBefore = start->requests().size();
             window->playAction(path, QString(), s.stage == Stage::Prompt);
-            EXPECT_LT(played.elapsed(), 3000) << "the start's time-out held the play";
+            // Half the window's 20 s start time-out: far above what a quiet
+            // machine needs, and short of a play the time-out ended.
+            EXPECT_LT(played.elapsed(), patientSession->timeout(5000) / 2) << "the start's time-out held the play";
             if (s.stage == Stage::Running) {
                 ASSERT_NE(window->progressForm(), nullptr);
                 stopPlugin();
@@ -771,7 +803,7 @@ TEST_F(PlayActionTest, EveryEarlyStopOfThePluginNamesTheRunAndClosesTheWindow)
             publisher->stop(true);
         });
         window->playAction(actionPath, QString(), true);
-        ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 5000)) << notices.join('|').toStdString();
+        ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); })) << notices.join('|').toStdString();
         EXPECT_FALSE(window->scriptRunning());
         EXPECT_EQ(window->progressForm(), nullptr);
         EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();

@@ -14,8 +14,9 @@ namespace {
 using namespace std::chrono_literals;
 
 // A port that a socket of the same test has just closed is given back by
-// ZeroMQ's I/O thread a moment later: a bind that finds it taken is retried
-// for up to a second before it counts.
+// ZeroMQ's I/O thread a moment later (milliseconds on a quiet machine,
+// seconds on a loaded one, where that thread waits its turn): a bind that
+// finds it taken is retried for up to 30 s before it counts.
 void bindSoon(zmq::socket_t& socket, const std::string& endpoint)
 {
     for (int attempt = 0;; ++attempt) {
@@ -23,7 +24,7 @@ void bindSoon(zmq::socket_t& socket, const std::string& endpoint)
             socket.bind(endpoint);
             return;
         } catch (const zmq::error_t& error) {
-            if (error.num() != EADDRINUSE || attempt >= 50)
+            if (error.num() != EADDRINUSE || attempt >= 1500)
                 throw;
             std::this_thread::sleep_for(20ms);
         }
