@@ -26,7 +26,7 @@ import sys
 
 # The shared module leaves no compiled copy in the source tree.
 sys.dont_write_bytecode = True
-from program_objects import listed_files, listed_objects  # noqa: E402
+from program_objects import run_check  # noqa: E402
 
 OPENINGS = re.compile(
     r"^(_ZN11QFileDialogC[12]E"
@@ -47,29 +47,23 @@ LOOKED_AT = {
 }
 
 
+def look(where, member, names):
+    openings = sorted(name for name in names if OPENINGS.match(name))
+    if not openings:
+        return None
+    if member == RUNNER or member in LOOKED_AT:
+        return ""
+    return f"{where} opens a dialog outside ModalDialogRunner: {', '.join(openings)}"
+
+
+# What the check prints.
+FAILED = "check-dialog-openings: {count} objects open dialogs outside the runner"
+PASSED = "check-dialog-openings: {counted} objects open dialogs, each the runner or looked at"
+EMPTY = "check-dialog-openings: no object opens a dialog: the objects file is not the editor's"
+
+
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    paths = listed_files(sys.argv[1])
-    found = []
-    opening = 0
-    for where, member, names in listed_objects(paths):
-        if not any(OPENINGS.match(name) for name in names):
-            continue
-        opening += 1
-        if member != RUNNER and member not in LOOKED_AT:
-            found.append((where, sorted(name for name in names if OPENINGS.match(name))))
-    for where, names in found:
-        print(f"{where} opens a dialog outside ModalDialogRunner: {', '.join(names)}")
-    if found:
-        print(f"check-dialog-openings: {len(found)} objects open dialogs outside the runner")
-        return 1
-    if opening == 0:
-        print("check-dialog-openings: no object opens a dialog: the objects file is not the editor's")
-        return 1
-    print(f"check-dialog-openings: {opening} objects open dialogs, each the runner or looked at")
-    return 0
+    return run_check(sys.argv, __doc__, look, FAILED, PASSED, EMPTY)
 
 
 if __name__ == "__main__":

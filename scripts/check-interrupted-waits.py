@@ -25,7 +25,7 @@ import sys
 
 # The shared module leaves no compiled copy in the source tree.
 sys.dont_write_bytecode = True
-from program_objects import listed_files, listed_objects  # noqa: E402
+from program_objects import run_check  # noqa: E402
 
 # The objects that make the waits.
 WAITING_OBJECTS = ("InterruptedWaits.cpp.o", "LinkWaits.cpp.o")
@@ -55,27 +55,20 @@ WAITS = {
 }
 
 
+def look(where, member, names):
+    waits = sorted(names & WAITS)
+    if member in WAITING_OBJECTS or not waits:
+        return ""
+    return f"{where} waits itself in {', '.join(waits)}"
+
+
+# What the check prints.
+FAILED = "check-interrupted-waits: {count} objects wait without the calls that wait again after a signal"
+PASSED = "check-interrupted-waits: {counted} objects of {files} files, every wait through the waiting calls"
+
+
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    paths = listed_files(sys.argv[1])
-    found = []
-    looked = 0
-    for where, member, names in listed_objects(paths):
-        looked += 1
-        if member in WAITING_OBJECTS:
-            continue
-        waits = sorted(names & WAITS)
-        if waits:
-            found.append(f"{where} waits itself in {', '.join(waits)}")
-    for line in found:
-        print(line)
-    if found:
-        print(f"check-interrupted-waits: {len(found)} objects wait without the calls that wait again after a signal")
-        return 1
-    print(f"check-interrupted-waits: {looked} objects of {len(paths)} files, every wait through the waiting calls")
-    return 0
+    return run_check(sys.argv, __doc__, look, FAILED, PASSED)
 
 
 if __name__ == "__main__":

@@ -24,7 +24,7 @@ import sys
 
 # The shared module leaves no compiled copy in the source tree.
 sys.dont_write_bytecode = True
-from program_objects import listed_files, listed_objects  # noqa: E402
+from program_objects import run_check  # noqa: E402
 
 # The waits of a socket (link/curve/LinkWaits.h), mangled.
 SOCKET_WAITS = ("_ZN9linkwaits7receiveE", "_ZN9linkwaits4sendE", "_ZN9linkwaits4pollE")
@@ -42,29 +42,22 @@ SINGLE_EXCHANGES = {
 }
 
 
+def look(where, member, names):
+    if not any(name.startswith(SOCKET_WAITS) for name in names):
+        return None
+    if member in SINGLE_EXCHANGES or any(name.startswith(ROUNDS) for name in names):
+        return ""
+    return f"{where} waits on a socket without the loop's rounds"
+
+
+# What the check prints.
+FAILED = "check-socket-loops: {count} objects wait on a socket outside LoopRounds"
+PASSED = "check-socket-loops: {counted} objects wait on a socket, each in LoopRounds or a single exchange"
+EMPTY = "check-socket-loops: no object waits on a socket: the objects file is not the programs'"
+
+
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    paths = listed_files(sys.argv[1])
-    found = []
-    waiting = 0
-    for where, member, names in listed_objects(paths):
-        if not any(name.startswith(SOCKET_WAITS) for name in names):
-            continue
-        waiting += 1
-        if member not in SINGLE_EXCHANGES and not any(name.startswith(ROUNDS) for name in names):
-            found.append(where)
-    for where in found:
-        print(f"{where} waits on a socket without the loop's rounds")
-    if found:
-        print(f"check-socket-loops: {len(found)} objects wait on a socket outside LoopRounds")
-        return 1
-    if waiting == 0:
-        print("check-socket-loops: no object waits on a socket: the objects file is not the programs'")
-        return 1
-    print(f"check-socket-loops: {waiting} objects wait on a socket, each in LoopRounds or a single exchange")
-    return 0
+    return run_check(sys.argv, __doc__, look, FAILED, PASSED, EMPTY)
 
 
 if __name__ == "__main__":

@@ -34,3 +34,37 @@ def listed_objects(paths):
         for (archive, member), names in sorted(undefined_symbols(path).items()):
             name = os.path.basename(archive)
             yield (member if name == member else f"{name}({member})"), member, names
+
+
+def run_check(argv, usage, look, failed, passed, empty=None):
+    """Runs a check over every object of the objects file argv[1] names.
+
+    look(where, member, names) gives None for an object the check does not
+    count, "" for one it counts that keeps the rule, or the line that says
+    how the object breaks it. Prints each such line, then failed (with
+    {count}, how many) and fails; fails with empty where it is given and no
+    object counted; else prints passed (with {counted} and {files}) and
+    succeeds. Without one objects file, prints usage and returns 2."""
+    if len(argv) != 2:
+        print(usage)
+        return 2
+    paths = listed_files(argv[1])
+    found = []
+    counted = 0
+    for where, member, names in listed_objects(paths):
+        line = look(where, member, names)
+        if line is None:
+            continue
+        counted += 1
+        if line:
+            found.append(line)
+    for line in found:
+        print(line)
+    if found:
+        print(failed.format(count=len(found)))
+        return 1
+    if counted == 0 and empty:
+        print(empty)
+        return 1
+    print(passed.format(counted=counted, files=len(paths)))
+    return 0
