@@ -11,6 +11,7 @@
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
 #include "catalogue/adjustments/CommandRows.h"
 #include "catalogue/commandkit/OptionInputs.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "photoshop/adjustments/ImageAdjustments.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/PlayEvents.h"
@@ -39,16 +40,6 @@ template<class Options, OSErr (*apply)(Options&, NodeInterface*)> void applyRead
     readOptionInputs(node, o, kOptionInputs);
     o.showDialog = node.dialogValue();
     apply(o, &node);
-}
-
-// Reads the inputs into values of Options' table, takes the dialog value,
-// and applies the values as they are.
-template<class Options, OSErr (*apply)(std::int32_t, const OptionValues&, NodeInterface*)>
-void applyValues(CatalogueNode& node, bool)
-{
-    OptionValues values(Options::table());
-    readOptionInputs(node, values, kOptionInputs);
-    apply(node.dialogValue(), values, &node);
 }
 
 // Brightness/Contrast goes as given: the brightness reaches 150, and the
@@ -99,7 +90,7 @@ void Execute_ImageAdjustmentsEqualizeNode(CatalogueNode& node, bool flag)
 const CommandRow kImageAdjustments[] = {
     {"ImageAdjustmentsBrightnessContrast", "Brightness/Contrast", true,
      addInputsOf<BrightnessContrast, kOptionInputs, brightnessContrastInput>,
-     applyValues<BrightnessContrast, PsApplyBrightnessContrast>,
+     playOptions<BrightnessContrast, PsApplyBrightnessContrast>,
      "Performs the <b>Image > Adjustments > Brightness/Contrast</b> menu command.<br>Use <b>Brightness</b>, "
      "<b>Contrast</b>, and <b>Use Legacy</b> to set the options."},
     {"ImageAdjustmentsLevelsRGB", "Levels (RGB)", true, addInputsOf<LevelsAdjustmentOptions, kTickedOptionInputs>,
@@ -129,28 +120,28 @@ const CommandRow kImageAdjustments[] = {
     {"ImageAdjustmentsInvert", "Invert", false, addNoInputs, Execute_ImageAdjustmentsInvertNode,
      "Performs the <b>Image > Adjustments > Invert</b> menu command."},
     {"ImageAdjustmentsPosterize", "Posterize", true, addInputsOf<PosterizeAdjustmentOptions>,
-     applyValues<PosterizeAdjustmentOptions, PsApplyPosterize>,
+     playOptions<PosterizeAdjustmentOptions, PsApplyPosterize>,
      "Performs the <b>Image > Adjustments > Posterize</b> menu command.<br>Use <b>Levels</b> to set the options."},
     {"ImageAdjustmentsThreshold", "Threshold", true,
      addInputsOf<ThresholdAdjustmentOptions, kOptionInputs, thresholdInput>,
-     applyValues<ThresholdAdjustmentOptions, PsApplyThreshold>,
+     playOptions<ThresholdAdjustmentOptions, PsApplyThreshold>,
      "Performs the <b>Image > Adjustments > Threshold</b> menu command.<br>Use <b>Levels</b> to set the options."},
     {"ImageAdjustmentsGradientMap", "Gradient Map", true, addInputsOf<GradientMapAdjustmentOptions>,
      applyRead<GradientMapAdjustmentOptions, PsApplyGradientMap>,
      "Performs the <b>Image > Adjustments > Gradient Map</b> menu command.<br>Use <b>Gradient</b>, <b>Dither</b>, "
      "and <b>Reverse</b> to set the options."},
     {"ImageAdjustmentsShadowsHighlights", "Shadows/Highlights", true, addInputsOf<ShadowsHighlightsAdjustment>,
-     applyValues<ShadowsHighlightsAdjustment, PsApplyShadowsHighlights>,
+     playOptions<ShadowsHighlightsAdjustment, PsApplyShadowsHighlights>,
      "Performs the <b>Image > Adjustments > Shadows/Highlights</b> menu command.<br>Use <b>[Shadows] Amount</b>, "
      "<b>[Shadows] Tone</b>, and <b>[Shadows] Radius</b> to set the options."},
     {"ImageAdjustmentsDesaturate", "Desaturate", false, addNoInputs, Execute_ImageAdjustmentsDesaturateNode,
      "Performs the <b>Image > Adjustments > Desaturate</b> menu command."},
     {"ImageAdjustmentsMatchColor", "Match Color", true, addInputsOf<MatchColorAdjustment>,
-     applyValues<MatchColorAdjustment, PsApplyMatchColor>,
+     playOptions<MatchColorAdjustment, PsApplyMatchColor>,
      "Performs the <b>Image > Adjustments > Match Color</b> menu command.<br>Use <b>Ignore Selection</b>, "
      "<b>Luminance</b>, and <b>Color Intensity</b> to set the options."},
     {"ImageAdjustmentsReplaceColor", "Replace Color", true, addInputsOf<ReplaceColorAdjustment>,
-     applyValues<ReplaceColorAdjustment, PsApplyReplaceColor>,
+     playOptions<ReplaceColorAdjustment, PsApplyReplaceColor>,
      "Performs the <b>Image > Adjustments > Replace Color</b> menu command.<br>Use <b>Color</b>, "
      "<b>Fuzziness</b>, and <b>Hue</b> to set the options."},
     {"ImageAdjustmentsEqualize", "Equalize", false, addNoInputs, Execute_ImageAdjustmentsEqualizeNode,

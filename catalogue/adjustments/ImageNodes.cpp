@@ -7,6 +7,7 @@
 #include "base/catalogue/NodeRows.h"
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
 #include "catalogue/adjustments/CommandRows.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "photoshop/adjustments/ImageAdjustments.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/PlayEvents.h"
@@ -66,26 +67,6 @@ void Execute_ImageCropNode(CatalogueNode& node, bool)
     PsCrop(&node);
 }
 
-void addTrimInputs(NodeDescription& d)
-{
-    d.addParameter(listInput(0, "Based On:", "based_on")
-                       .options({"Transparent Pixels", "Top Left Pixel Color", "Bottom Right Pixel Color"})
-                       .byDefault(1));
-    d.addParameter(booleanInput(1, "Top", "top").byDefault(true));
-    d.addParameter(booleanInput(2, "Bottom", "bottom").byDefault(true));
-    d.addParameter(booleanInput(3, "Left", "left").byDefault(true));
-    d.addParameter(booleanInput(4, "Right", "right").byDefault(true));
-}
-void Execute_ImageTrimNode(CatalogueNode& node, bool)
-{
-    const std::int32_t basedOn = node.inputOr(0, std::int32_t(1));
-    const bool top = node.inputOr(1, true);
-    const bool bottom = node.inputOr(2, true);
-    const bool left = node.inputOr(3, true);
-    const bool right = node.inputOr(4, true);
-    PsTrim(node.dialogValue() != 0, basedOn, top, bottom, left, right, &node);
-}
-
 void Execute_ImageRevealAllNode(CatalogueNode& node, bool flag)
 {
     RunBuilder(&node, [&] { return PlayEventWithoutDescriptor(kEventRevealAll, flag, &node); });
@@ -135,7 +116,7 @@ const CommandRow kImageMenu[] = {
      "Flips the entire canvas vertically."},
     {"ImageCrop", "Crop", false, addNoInputs, Execute_ImageCropNode,
      "Performs the <b>Image > Crop</b> menu command, cropping the image to the current selection."},
-    {"ImageTrim", "Trim", true, addTrimInputs, Execute_ImageTrimNode,
+    {"ImageTrim", "Trim", true, addOptionInputsOf<TrimOptions>, playOptions<TrimOptions, PsTrim>,
      "Performs the <b>Image > Trim</b> menu command.<br>Use <b>Based On</b>, <b>Top</b>, and <b>Bottom</b> to "
      "set the options."},
     {"ImageRevealAll", "Reveal All", false, addNoInputs, Execute_ImageRevealAllNode,

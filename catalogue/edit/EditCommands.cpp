@@ -7,7 +7,7 @@
 
 #include "base/catalogue/InputDeclaration.h"
 #include "base/catalogue/NodeRows.h"
-#include "catalogue/commandkit/OptionInputs.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/edit/EditNodeTypes.h"
 #include "photoshop/edit/ClipboardBuilders.h"
 #include "photoshop/edit/FillBuilders.h"
@@ -93,19 +93,13 @@ const OptionEditRow kOptionRows[] = {
      "X</b>, <b>Offset Y</b>, and <b>Width</b> to set the options."},
 };
 
-const OptionLayout kOptionInputs = {0};
-
 NodeDescription describeOptions(const OptionEditRow& row)
 {
     const OptionEditRow* r = &row;
     NodeDescription d = describeCommandNode(
-        [r](CatalogueNode& node, bool) {
-            OptionValues values(r->table());
-            readOptionInputs(node, values, kOptionInputs);
-            r->build(node.dialogValue() != 0, values, &node);
-        },
+        [r](CatalogueNode& node, bool) { playOptionValues(node, r->table(), r->build); },
         row.caption, row.identifier, true);
-    addOptionInputs(d, row.table(), kOptionInputs);
+    addOptionInputs(d, row.table(), OptionLayout(0));
     d.setHelp(row.caption, row.help);
     return d;
 }

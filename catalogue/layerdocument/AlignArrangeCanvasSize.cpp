@@ -1,9 +1,10 @@
 // Layer > Align and Layer > Arrange on the selected layers, and Image >
-// Canvas Size: command nodes that read their options and call one builder,
-// which reports the outcome to the node.
-#include <limits>
+// Canvas Size (its inputs the builder's table,
+// photoshop/documents/DocumentBuilders.h): command nodes that read their
+// options and call one builder, which reports the outcome to the node.
 #include <string>
 
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "photoshop/core/LayerArrangement.h"
 #include "photoshop/documents/DocumentBuilders.h"
@@ -28,16 +29,6 @@ enum ArrangeInput
 {
     Arrange,
 };
-enum CanvasInput
-{
-    Width,
-    Height,
-    Relative,
-    AnchorPosition,
-    ColorType,
-    ExtensionColor,
-};
-
 void Execute_AlignSelectedLayersNode(CatalogueNode& node, bool)
 {
     PsAlignSelectedLayers(node.inputOr(Align, std::int32_t(0)), &node);
@@ -48,21 +39,6 @@ void Execute_ArrangeSelectedLayersNode(CatalogueNode& node, bool)
     PsArrangeSelectedLayers(node.inputOr(Arrange, std::int32_t(0)), &node);
 }
 
-// The fallbacks of inputs that cannot be read differ from the parameters'
-// defaults (colour type White, not Background), as saved actions expect.
-void Execute_CanvasSizeNode(CatalogueNode& node, bool)
-{
-    const double width = node.inputOr(Width, 0.0);
-    const double height = node.inputOr(Height, 0.0);
-    const bool relative = node.inputOr(Relative, false);
-    const std::int32_t anchor = node.inputOr(AnchorPosition, std::int32_t(4));
-    const std::int32_t colorType = node.inputOr(ColorType, std::int32_t(2));
-    const Color color = node.inputOr(ExtensionColor, Color(255, 255, 255));
-    PsResizeCanvas(node.dialogValue() != 0, width, height, relative, anchor, colorType, color, &node);
-}
-
-constexpr double kLowest = std::numeric_limits<double>::lowest();
-constexpr double kHighest = std::numeric_limits<double>::max();
 } // namespace
 
 NodeDescription Instantiate_AlignLayersNode()
@@ -94,21 +70,9 @@ NodeDescription Instantiate_ArrangeLayersNode()
 
 NodeDescription Instantiate_CanvasSizeNode()
 {
-    NodeDescription d = describeCommandNode(Execute_CanvasSizeNode, "Canvas Size", "CanvasSize", true);
-    d.addParameter(decimalInput(Width, "Width:", "width").range(kLowest, kHighest).step(1.0).units(" px"));
-    d.addParameter(decimalInput(Height, "Height:", "height").range(kLowest, kHighest).step(1.0).units(" px"));
-    // The key is spelt as saved actions have always stored it.
-    d.addParameter(booleanInput(Relative, "Relative:", "relatice"));
-    d.addParameter(listInput(AnchorPosition, "Anchor:", "anchor")
-                       .options({"Left, Top", "Center, Top", "Right, Top", "Left, Center", "Center, Center",
-                                 "Right, Center", "Left, Bottom", "Center, Bottom", "Right, Bottom"})
-                       .separatorsAt({3, 7})
-                       .byDefault(4));
-    d.addParameter(listInput(ColorType, "Color Type:", "color_type")
-                       .options({"Foreground", "Background", "White", "Black", "Gray", "Other"})
-                       .separatorsAt({2, 6})
-                       .byDefault(1));
-    d.addParameter(colorInput(ExtensionColor, "Color:", "color").byDefault(Color(255, 255, 255)));
+    NodeDescription d = describeCommandNode(playOptions<ResizeCanvasOptions, PsResizeCanvas>, "Canvas Size",
+                                            "CanvasSize", true);
+    addOptionInputsOf<ResizeCanvasOptions>(d);
     d.setHelp("Canvas Size", "Performs the <b>Canvas Size</b> command.<br>Use <b>Width</b>, <b>Height</b>, "
                              "and <b>Relative</b> to set the options.");
     return d;

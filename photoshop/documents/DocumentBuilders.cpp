@@ -1,5 +1,9 @@
 #include "photoshop/documents/DocumentBuilders.h"
 
+#include <limits>
+
+#include "base/catalogue/InputDeclaration.h"
+
 #include "photoshop/core/Auto_Handle.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BuilderGuard.h"
@@ -204,9 +208,35 @@ OSErr PsCloseDocument(bool dialog, NodeInterface* node)
     });
 }
 
-OSErr PsResizeImage(bool dialog, double width, double height, double resolution, std::int32_t resample,
-                    std::int32_t noise, NodeInterface* node)
+const OptionTable& ResizeImageOptions::table()
 {
+    const auto sizeInput = [](int index, const char* caption, const char* key, const char* units) {
+        return decimalInput(index, caption, key)
+            .range(0.0, std::numeric_limits<double>::max())
+            .step(1.0)
+            .units(units)
+            .specialValueText("Proportional");
+    };
+    static const OptionTable fields = {
+        {sizeInput(Width, "Width:", "width", " px")},
+        {sizeInput(Height, "Height:", "height", " px")},
+        {sizeInput(Resolution, "Resolution:", "resolution", " Pixels/Inch")},
+        {listInput(Resample, "Resample:", "resample")
+             .options({"Automatic", "Preserve Details (enlargement)", "Preserve Details 2.0",
+                       "Bicubic Smoother (enlargement)", "Bicubic Sharper (reduction)", "Bicubic (smooth gradients)",
+                       "Nearest Neighbor (hard edges)", "Bilinear"})
+             .separatorsAt({1, 5, 7})},
+        {integerInput(ReduceNoise, "Reduce Noise:", "reduce_noise").byDefault(70).range(0, 100).units(" %"),
+         kKeyNoise},
+    };
+    return fields;
+}
+
+OSErr PsResizeImage(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = ResizeImageOptions;
+    const double width = values.decimal(F::Width), height = values.decimal(F::Height),
+                 resolution = values.decimal(F::Resolution);
     if (width <= 0 && height <= 0 && resolution <= 0) {
         ReportToNode(node, noErr);
         return noErr;
@@ -215,29 +245,55 @@ OSErr PsResizeImage(bool dialog, double width, double height, double resolution,
         kEventImageSize, dialogOption(dialog), node, [&](DescriptorWriter& w) {
             putSize(w, width, height, resolution);
             w.putBoolean("scaleStyles", true);
-            const Resample method = resampleOf(resample);
+            const Resample method = resampleOf(values.integer(F::Resample));
             w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation, method.method);
             if (method.withNoise)
-                w.putInteger(kKeyNoise, noise);
+                values.putField(w, F::ReduceNoise);
         });
 }
 
-OSErr PsResizeCanvas(bool dialog, double width, double height, bool relative, std::int32_t anchor,
-                     std::int32_t colorType, const Color& color, NodeInterface* node)
+const OptionTable& ResizeCanvasOptions::table()
 {
+    constexpr double lowest = std::numeric_limits<double>::lowest();
+    constexpr double highest = std::numeric_limits<double>::max();
+    static const OptionTable fields = {
+        {decimalInput(Width, "Width:", "width").range(lowest, highest).step(1.0).units(" px")},
+        {decimalInput(Height, "Height:", "height").range(lowest, highest).step(1.0).units(" px")},
+        // The key is spelt as saved actions have always stored it.
+        {booleanInput(Relative, "Relative:", "relatice")},
+        {listInput(Anchor, "Anchor:", "anchor")
+             .options({"Left, Top", "Center, Top", "Right, Top", "Left, Center", "Center, Center", "Right, Center",
+                       "Left, Bottom", "Center, Bottom", "Right, Bottom"})
+             .separatorsAt({3, 7})
+             .byDefault(4)},
+        {listInput(ColorType, "Color Type:", "color_type")
+             .options({"Foreground", "Background", "White", "Black", "Gray", "Other"})
+             .separatorsAt({2, 6})
+             .byDefault(1),
+         DescriptorTypeID(0), std::int32_t(2)},
+        {colorInput(ExtensionColor, "Color:", "color").byDefault(Color(255, 255, 255))},
+    };
+    return fields;
+}
+
+OSErr PsResizeCanvas(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = ResizeCanvasOptions;
+    const std::int32_t anchor = values.integer(F::Anchor);
+    const std::int32_t colorType = values.integer(F::ColorType);
     return PlayWritten<BuilderGuard::Whole>(
         kEventCanvasSize, dialogOption(dialog), node, [&](DescriptorWriter& w) {
-            if (relative)
+            if (values.boolean(F::Relative))
                 w.putBoolean(kKeyRelative, true);
-            w.putUnitFloat(kKeyWidth, kUnitPixels, width);
-            w.putUnitFloat(kKeyHeight, kUnitPixels, height);
+            w.putUnitFloat(kKeyWidth, kUnitPixels, values.decimal(F::Width));
+            w.putUnitFloat(kKeyHeight, kUnitPixels, values.decimal(F::Height));
             w.putEnumerated(kKeyHorizontal, kEnumTypeHorizontalLocation, anchorOf(anchor).horizontal);
             w.putEnumerated(kKeyVertical, kEnumTypeVerticalLocation, anchorOf(anchor).vertical);
             w.putEnumerated("canvasExtensionColorType", "canvasExtensionColorType",
                             extensionColorOf(colorType));
             if (colorType == kOtherColor)
                 w.putObject("canvasExtensionColor", kClassRgbColor,
-                            [&](DescriptorWriter& rgb) { putIntegerColor(rgb, color); });
+                            [&](DescriptorWriter& rgb) { putIntegerColor(rgb, values.color(F::ExtensionColor)); });
         });
 }
 
@@ -265,15 +321,26 @@ OSErr PsCrop(NodeInterface* node)
         kEventCrop, kDialogSilent, node, [](DescriptorWriter& w) { w.putBoolean(kKeyDeleteCropped, true); });
 }
 
-OSErr PsTrim(bool dialog, std::int32_t basedOn, bool top, bool bottom, bool left, bool right,
-             NodeInterface* node)
+const OptionTable& TrimOptions::table()
 {
+    static const OptionTable fields = {
+        {listInput(BasedOn, "Based On:", "based_on")
+             .options({"Transparent Pixels", "Top Left Pixel Color", "Bottom Right Pixel Color"})
+             .byDefault(1)},
+        {booleanInput(Top, "Top", "top").byDefault(true), kKeyTop},
+        {booleanInput(Bottom, "Bottom", "bottom").byDefault(true), kKeyBottom},
+        {booleanInput(Left, "Left", "left").byDefault(true), kKeyLeft},
+        {booleanInput(Right, "Right", "right").byDefault(true), kKeyRight},
+    };
+    return fields;
+}
+
+OSErr PsTrim(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = TrimOptions;
     return PlayWritten<BuilderGuard::Whole>(kIdTrim, dialogOption(dialog), node, [&](DescriptorWriter& w) {
-        w.putEnumerated("trimBasedOn", "trimBasedOn", trimBaseOf(basedOn));
-        w.putBoolean(kKeyTop, top);
-        w.putBoolean(kKeyBottom, bottom);
-        w.putBoolean(kKeyLeft, left);
-        w.putBoolean(kKeyRight, right);
+        w.putEnumerated("trimBasedOn", "trimBasedOn", trimBaseOf(values.integer(F::BasedOn)));
+        values.putFields(w, {F::Top, F::Bottom, F::Left, F::Right});
     });
 }
 

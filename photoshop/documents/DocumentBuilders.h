@@ -15,6 +15,7 @@
 #include "base/catalogue/NodeInterface.h"
 #include "base/values/Color.h"
 #include "photoshop/core/LayerTarget.h"
+#include "photoshop/core/OptionFields.h"
 #include "platform/photoshop/ActionSuites.h"
 
 // Opens the file at path (UTF-8).
@@ -25,20 +26,57 @@ OSErr PsCloseDocument(bool dialog, NodeInterface* node);
 // above 0 resizes by resolution alone. With all three 0 or less nothing is
 // played and 0 is reported. resample is the node's list value (0 Automatic
 // .. 7 Bilinear); noise goes with the two Preserve Details methods.
-OSErr PsResizeImage(bool dialog, double width, double height, double resolution, std::int32_t resample,
-                    std::int32_t noise, NodeInterface* node);
+// The node's defaults leave all three sizes at 0 ("Proportional").
+struct ResizeImageOptions
+{
+    enum Field
+    {
+        Width,
+        Height,
+        Resolution,
+        Resample,
+        ReduceNoise
+    };
+    static const OptionTable& table();
+};
+OSErr PsResizeImage(bool dialog, const OptionValues& values, NodeInterface* node);
 // anchor 0..8 in rows (left, centre, right of top, centre, bottom), colorType
 // 0 Foreground, 1 Background, 2 White, 3 Black, 4 Gray, 5 Other (color).
-OSErr PsResizeCanvas(bool dialog, double width, double height, bool relative, std::int32_t anchor,
-                     std::int32_t colorType, const Color& color, NodeInterface* node);
+// The colour type starts from White where a new node shows Background, as
+// saved actions expect.
+struct ResizeCanvasOptions
+{
+    enum Field
+    {
+        Width,
+        Height,
+        Relative,
+        Anchor,
+        ColorType,
+        ExtensionColor
+    };
+    static const OptionTable& table();
+};
+OSErr PsResizeCanvas(bool dialog, const OptionValues& values, NodeInterface* node);
 // Rotates the front document by angle degrees (no angle key when null).
 OSErr PsRotateCanvas(bool dialog, const double* angle, NodeInterface* node);
 OSErr PsFlipCanvas(bool horizontal, NodeInterface* node);
 // Crops to the selection, deleting the cropped pixels.
 OSErr PsCrop(NodeInterface* node);
 // basedOn 0 transparent pixels, 1 top left pixel colour, 2 bottom right.
-OSErr PsTrim(bool dialog, std::int32_t basedOn, bool top, bool bottom, bool left, bool right,
-             NodeInterface* node);
+struct TrimOptions
+{
+    enum Field
+    {
+        BasedOn,
+        Top,
+        Bottom,
+        Left,
+        Right
+    };
+    static const OptionTable& table();
+};
+OSErr PsTrim(bool dialog, const OptionValues& values, NodeInterface* node);
 // An empty name leaves the name to the image editor; merged keeps only the
 // merged layers.
 OSErr PsDuplicateDocument(const std::string& name, bool merged, NodeInterface* node);

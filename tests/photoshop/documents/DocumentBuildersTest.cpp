@@ -5,6 +5,7 @@
 #include "photoshop/documents/DocumentBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 #include "tests/photoshop/layers/LayerFixtures.h"
 
 namespace {
@@ -75,41 +76,41 @@ TEST_F(HostTest, ImageSizeWritesResolutionOrSizeAndTheResampleMethod)
     openPlainDocument();
     const BuilderCase cases[] = {
         {"a resolution drops the width",
-         [](NodeInterface* n) { return PsResizeImage(false, 500, 0, 72, 0, 0, n); }, kEventImageSize,
+         [](NodeInterface* n) { return PsResizeImage(false, valuesOf<ResizeImageOptions>({500.0, 0.0, 72.0, 0, 0}), n); }, kEventImageSize,
          kDialogSilent,
          "'Rslt' UntF '#Rsl' 72\n\"scaleStyles\" bool true\n'Intr' enum 'Intp' \"automaticInterpolation\"\n"},
-        {"width and height", [](NodeInterface* n) { return PsResizeImage(true, 640, 480, 0, 3, 9, n); },
+        {"width and height", [](NodeInterface* n) { return PsResizeImage(true, valuesOf<ResizeImageOptions>({640.0, 480.0, 0.0, 3, 9}), n); },
          kEventImageSize, kDialogDisplay,
          "'Wdth' UntF '#Pxl' 640\n'Hght' UntF '#Pxl' 480\n\"scaleStyles\" bool true\n"
          "'Intr' enum 'Intp' \"bicubicSmoother\"\n"},
         {"width alone keeps the proportions",
-         [](NodeInterface* n) { return PsResizeImage(false, 640, -1, 0, 9, 0, n); }, kEventImageSize,
+         [](NodeInterface* n) { return PsResizeImage(false, valuesOf<ResizeImageOptions>({640.0, -1.0, 0.0, 9, 0}), n); }, kEventImageSize,
          kDialogSilent,
          "'Wdth' UntF '#Pxl' 640\n'CnsP' bool true\n\"scaleStyles\" bool true\n"
          "'Intr' enum 'Intp' \"automaticInterpolation\"\n"},
         {"height alone: proportions first, then the noise of Preserve Details 2.0",
-         [](NodeInterface* n) { return PsResizeImage(false, 0, 300, 0, 2, 15, n); }, kEventImageSize,
+         [](NodeInterface* n) { return PsResizeImage(false, valuesOf<ResizeImageOptions>({0.0, 300.0, 0.0, 2, 15}), n); }, kEventImageSize,
          kDialogSilent,
          "'CnsP' bool true\n'Hght' UntF '#Pxl' 300\n\"scaleStyles\" bool true\n"
          "'Intr' enum 'Intp' \"deepUpscale\"\n'Nose' long 15\n"},
-        {"preserve details", [](NodeInterface* n) { return PsResizeImage(false, 0, 0, 300, 1, 40, n); },
+        {"preserve details", [](NodeInterface* n) { return PsResizeImage(false, valuesOf<ResizeImageOptions>({0.0, 0.0, 300.0, 1, 40}), n); },
          kEventImageSize, kDialogSilent,
          "'Rslt' UntF '#Rsl' 300\n\"scaleStyles\" bool true\n'Intr' enum 'Intp' \"preserveDetailsUpscale\"\n"
          "'Nose' long 40\n"},
-        {"bicubic sharper", [](NodeInterface* n) { return PsResizeImage(false, 0, 0, 300, 4, 40, n); },
+        {"bicubic sharper", [](NodeInterface* n) { return PsResizeImage(false, valuesOf<ResizeImageOptions>({0.0, 0.0, 300.0, 4, 40}), n); },
          kEventImageSize, kDialogSilent,
          "'Rslt' UntF '#Rsl' 300\n\"scaleStyles\" bool true\n'Intr' enum 'Intp' \"bicubicSharper\"\n"},
-        {"bicubic", [](NodeInterface* n) { return PsResizeImage(false, 0, 0, 300, 5, 0, n); },
+        {"bicubic", [](NodeInterface* n) { return PsResizeImage(false, valuesOf<ResizeImageOptions>({0.0, 0.0, 300.0, 5, 0}), n); },
          kEventImageSize, kDialogSilent,
          "'Rslt' UntF '#Rsl' 300\n\"scaleStyles\" bool true\n'Intr' enum 'Intp' 'Bcbc'\n"},
-        {"nearest neighbour", [](NodeInterface* n) { return PsResizeImage(false, 0, 0, 300, 6, 0, n); },
+        {"nearest neighbour", [](NodeInterface* n) { return PsResizeImage(false, valuesOf<ResizeImageOptions>({0.0, 0.0, 300.0, 6, 0}), n); },
          kEventImageSize, kDialogSilent,
          "'Rslt' UntF '#Rsl' 300\n\"scaleStyles\" bool true\n'Intr' enum 'Intp' 'Nrst'\n"},
-        {"bilinear", [](NodeInterface* n) { return PsResizeImage(false, 0, 0, 300, 7, 0, n); },
+        {"bilinear", [](NodeInterface* n) { return PsResizeImage(false, valuesOf<ResizeImageOptions>({0.0, 0.0, 300.0, 7, 0}), n); },
          kEventImageSize, kDialogSilent,
          "'Rslt' UntF '#Rsl' 300\n\"scaleStyles\" bool true\n'Intr' enum 'Intp' 'Blnr'\n"},
         {"a negative method is automatic",
-         [](NodeInterface* n) { return PsResizeImage(false, 0, 0, 300, -1, 0, n); }, kEventImageSize,
+         [](NodeInterface* n) { return PsResizeImage(false, valuesOf<ResizeImageOptions>({0.0, 0.0, 300.0, -1, 0}), n); }, kEventImageSize,
          kDialogSilent,
          "'Rslt' UntF '#Rsl' 300\n\"scaleStyles\" bool true\n'Intr' enum 'Intp' "
          "\"automaticInterpolation\"\n"},
@@ -122,7 +123,7 @@ TEST_F(HostTest, ImageSizeWithNothingToDoReportsSuccessAndPlaysNothing)
 {
     for (const double resolution : {0.0, -72.0}) {
         RecordingNode node;
-        EXPECT_EQ(PsResizeImage(true, 0, -5, resolution, 2, 10, &node), noErr);
+        EXPECT_EQ(PsResizeImage(true, valuesOf<ResizeImageOptions>({0.0, -5.0, resolution, 2, 10}), &node), noErr);
         EXPECT_EQ(node.reports(), std::vector<OSErr>{noErr});
     }
     EXPECT_TRUE(host->plays().empty());
@@ -133,55 +134,55 @@ TEST_F(HostTest, CanvasSizeAnchorsAndExtensionColours)
     openPlainDocument();
     const BuilderCase cases[] = {
         {"relative, anchor and colour type out of range fall back to centre and background",
-         [](NodeInterface* n) { return PsResizeCanvas(true, -10, 20, true, 12, 7, Color(1, 2, 3), n); },
+         [](NodeInterface* n) { return PsResizeCanvas(true, valuesOf<ResizeCanvasOptions>({-10.0, 20.0, true, 12, 7, Color(1, 2, 3)}), n); },
          kEventCanvasSize, kDialogDisplay,
          "'Rltv' bool true\n'Wdth' UntF '#Pxl' -10\n'Hght' UntF '#Pxl' 20\n'Hrzn' enum 'HrzL' 'Cntr'\n"
          "'Vrtc' enum 'VrtL' 'Cntr'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'BckC'\n"},
         {"other colour as integers",
-         [](NodeInterface* n) { return PsResizeCanvas(false, 100, 50, false, 0, 5, Color(255, 0, 128), n); },
+         [](NodeInterface* n) { return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({100.0, 50.0, false, 0, 5, Color(255, 0, 128)}), n); },
          kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 100\n'Hght' UntF '#Pxl' 50\n'Hrzn' enum 'HrzL' 'Left'\n'Vrtc' enum 'VrtL' 'Top "
          "'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'Clr '\n"
          "\"canvasExtensionColor\" Objc 'RGBC'\n  'Rd  ' long 255\n  'Grn ' long 0\n  'Bl  ' long 128\n"},
         {"right bottom, foreground",
-         [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 8, 0, Color(9, 9, 9), n); },
+         [](NodeInterface* n) { return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({1.0, 2.0, false, 8, 0, Color(9, 9, 9)}), n); },
          kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Rght'\n'Vrtc' enum 'VrtL' 'Bttm'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'FrgC'\n"},
         {"centre top, white",
-         [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 1, 2, Color(), n); },
+         [](NodeInterface* n) { return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({1.0, 2.0, false, 1, 2, Color()}), n); },
          kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Cntr'\n'Vrtc' enum 'VrtL' 'Top '\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'Wht '\n"},
         {"right top, black",
-         [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 2, 3, Color(), n); },
+         [](NodeInterface* n) { return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({1.0, 2.0, false, 2, 3, Color()}), n); },
          kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Rght'\n'Vrtc' enum 'VrtL' 'Top '\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'Blck'\n"},
         {"left centre, gray",
-         [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 3, 4, Color(), n); },
+         [](NodeInterface* n) { return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({1.0, 2.0, false, 3, 4, Color()}), n); },
          kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Left'\n'Vrtc' enum 'VrtL' 'Cntr'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'Gry '\n"},
         {"right centre",
-         [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 5, 1, Color(), n); },
+         [](NodeInterface* n) { return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({1.0, 2.0, false, 5, 1, Color()}), n); },
          kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Rght'\n'Vrtc' enum 'VrtL' 'Cntr'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'BckC'\n"},
         {"left bottom",
-         [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 6, -1, Color(), n); },
+         [](NodeInterface* n) { return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({1.0, 2.0, false, 6, -1, Color()}), n); },
          kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Left'\n'Vrtc' enum 'VrtL' 'Bttm'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'BckC'\n"},
         {"centre bottom, negative anchor is centre",
-         [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 7, 1, Color(), n); },
+         [](NodeInterface* n) { return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({1.0, 2.0, false, 7, 1, Color()}), n); },
          kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Cntr'\n'Vrtc' enum 'VrtL' 'Bttm'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'BckC'\n"},
         {"negative anchor",
-         [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, -3, 1, Color(), n); },
+         [](NodeInterface* n) { return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({1.0, 2.0, false, -3, 1, Color()}), n); },
          kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Cntr'\n'Vrtc' enum 'VrtL' 'Cntr'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'BckC'\n"},
@@ -212,18 +213,18 @@ TEST_F(HostTest, RotateFlipCropTrimAndDuplicate)
         {"flip vertically", [](NodeInterface* n) { return PsFlipCanvas(false, n); }, kEventFlip,
          kDialogSilent, flipVertical.c_str()},
         {"crop", [](NodeInterface* n) { return PsCrop(n); }, kEventCrop, kDialogSilent, "'Dlt ' bool true\n"},
-        {"trim transparent", [](NodeInterface* n) { return PsTrim(true, 0, true, false, true, false, n); },
+        {"trim transparent", [](NodeInterface* n) { return PsTrim(true, valuesOf<TrimOptions>({0, true, false, true, false}), n); },
          "trim", kDialogDisplay,
          "\"trimBasedOn\" enum \"trimBasedOn\" 'Trns'\n'Top ' bool true\n'Btom' bool false\n'Left' bool "
          "true\n"
          "'Rght' bool false\n"},
-        {"trim bottom right", [](NodeInterface* n) { return PsTrim(false, 2, false, true, false, true, n); },
+        {"trim bottom right", [](NodeInterface* n) { return PsTrim(false, valuesOf<TrimOptions>({2, false, true, false, true}), n); },
          "trim", kDialogSilent,
          "\"trimBasedOn\" enum \"trimBasedOn\" \"bottomRightPixelColor\"\n'Top ' bool false\n'Btom' bool "
          "true\n"
          "'Left' bool false\n'Rght' bool true\n"},
         {"trim based on 5 is top left",
-         [](NodeInterface* n) { return PsTrim(false, 5, true, true, true, true, n); }, "trim", kDialogSilent,
+         [](NodeInterface* n) { return PsTrim(false, valuesOf<TrimOptions>({5, true, true, true, true}), n); }, "trim", kDialogSilent,
          "\"trimBasedOn\" enum \"trimBasedOn\" \"topLeftPixelColor\"\n'Top ' bool true\n'Btom' bool true\n"
          "'Left' bool true\n'Rght' bool true\n"},
         {"duplicate unnamed, not merged", [](NodeInterface* n) { return PsDuplicateDocument("", false, n); },
@@ -247,13 +248,13 @@ TEST_F(HostTest, AFailingWriteIsReportedAndNothingIsPlayed)
     };
     const Case cases[] = {
         {"canvas width", HostFault::on(HostCall::DescriptorPutUnitFloat, kHostErrInjected),
-         [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 4, 5, Color(), n); }},
+         [](NodeInterface* n) { return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({1.0, 2.0, false, 4, 5, Color()}), n); }},
         {"canvas colour, nested", HostFault::on(HostCall::DescriptorPutInteger, kHostErrInjected, 2),
-         [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 4, 5, Color(), n); }},
+         [](NodeInterface* n) { return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({1.0, 2.0, false, 4, 5, Color()}), n); }},
         {"image size method id", HostFault::onStringId("deepUpscale", kHostErrInjected),
-         [](NodeInterface* n) { return PsResizeImage(false, 0, 10, 0, 2, 3, n); }},
+         [](NodeInterface* n) { return PsResizeImage(false, valuesOf<ResizeImageOptions>({0.0, 10.0, 0.0, 2, 3}), n); }},
         {"trim event id", HostFault::onStringId("trim", kHostErrInjected),
-         [](NodeInterface* n) { return PsTrim(false, 0, true, true, true, true, n); }},
+         [](NodeInterface* n) { return PsTrim(false, valuesOf<TrimOptions>({0, true, true, true, true}), n); }},
         {"open alias", HostFault::on(HostCall::DescriptorPutAlias, kHostErrInjected),
          [](NodeInterface* n) { return PsOpenDocument(false, "/a.psd", n); }},
         // A path that gives no alias: nothing is played with a null alias.
@@ -293,12 +294,12 @@ TEST_F(NoHostTest, EveryDocumentBuilderReportsBWerWithoutAHost)
     const std::function<OSErr(NodeInterface*)> builders[] = {
         [](NodeInterface* n) { return PsOpenDocument(true, "/a.psd", n); },
         [](NodeInterface* n) { return PsCloseDocument(false, n); },
-        [](NodeInterface* n) { return PsResizeImage(false, 10, 10, 0, 0, 0, n); },
-        [](NodeInterface* n) { return PsResizeCanvas(true, 1, 2, true, 4, 5, Color(1, 2, 3), n); },
+        [](NodeInterface* n) { return PsResizeImage(false, valuesOf<ResizeImageOptions>({10.0, 10.0, 0.0, 0, 0}), n); },
+        [](NodeInterface* n) { return PsResizeCanvas(true, valuesOf<ResizeCanvasOptions>({1.0, 2.0, true, 4, 5, Color(1, 2, 3)}), n); },
         [&](NodeInterface* n) { return PsRotateCanvas(false, &angle, n); },
         [](NodeInterface* n) { return PsFlipCanvas(true, n); },
         [](NodeInterface* n) { return PsCrop(n); },
-        [](NodeInterface* n) { return PsTrim(false, 1, true, true, true, true, n); },
+        [](NodeInterface* n) { return PsTrim(false, valuesOf<TrimOptions>({1, true, true, true, true}), n); },
         [](NodeInterface* n) { return PsDuplicateDocument("x", true, n); },
     };
     for (const auto& build : builders) {

@@ -412,7 +412,7 @@ TEST_F(HistoryStates, ACommandMarksTheDocumentChangedAndASaveUnchanged)
         std::function<OSErr(NodeInterface*)> command;
     } cases[] = {
         {"Gaussian Blur", [](NodeInterface* n) { return PsApplyGaussianBlur(2, valuesOf<GaussianBlurFilter>({3.0}), n); }},
-        {"Image Size", [](NodeInterface* n) { return PsResizeImage(false, 200.0, 150.0, 72.0, 0, 0, n); }},
+        {"Image Size", [](NodeInterface* n) { return PsResizeImage(false, valuesOf<ResizeImageOptions>({200.0, 150.0, 72.0, 0, 0}), n); }},
         {"New Guide", [](NodeInterface* n) { return PsMakeGuide(false, 5.0, 0, 0, Color(0, 0, 0), n); }},
         {"Layer Properties",
          [](NodeInterface* n) { return PsSetLayerOpacity(LayerTarget::byName("Layer 1"), 40.0, n); }},

@@ -1,0 +1,34 @@
+#pragma once
+// The play of a command whose options are one table, a field a node input
+// from input 0 on in table order, and whose builder takes the table's values
+// as they are: the inputs are read into values of the table (each field
+// starting from its record's start value, which an input that cannot be read
+// leaves), then the builder is called once with the dialog input.
+//
+//     {"ImageTrim", "Trim", true, addOptionInputsOf<TrimOptions>, playOptions<TrimOptions, PsTrim>, ...}
+#include "base/catalogue/CatalogueNode.h"
+#include "base/catalogue/NodeDescription.h"
+#include "catalogue/commandkit/OptionInputs.h"
+#include "photoshop/core/OptionFields.h"
+
+// The dialog input goes as the builder takes it: non-zero is true.
+template<class Dialog>
+void playOptionValues(CatalogueNode& node, const OptionTable& table,
+                      OSErr (*build)(Dialog dialog, const OptionValues& values, NodeInterface* node))
+{
+    OptionValues values(table);
+    readOptionInputs(node, values, OptionLayout(0));
+    build(static_cast<Dialog>(node.dialogValue()), values, &node);
+}
+
+// The same as an execute function of a row: Options::table() and build.
+template<class Options, auto build> void playOptions(CatalogueNode& node, bool)
+{
+    playOptionValues(node, Options::table(), build);
+}
+
+// The table's fields as the node's inputs, from input 0 on.
+template<class Options> void addOptionInputsOf(NodeDescription& d)
+{
+    addOptionInputs(d, Options::table(), OptionLayout(0));
+}
