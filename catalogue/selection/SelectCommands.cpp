@@ -6,6 +6,7 @@
 // and ranges leave open. Only Color Range and Focus Area have the dialog
 // input.
 #include "base/catalogue/NodeRows.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/selection/SelectionNodeTypes.h"
 #include "photoshop/core/LayerSelection.h"
 #include "photoshop/core/PlayEvents.h"
@@ -86,27 +87,6 @@ void Execute_ColorRangeColorsNode(CatalogueNode& node, bool)
     PsSelectColorRangeColors(dialogOf(node), node.inputOr(Family, std::int32_t(0)), &node);
 }
 
-enum TonesInput
-{
-    TonalRange,
-    TonesFuzziness,
-    HighlightRange,
-    MidUpRange,
-    MidLowRange,
-    ShadowRange,
-};
-
-void Execute_ColorRangeTonesNode(CatalogueNode& node, bool)
-{
-    const std::int32_t range = node.inputOr(TonalRange, std::int32_t(0));
-    const std::int32_t fuzziness = node.inputOr(TonesFuzziness, std::int32_t(20));
-    const std::int32_t highlight = node.inputOr(HighlightRange, std::int32_t(190));
-    const std::int32_t midUp = node.inputOr(MidUpRange, std::int32_t(150));
-    const std::int32_t midLow = node.inputOr(MidLowRange, std::int32_t(105));
-    const std::int32_t shadow = node.inputOr(ShadowRange, std::int32_t(65));
-    PsSelectColorRangeTones(dialogOf(node), range, highlight, midUp, midLow, shadow, fuzziness, &node);
-}
-
 enum SkinInput
 {
     DetectFaces,
@@ -123,23 +103,6 @@ void Execute_ColorRangeSkinTonesNode(CatalogueNode& node, bool)
 void Execute_ColorRangeOutOfGamutNode(CatalogueNode& node, bool)
 {
     PsSelectColorRangeOutOfGamut(dialogOf(node), &node);
-}
-
-enum FocusInput
-{
-    InFocusRange,
-    NoiseLevel,
-    Output,
-    SoftenEdge,
-};
-
-void Execute_FocusAreaNode(CatalogueNode& node, bool)
-{
-    const double range = node.inputOr(InFocusRange, 0.0);
-    const double noise = node.inputOr(NoiseLevel, 0.002);
-    const std::int32_t output = node.inputOr(Output, std::int32_t(0));
-    const bool soften = node.inputOr(SoftenEdge, true);
-    PsSelectFocusArea(dialogOf(node), range, noise, output, soften, &node);
 }
 
 const char kColorRangeHelp[] = "Performs the <b>Select > Color Range...</b> command ";
@@ -174,14 +137,9 @@ NodeDescription Instantiate_ColorRangeColorsNode()
 
 NodeDescription Instantiate_ColorRangeTonesNode()
 {
-    NodeDescription d =
-        describeCommandNode(Execute_ColorRangeTonesNode, "Color Range (Tones)", "ColorRangeTones", true);
-    d.addParameter(listInput(TonalRange, "Select:", "select").options({"Highlights", "Midtones", "Shadows"}));
-    d.addParameter(integerInput(TonesFuzziness, "Fuzziness:", "fuzz").byDefault(20).range(0, 100).units(" %"));
-    d.addParameter(integerInput(HighlightRange, "Range (Highlight):", "high_range").byDefault(190).range(0, 255));
-    d.addParameter(integerInput(MidUpRange, "Range (Mid Up):", "mid_up_range").byDefault(150).range(0, 255));
-    d.addParameter(integerInput(MidLowRange, "Range (Mid Low):", "mid_low_range").byDefault(105).range(0, 255));
-    d.addParameter(integerInput(ShadowRange, "Range (Shadow):", "shadow_range").byDefault(65).range(0, 255));
+    NodeDescription d = describeCommandNode(playOptions<ColorRangeTonesOptions, PsSelectColorRangeTones>,
+                                            "Color Range (Tones)", "ColorRangeTones", true);
+    addOptionInputsOf<ColorRangeTonesOptions>(d);
     d.setHelp("Color Range (Tones)", std::string(kColorRangeHelp) +
                                          "for tonal ranges: Highlights, Midtones, and Shadows.<br>Use "
                                          "<b>Select</b>, <b>Fuzziness</b>, and <b>Range (Highlight)</b> to set the "
@@ -213,21 +171,9 @@ NodeDescription Instantiate_ColorRangeOutOfGamutNode()
 
 NodeDescription Instantiate_FocusAreaNode()
 {
-    NodeDescription d = describeCommandNode(Execute_FocusAreaNode, "Focus Area", "FocusArea", true);
-    d.addParameter(decimalInput(InFocusRange, "In-Focus Range:", "range")
-                       .byDefault(0.0)
-                       .range(0.0, 7.5)
-                       .step(0.01)
-                       .specialValueText("Auto"));
-    d.addParameter(decimalInput(NoiseLevel, "Image Noise Level:", "level")
-                       .byDefault(0.002)
-                       .range(0.002, 0.1)
-                       .step(0.001)
-                       .specialValueText("Auto"));
-    d.addParameter(listInput(Output, "Output To:", "output")
-                       .options({"Selection", "Layer Mask", "New Layer", "New Layre with Layer Mask", "New Document",
-                                 "New Document with Layer Mask"}));
-    d.addParameter(booleanInput(SoftenEdge, "Soften Edge", "soft_edge").byDefault(true));
+    NodeDescription d =
+        describeCommandNode(playOptions<FocusAreaOptions, PsSelectFocusArea>, "Focus Area", "FocusArea", true);
+    addOptionInputsOf<FocusAreaOptions>(d);
     d.setHelp("Focus Area", "Performs the <b>Select > Focus Area...</b> command.<br>Use the settings below to "
                             "control how the selection is generated.");
     return d;

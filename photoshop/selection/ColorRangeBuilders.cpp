@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/catalogue/InputDeclaration.h"
+
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/DialogChoice.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -66,10 +68,31 @@ OSErr PsSelectColorRangeColors(bool dialog, std::int32_t family, NodeInterface* 
     });
 }
 
-OSErr PsSelectColorRangeTones(bool dialog, std::int32_t range, std::int32_t highlightsLimit,
-                              std::int32_t midtonesLimitA, std::int32_t midtonesLimitB, std::int32_t shadowsLimit,
-                              std::int32_t fuzziness, NodeInterface* node)
+const OptionTable& ColorRangeTonesOptions::table()
 {
+    const auto limitInput = [](int index, const char* caption, const char* key, std::int32_t value) {
+        return integerInput(index, caption, key).byDefault(value).range(0, 255);
+    };
+    static const OptionTable fields = {
+        {listInput(Range, "Select:", "select").options({"Highlights", "Midtones", "Shadows"})},
+        {integerInput(Fuzziness, "Fuzziness:", "fuzz").byDefault(20).range(0, 100).units(" %")},
+        {limitInput(HighlightsLimit, "Range (Highlight):", "high_range", 190)},
+        {limitInput(MidtonesLimitA, "Range (Mid Up):", "mid_up_range", 150)},
+        {limitInput(MidtonesLimitB, "Range (Mid Low):", "mid_low_range", 105)},
+        {limitInput(ShadowsLimit, "Range (Shadow):", "shadow_range", 65)},
+    };
+    return fields;
+}
+
+OSErr PsSelectColorRangeTones(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = ColorRangeTonesOptions;
+    const std::int32_t range = values.integer(F::Range);
+    const std::int32_t highlightsLimit = values.integer(F::HighlightsLimit);
+    const std::int32_t midtonesLimitA = values.integer(F::MidtonesLimitA);
+    const std::int32_t midtonesLimitB = values.integer(F::MidtonesLimitB);
+    const std::int32_t shadowsLimit = values.integer(F::ShadowsLimit);
+    const std::int32_t fuzziness = values.integer(F::Fuzziness);
     const std::int32_t fuzz = clamped(fuzziness, 0, 100);
     return playColorRange(dialog, node, [&](DescriptorWriter& w) {
         switch (range) {
@@ -112,9 +135,32 @@ OSErr PsSelectColorRangeOutOfGamut(bool dialog, NodeInterface* node)
     });
 }
 
-OSErr PsSelectFocusArea(bool dialog, double inFocusRange, double noiseLevel, std::int32_t output, bool softenEdge,
-                        NodeInterface* node)
+const OptionTable& FocusAreaOptions::table()
 {
+    static const OptionTable fields = {
+        {decimalInput(InFocusRange, "In-Focus Range:", "range")
+             .byDefault(0.0)
+             .range(0.0, 7.5)
+             .step(0.01)
+             .specialValueText("Auto")},
+        {decimalInput(NoiseLevel, "Image Noise Level:", "level")
+             .byDefault(0.002)
+             .range(0.002, 0.1)
+             .step(0.001)
+             .specialValueText("Auto")},
+        {listInput(Output, "Output To:", "output")
+             .options({"Selection", "Layer Mask", "New Layer", "New Layre with Layer Mask", "New Document",
+                       "New Document with Layer Mask"})},
+        {booleanInput(SoftenEdge, "Soften Edge", "soft_edge").byDefault(true), "focusMaskUseSoftMask"},
+    };
+    return fields;
+}
+
+OSErr PsSelectFocusArea(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = FocusAreaOptions;
+    const double inFocusRange = values.decimal(F::InFocusRange);
+    const double noiseLevel = values.decimal(F::NoiseLevel);
     return PlayWritten<BuilderGuard::Whole>(kIdFocusMask, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         if (inFocusRange <= 0.0)
             w.putBoolean("focusMaskUseAutoInFocusRadius", true);
@@ -127,7 +173,7 @@ OSErr PsSelectFocusArea(bool dialog, double inFocusRange, double noiseLevel, std
         w.putFloat("focusMaskBinarySegLambda", 500.0);
         w.putBoolean("focusMaskUseAutoBinarySegSigma", true);
         w.putFloat("focusMaskPowerLaw", 1.0);
-        w.putBoolean("focusMaskUseSoftMask", softenEdge);
-        w.putEnumerated(kIdFocusMaskOutput, kIdFocusMaskOutput, focusOutputOf(output));
+        values.putField(w, F::SoftenEdge);
+        w.putEnumerated(kIdFocusMaskOutput, kIdFocusMaskOutput, focusOutputOf(values.integer(F::Output)));
     });
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "base/catalogue/NodeInterface.h"
+#include "photoshop/core/OptionFields.h"
 #include "base/values/Color.h"
 
 // Fuzziness clamped to 0..200; the colours as 'RGBC' objects of their 8-bit
@@ -21,9 +22,20 @@ OSErr PsSelectColorRangeColors(bool dialog, std::int32_t family, NodeInterface* 
 // range 1 midtones, 2 shadows, 0 and any other highlights; only the limits
 // of that range are sent, each clamped to 0..255, the fuzziness to 0..100;
 // the midtone limits are ordered, the larger the upper.
-OSErr PsSelectColorRangeTones(bool dialog, std::int32_t range, std::int32_t highlightsLimit,
-                              std::int32_t midtonesLimitA, std::int32_t midtonesLimitB, std::int32_t shadowsLimit,
-                              std::int32_t fuzziness, NodeInterface* node);
+struct ColorRangeTonesOptions
+{
+    enum Field
+    {
+        Range,
+        Fuzziness,
+        HighlightsLimit,
+        MidtonesLimitA,
+        MidtonesLimitB,
+        ShadowsLimit
+    };
+    static const OptionTable& table();
+};
+OSErr PsSelectColorRangeTones(bool dialog, const OptionValues& values, NodeInterface* node);
 // Fuzziness clamped to 0..200.
 OSErr PsSelectColorRangeSkinTones(bool dialog, bool detectFaces, std::int32_t fuzziness, NodeInterface* node);
 OSErr PsSelectColorRangeOutOfGamut(bool dialog, NodeInterface* node);
@@ -32,5 +44,15 @@ OSErr PsSelectColorRangeOutOfGamut(bool dialog, NodeInterface* node);
 // left to the image editor ("Auto"); larger ones are limited to 7.5 and
 // 0.1. output 1 layer mask, 2 new layer, 3 new layer with mask, 4 new
 // document, 5 new document with mask, 0 and any other the selection.
-OSErr PsSelectFocusArea(bool dialog, double inFocusRange, double noiseLevel, std::int32_t output, bool softenEdge,
-                        NodeInterface* node);
+struct FocusAreaOptions
+{
+    enum Field
+    {
+        InFocusRange,
+        NoiseLevel,
+        Output,
+        SoftenEdge
+    };
+    static const OptionTable& table();
+};
+OSErr PsSelectFocusArea(bool dialog, const OptionValues& values, NodeInterface* node);

@@ -6,6 +6,7 @@
 #include "photoshop/selection/ColorRangeBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 namespace {
 
@@ -80,18 +81,18 @@ TEST_F(ColorRangeBuilders, ColorRangeVariantsClampAndEndWithTheColorModel)
         {"magentas", [](NodeInterface* n) { return PsSelectColorRangeColors(false, 5, n); }, kEventColorRange,
          kDialogSilent, magentas.c_str()},
         {"range 7 is highlights, fuzziness 150",
-         [](NodeInterface* n) { return PsSelectColorRangeTones(false, 7, 190, 1, 2, 3, 150, n); },
+         [](NodeInterface* n) { return PsSelectColorRangeTones(false, valuesOf<ColorRangeTonesOptions>({7, 150, 190, 1, 2, 3}), n); },
          kEventColorRange, kDialogSilent, highlights.c_str()},
         {"midtones A 200 B 50",
-         [](NodeInterface* n) { return PsSelectColorRangeTones(false, 1, 9, 200, 50, 9, 20, n); },
+         [](NodeInterface* n) { return PsSelectColorRangeTones(false, valuesOf<ColorRangeTonesOptions>({1, 20, 9, 200, 50, 9}), n); },
          kEventColorRange, kDialogSilent, midtones.c_str()},
         {"midtones A 50 B 200",
-         [](NodeInterface* n) { return PsSelectColorRangeTones(false, 1, 9, 50, 200, 9, 20, n); },
+         [](NodeInterface* n) { return PsSelectColorRangeTones(false, valuesOf<ColorRangeTonesOptions>({1, 20, 9, 50, 200, 9}), n); },
          kEventColorRange, kDialogSilent, midtones.c_str()},
         {"midtones A 300 B -4",
-         [](NodeInterface* n) { return PsSelectColorRangeTones(true, 1, 9, 300, -4, 9, -1, n); },
+         [](NodeInterface* n) { return PsSelectColorRangeTones(true, valuesOf<ColorRangeTonesOptions>({1, -1, 9, 300, -4, 9}), n); },
          kEventColorRange, kDialogDisplay, midtonesHigh.c_str()},
-        {"shadows", [](NodeInterface* n) { return PsSelectColorRangeTones(false, 2, 190, 150, 105, 65, 20, n); },
+        {"shadows", [](NodeInterface* n) { return PsSelectColorRangeTones(false, valuesOf<ColorRangeTonesOptions>({2, 20, 190, 150, 105, 65}), n); },
          kEventColorRange, kDialogSilent, shadows.c_str()},
         {"skin 350", [](NodeInterface* n) { return PsSelectColorRangeSkinTones(false, true, 350, n); },
          kEventColorRange, kDialogSilent, skin.c_str()},
@@ -126,18 +127,18 @@ TEST_F(ColorRangeBuilders, FocusAreaLimitsItsValuesAndMapsItsOutput)
                                "\"focusMaskUseAutoImageNoiseLevel\" bool true\n" +
                                tail("true", "selectionOutputToNewSheetAndMask");
     const BuilderCase cases[] = {
-        {"defaults", [](NodeInterface* n) { return PsSelectFocusArea(false, 0, 0.002, 0, true, n); }, kIdFocusMask,
+        {"defaults", [](NodeInterface* n) { return PsSelectFocusArea(false, valuesOf<FocusAreaOptions>({0.0, 0.002, 0, true}), n); }, kIdFocusMask,
          kDialogSilent, defaults.c_str()},
         {"range 10, noise 0.5, layer mask",
-         [](NodeInterface* n) { return PsSelectFocusArea(true, 10, 0.5, 1, false, n); }, kIdFocusMask,
+         [](NodeInterface* n) { return PsSelectFocusArea(true, valuesOf<FocusAreaOptions>({10.0, 0.5, 1, false}), n); }, kIdFocusMask,
          kDialogDisplay, limited.c_str()},
         {"range 3, new document with mask",
-         [](NodeInterface* n) { return PsSelectFocusArea(false, 3, 0.001, 5, true, n); }, kIdFocusMask,
+         [](NodeInterface* n) { return PsSelectFocusArea(false, valuesOf<FocusAreaOptions>({3.0, 0.001, 5, true}), n); }, kIdFocusMask,
          kDialogSilent, within.c_str()},
         {"range -1, noise 0.05, output 9",
-         [](NodeInterface* n) { return PsSelectFocusArea(false, -1, 0.05, 9, true, n); }, kIdFocusMask,
+         [](NodeInterface* n) { return PsSelectFocusArea(false, valuesOf<FocusAreaOptions>({-1.0, 0.05, 9, true}), n); }, kIdFocusMask,
          kDialogSilent, middle.c_str()},
-        {"new layer with mask", [](NodeInterface* n) { return PsSelectFocusArea(false, 0, 0, 3, true, n); },
+        {"new layer with mask", [](NodeInterface* n) { return PsSelectFocusArea(false, valuesOf<FocusAreaOptions>({0.0, 0.0, 3, true}), n); },
          kIdFocusMask, kDialogSilent, sheets.c_str()},
     };
     expectPlays(*host, std::begin(cases), std::end(cases));
@@ -158,7 +159,7 @@ TEST_F(ColorRangeBuilders, AFailingColorRangeWriteIsReportedAndNothingIsPlayed)
         {"maximum colour", HostFault::on(HostCall::DescriptorPutFloat, kHostErrInjected, 4),
          [](NodeInterface* n) { return PsSelectColorRangeSampled(false, 1, Color(), Color(), n); }},
         {"focus event id", HostFault::onStringId(kIdFocusMask, kHostErrInjected),
-         [](NodeInterface* n) { return PsSelectFocusArea(false, 0, 0, 0, true, n); }},
+         [](NodeInterface* n) { return PsSelectFocusArea(false, valuesOf<FocusAreaOptions>({0.0, 0.0, 0, true}), n); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,10 +179,10 @@ TEST_F(NoHostTest, EveryColorRangeBuilderReportsBWerWithoutAHost)
     const std::function<OSErr(NodeInterface*)> builders[] = {
         [](NodeInterface* n) { return PsSelectColorRangeSampled(false, 1, Color(), Color(), n); },
         [](NodeInterface* n) { return PsSelectColorRangeColors(true, 1, n); },
-        [](NodeInterface* n) { return PsSelectColorRangeTones(false, 1, 1, 1, 1, 1, 1, n); },
+        [](NodeInterface* n) { return PsSelectColorRangeTones(false, valuesOf<ColorRangeTonesOptions>({1, 1, 1, 1, 1, 1}), n); },
         [](NodeInterface* n) { return PsSelectColorRangeSkinTones(false, true, 1, n); },
         [](NodeInterface* n) { return PsSelectColorRangeOutOfGamut(false, n); },
-        [](NodeInterface* n) { return PsSelectFocusArea(false, 0, 0, 0, true, n); },
+        [](NodeInterface* n) { return PsSelectFocusArea(false, valuesOf<FocusAreaOptions>({0.0, 0.0, 0, true}), n); },
     };
     for (const auto& build : builders) {
         RecordingNode node;

@@ -8,6 +8,7 @@
 #include "photoshop/selection/SelectionQueries.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/HostTestSupport.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 namespace selectionHostTest {
 
@@ -159,7 +160,7 @@ TEST_F(SelectionHost, CommandsThatFindPixelsSelectTheCanvas)
         PsSelectSubject,
         PsSelectSky,
         [](NodeInterface* n) { return PsSelectColorRangeColors(false, 2, n); },
-        [](NodeInterface* n) { return PsSelectFocusArea(false, 0, 0, 0, true, n); },
+        [](NodeInterface* n) { return PsSelectFocusArea(false, valuesOf<FocusAreaOptions>({0.0, 0.0, 0, true}), n); },
     };
     for (const auto& find : finders) {
         run(PsDeselect);
@@ -168,7 +169,7 @@ TEST_F(SelectionHost, CommandsThatFindPixelsSelectTheCanvas)
     }
     // Focus Area to a new layer leaves the selection alone.
     run(PsDeselect);
-    run([](NodeInterface* n) { return PsSelectFocusArea(false, 0, 0, 2, true, n); });
+    run([](NodeInterface* n) { return PsSelectFocusArea(false, valuesOf<FocusAreaOptions>({0.0, 0.0, 2, true}), n); });
     EXPECT_FALSE(hasSelection());
 }
 
