@@ -102,19 +102,11 @@ const ChannelCommandRow kRows[] = {
 };
 
 // The channel a row names, as the builders take it: the reference kind and
-// the one argument the kind uses (-1 and the empty text in the others). An
-// input that cannot be read keeps its declared default.
-struct ChannelArguments
+// the one argument the kind uses. An input that cannot be read keeps its
+// declared default.
+ChannelRef readChannel(CatalogueNode& node, Form form)
 {
-    std::int32_t kind = kChannelPredefined;
-    std::int32_t predefined = -1;
-    std::string name;
-    std::int32_t index = -1;
-};
-
-ChannelArguments readChannel(CatalogueNode& node, Form form)
-{
-    ChannelArguments channel;
+    ChannelRef channel;
     switch (form) {
     case Form::Predefined:
         channel.predefined = node.inputOr(Selector, std::int32_t(0));
@@ -133,27 +125,25 @@ ChannelArguments readChannel(CatalogueNode& node, Form form)
 
 void execute(CatalogueNode& node, const ChannelCommandRow& row)
 {
-    const ChannelArguments c = readChannel(node, row.form);
+    const ChannelRef c = readChannel(node, row.form);
     switch (row.action) {
     case Action::Visible:
-        PsSetChannelVisibility(c.kind, c.predefined, c.name, c.index, node.inputOr(Second, false), &node);
+        PsSetChannelVisibility(c, node.inputOr(Second, false), &node);
         break;
     case Action::Rename:
         PsRenameChannel(c.kind, c.name, c.index, node.inputOr(Second, std::string()), &node);
         break;
     case Action::Select:
-        PsSelectChannel(true, c.kind, c.predefined, c.name, c.index, node.inputOr(Second, std::int32_t(0)) == 1,
-                        &node);
+        PsSelectChannel(true, c, node.inputOr(Second, std::int32_t(0)) == 1, &node);
         break;
     case Action::Deselect:
-        PsSelectChannel(false, c.kind, c.predefined, c.name, c.index, false, &node);
+        PsSelectChannel(false, c, false, &node);
         break;
     case Action::Delete:
-        PsDeleteChannel(c.kind, c.predefined, c.name, c.index, &node);
+        PsDeleteChannel(c, &node);
         break;
     case Action::Duplicate:
-        PsDuplicateChannel(c.kind, c.predefined, c.name, c.index, node.inputOr(Second, std::string()),
-                           node.inputOr(Third, false), &node);
+        PsDuplicateChannel(c, node.inputOr(Second, std::string()), node.inputOr(Third, false), &node);
         break;
     }
 }

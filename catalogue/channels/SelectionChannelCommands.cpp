@@ -109,15 +109,15 @@ void Execute_LoadSelectionFromPredefinedChannelNode(CatalogueNode& node, bool)
 {
     const std::int32_t channel = node.inputOr(Source, std::int32_t(0));
     const bool invert = node.inputOr(Invert, false);
-    PsLoadSelectionFromChannel(dialog(node), kChannelPredefined, channel, "", -1, invert,
-                               operation(node, LoadOperation), &node);
+    PsLoadSelectionFromChannel(dialog(node), {kChannelPredefined, channel, "", -1}, invert, operation(node, LoadOperation),
+                               &node);
 }
 
 void Execute_LoadSelectionFromChannelByNameNode(CatalogueNode& node, bool)
 {
     const std::string name = node.inputOr(Source, std::string());
     const bool invert = node.inputOr(Invert, false);
-    PsLoadSelectionFromChannel(dialog(node), kChannelByName, -1, name, -1, invert, operation(node, LoadOperation),
+    PsLoadSelectionFromChannel(dialog(node), {kChannelByName, -1, name, -1}, invert, operation(node, LoadOperation),
                                &node);
 }
 
@@ -125,8 +125,8 @@ void Execute_LoadSelectionFromChannelByIndexNode(CatalogueNode& node, bool)
 {
     const std::int32_t index = node.inputOr(Source, std::int32_t(0));
     const bool invert = node.inputOr(Invert, false);
-    PsLoadSelectionFromChannel(dialog(node), kChannelByIndex, -1, "", index, invert, operation(node, LoadOperation),
-                               &node);
+    PsLoadSelectionFromChannel(dialog(node), {kChannelByIndex, -1, "", index}, invert,
+                               operation(node, LoadOperation), &node);
 }
 
 void Execute_LoadSelectionFromMaskNode(CatalogueNode& node, bool)

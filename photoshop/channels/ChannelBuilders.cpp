@@ -34,70 +34,62 @@ DescriptorEnumID PredefinedChannelToTypeID(std::int32_t channel)
     }
 }
 
-OSErr PutChannelReference(Auto_PIActionReference& reference, std::int32_t kind, std::int32_t predefined,
-                          const std::string& name, std::int32_t index, LowIndex low)
+OSErr PutChannelReference(Auto_PIActionReference& reference, const ChannelRef& channel, LowIndex low)
 {
-    if (kind == kChannelByName)
-        return reference.putName(kClassChannel, name);
-    if (kind == kChannelByIndex) {
-        if (index <= 0 && low == LowIndex::CurrentChannel)
+    if (channel.kind == kChannelByName)
+        return reference.putName(kClassChannel, channel.name);
+    if (channel.kind == kChannelByIndex) {
+        if (channel.index <= 0 && low == LowIndex::CurrentChannel)
             return reference.putTarget(kClassChannel);
-        return reference.putIndex(kClassChannel, static_cast<std::uint32_t>(index));
+        return reference.putIndex(kClassChannel, static_cast<std::uint32_t>(channel.index));
     }
-    return reference.putEnumerated(kClassChannel, kEnumTypeChannel, PredefinedChannelToTypeID(predefined));
+    return reference.putEnumerated(kClassChannel, kEnumTypeChannel, PredefinedChannelToTypeID(channel.predefined));
 }
 
 namespace {
 
 // 'null' = the channel the kind names.
-void putChannel(DescriptorWriter& w, std::int32_t kind, std::int32_t predefined, const std::string& name,
-                std::int32_t index, LowIndex low)
+void putChannel(DescriptorWriter& w, const ChannelRef& channel, LowIndex low)
 {
-    w.putReference(kKeyNull, [&](Auto_PIActionReference& r) {
-        return PutChannelReference(r, kind, predefined, name, index, low);
-    });
+    w.putReference(kKeyNull, [&](Auto_PIActionReference& r) { return PutChannelReference(r, channel, low); });
 }
 
 } // namespace
 
-OSErr PsSelectChannel(bool select, std::int32_t kind, std::int32_t predefined, const std::string& name,
-                      std::int32_t index, bool extend, NodeInterface* node)
+OSErr PsSelectChannel(bool select, const ChannelRef& channel, bool extend, NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(select ? kEventSelect : kEventDeselect, kDialogSilent, node,
                                             [&](DescriptorWriter& w) {
-        putChannel(w, kind, predefined, name, index, LowIndex::Unchanged);
+        putChannel(w, channel, LowIndex::Unchanged);
         if (select && extend)
             w.putBoolean(kKeyExtend, true);
     });
 }
 
-OSErr PsDeleteChannel(std::int32_t kind, std::int32_t predefined, const std::string& name, std::int32_t index,
-                      NodeInterface* node)
+OSErr PsDeleteChannel(const ChannelRef& channel, NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(kEventDelete, kDialogSilent, node, [&](DescriptorWriter& w) {
-        putChannel(w, kind, predefined, name, index, LowIndex::CurrentChannel);
+        putChannel(w, channel, LowIndex::CurrentChannel);
     });
 }
 
-OSErr PsDuplicateChannel(std::int32_t kind, std::int32_t predefined, const std::string& name,
-                         std::int32_t index, const std::string& newName, bool invert, NodeInterface* node)
+OSErr PsDuplicateChannel(const ChannelRef& channel, const std::string& newName, bool invert, NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(kEventDuplicate, kDialogSilent, node, [&](DescriptorWriter& w) {
-        putChannel(w, kind, predefined, name, index, LowIndex::CurrentChannel);
+        putChannel(w, channel, LowIndex::CurrentChannel);
         w.putString(kKeyName, newName);
         w.putBoolean(kKeyInvert, invert);
     });
 }
 
-OSErr PsSetChannelVisibility(std::int32_t kind, std::int32_t predefined, const std::string& name,
-                             std::int32_t index, bool show, NodeInterface* node)
+OSErr PsSetChannelVisibility(const ChannelRef& channel, bool show, NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(show ? kEventShow : kEventHide, kDialogSilent, node,
                                             [&](DescriptorWriter& w) {
         Auto_PIActionList list;
         w.step([&] {
             Auto_PIActionReference reference;
-            if (OSErr e = PutChannelReference(reference, kind, predefined, name, index, LowIndex::CurrentChannel))
+            if (OSErr e = PutChannelReference(reference, channel, LowIndex::CurrentChannel))
                 return e;
             return GetActionListSuite()->PutReference(list.get(), reference.get());
         });
@@ -109,7 +101,7 @@ OSErr PsRenameChannel(std::int32_t kind, const std::string& name, std::int32_t i
                       NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(kEventSet, kDialogSilent, node, [&](DescriptorWriter& w) {
-        putChannel(w, kind == kChannelByName ? kChannelByName : kChannelByIndex, -1, name, index,
+        putChannel(w, {kind == kChannelByName ? kChannelByName : kChannelByIndex, -1, name, index},
                    LowIndex::CurrentChannel);
         w.putObject(kKeyTo, kClassChannel, [&](DescriptorWriter& channel) { channel.putString(kKeyName, newName); });
     });

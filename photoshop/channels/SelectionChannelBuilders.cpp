@@ -129,14 +129,12 @@ OSErr PsSaveSelectionToLayerMask(bool dialog, std::int32_t operation, NodeInterf
     return save(dialog, operation, PutLayerMaskReference, node);
 }
 
-OSErr PsLoadSelectionFromChannel(bool dialog, std::int32_t kind, std::int32_t predefined, const std::string& name,
-                                 std::int32_t index, bool invert, std::int32_t operation, NodeInterface* node)
+OSErr PsLoadSelectionFromChannel(bool dialog, const ChannelRef& channel, bool invert, std::int32_t operation,
+                                 NodeInterface* node)
 {
-    return load(dialog, operation, invert,
-                [&](Auto_PIActionReference& r) {
-                    return PutChannelReference(r, kind, predefined, name, index, LowIndex::CurrentChannel);
-                },
-                node);
+    return load(
+        dialog, operation, invert,
+        [&](Auto_PIActionReference& r) { return PutChannelReference(r, channel, LowIndex::CurrentChannel); }, node);
 }
 
 OSErr PsLoadSelectionFromLayerMask(bool dialog, std::int32_t layerId, bool invert, std::int32_t operation,

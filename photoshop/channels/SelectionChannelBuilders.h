@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/catalogue/NodeInterface.h"
+#include "photoshop/channels/ChannelBuilders.h"
 #include "platform/photoshop/ActionSuites.h"
 
 // With newDocument the selection becomes a new document holding the channel
@@ -31,8 +32,8 @@ OSErr PsSaveSelectionToLayerMask(bool dialog, std::int32_t operation, NodeInterf
 
 // The channel as ChannelBuilders.h names it (an index of 0 or less is the
 // current channel); invert goes always.
-OSErr PsLoadSelectionFromChannel(bool dialog, std::int32_t kind, std::int32_t predefined, const std::string& name,
-                                 std::int32_t index, bool invert, std::int32_t operation, NodeInterface* node);
+OSErr PsLoadSelectionFromChannel(bool dialog, const ChannelRef& channel, bool invert, std::int32_t operation,
+                                 NodeInterface* node);
 // The layer mask of the layer with the identifier; a layer ID of 0 or less
 // names the mask of the current layer (the nodes describe 0 so), not a layer
 // with identifier 0, which no layer has.

@@ -114,15 +114,15 @@ TEST_F(ChannelHost, MakeRenameDuplicateAndDeleteChangeTheList)
     EXPECT_NE(play([](NodeInterface* n) { return PsRenameChannel(0, "", 1, "Rot", n); }), noErr);
     EXPECT_EQ(name(1), "Red");
 
-    EXPECT_EQ(play([](NodeInterface* n) { return PsDuplicateChannel(0, 2, "", -1, "", false, n); }), noErr);
+    EXPECT_EQ(play([](NodeInterface* n) { return PsDuplicateChannel({0, 2, "", -1}, "", false, n); }), noErr);
     EXPECT_EQ(name(6), "Blue copy");
-    EXPECT_EQ(play([](NodeInterface* n) { return PsDuplicateChannel(2, -1, "", 4, "Kept", true, n); }), noErr);
+    EXPECT_EQ(play([](NodeInterface* n) { return PsDuplicateChannel({2, -1, "", 4}, "Kept", true, n); }), noErr);
     EXPECT_EQ(name(7), "Kept");
 
-    EXPECT_EQ(play([](NodeInterface* n) { return PsDeleteChannel(1, -1, "Blue copy", -1, n); }), noErr);
+    EXPECT_EQ(play([](NodeInterface* n) { return PsDeleteChannel({1, -1, "Blue copy", -1}, n); }), noErr);
     EXPECT_EQ(count(), 6);
-    EXPECT_NE(play([](NodeInterface* n) { return PsDeleteChannel(1, -1, "Blue copy", -1, n); }), noErr);
-    EXPECT_NE(play([](NodeInterface* n) { return PsDeleteChannel(2, -1, "", 40, n); }), noErr);
+    EXPECT_NE(play([](NodeInterface* n) { return PsDeleteChannel({1, -1, "Blue copy", -1}, n); }), noErr);
+    EXPECT_NE(play([](NodeInterface* n) { return PsDeleteChannel({2, -1, "", 40}, n); }), noErr);
     EXPECT_EQ(count(), 6);
 }
 
@@ -136,30 +136,30 @@ TEST_F(ChannelHost, SelectingExtendsOrReplacesTheTargetChannels)
         return names;
     };
     EXPECT_EQ(targetNames(), "Cyan,Magenta,Yellow,Black");
-    EXPECT_EQ(play([](NodeInterface* n) { return PsSelectChannel(true, 1, -1, "Spot", -1, false, n); }), noErr);
+    EXPECT_EQ(play([](NodeInterface* n) { return PsSelectChannel(true, {1, -1, "Spot", -1}, false, n); }), noErr);
     EXPECT_EQ(targetNames(), "Spot");
-    EXPECT_EQ(play([](NodeInterface* n) { return PsSelectChannel(true, 0, 5, "", -1, true, n); }), noErr);
+    EXPECT_EQ(play([](NodeInterface* n) { return PsSelectChannel(true, {0, 5, "", -1}, true, n); }), noErr);
     EXPECT_EQ(targetNames(), "Magenta,Spot");
-    EXPECT_EQ(play([](NodeInterface* n) { return PsSelectChannel(false, 2, -1, "", 6, false, n); }), noErr);
+    EXPECT_EQ(play([](NodeInterface* n) { return PsSelectChannel(false, {2, -1, "", 6}, false, n); }), noErr);
     EXPECT_EQ(targetNames(), "Magenta");
     // Deleting the current channels (index 0) leaves the components targeted.
-    EXPECT_EQ(play([](NodeInterface* n) { return PsDeleteChannel(2, -1, "", 0, n); }), noErr);
+    EXPECT_EQ(play([](NodeInterface* n) { return PsDeleteChannel({2, -1, "", 0}, n); }), noErr);
     EXPECT_EQ(count(), 5);
     EXPECT_EQ(targetNames(), "Cyan,Yellow,Black");
-    EXPECT_NE(play([](NodeInterface* n) { return PsSelectChannel(true, 0, 8, "", -1, false, n); }), noErr);
+    EXPECT_NE(play([](NodeInterface* n) { return PsSelectChannel(true, {0, 8, "", -1}, false, n); }), noErr);
 }
 
 TEST_F(ChannelHost, ShowAndHideSetTheVisibleFlag)
 {
     load(kCmyk);
     bool visible = false;
-    EXPECT_EQ(play([](NodeInterface* n) { return PsSetChannelVisibility(1, -1, "Spot", -1, true, n); }), noErr);
+    EXPECT_EQ(play([](NodeInterface* n) { return PsSetChannelVisibility({1, -1, "Spot", -1}, true, n); }), noErr);
     EXPECT_EQ(PsGetChannelVisibleByIndex(6, visible), noErr);
     EXPECT_TRUE(visible);
-    EXPECT_EQ(play([](NodeInterface* n) { return PsSetChannelVisibility(0, 3, "", -1, false, n); }), noErr);
+    EXPECT_EQ(play([](NodeInterface* n) { return PsSetChannelVisibility({0, 3, "", -1}, false, n); }), noErr);
     EXPECT_EQ(PsGetPredefinedChannelVisible(7, visible), noErr);
     EXPECT_FALSE(visible);
-    EXPECT_NE(play([](NodeInterface* n) { return PsSetChannelVisibility(2, -1, "", 9, false, n); }), noErr);
+    EXPECT_NE(play([](NodeInterface* n) { return PsSetChannelVisibility({2, -1, "", 9}, false, n); }), noErr);
 }
 
 TEST_F(ChannelHost, NoDocumentCountsNoChannels)
