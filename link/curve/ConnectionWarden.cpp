@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 #include "link/curve/LinkWaits.h"
 #include "link/curve/LoopRounds.h"
@@ -158,15 +159,17 @@ std::uint64_t bytesSentTo(int descriptor)
     return tcpCounts(descriptor).sent;
 }
 
-// How long a keyed connection's peer has said nothing, and whether its
-// peer spoke after the server last did (a request on its way to the
-// server's socket). The system counts both times in its clock's ticks: a
-// request that came in the tick of the server's last words looks answered;
-// the one the server has taken is told by the server itself (holdRequest).
+// How long a keyed connection's peer has said nothing (in the system's
+// clock ticks), and whether it spoke after the server last did: a request on
+// its way to the server, which the server has not taken yet, or the last
+// step of a handshake, or a heartbeat not answered yet. That orders the
+// connections to drop, never keeps one past the bound: whether a request is
+// in progress is the server's own knowledge (holdRequest), since a silent
+// peer can look so for good.
 struct KeyedSilence
 {
     std::uint32_t silentFor = 0;
-    bool requestInProgress = false;
+    bool spokeLast = false;
 };
 
 KeyedSilence keyedSilence(int descriptor)
@@ -178,7 +181,7 @@ KeyedSilence keyedSilence(int descriptor)
         length < offsetof(tcp_info, tcpi_last_data_recv) + sizeof info.tcpi_last_data_recv)
         return read;
     read.silentFor = info.tcpi_last_data_recv;
-    read.requestInProgress = info.tcpi_last_data_recv < info.tcpi_last_data_sent;
+    read.spokeLast = info.tcpi_last_data_recv < info.tcpi_last_data_sent;
     return read;
 }
 
@@ -434,29 +437,31 @@ void ConnectionWarden::placeHandshakes(Watched& watched)
     for (const auto& [descriptor, connection] : watched.connections)
         open += connection.keyed ? 0 : 1;
     watched.unplacedHandshakes = std::min(watched.unplacedHandshakes, open);
-    while (watched.unplacedHandshakes > 0) {
-        // The connection that has come furthest: the server has sent it the
-        // most, beyond the greeting. Where the server's last handshake step
-        // has not reached the system yet, the next look finds it.
-        Connection* furthest = nullptr;
-        int furthestDescriptor = -1;
-        std::uint64_t most = kGreetingBytes;
-        for (auto& [descriptor, connection] : watched.connections) {
-            if (connection.keyed || connection.dropping)
-                continue;
-            const std::uint64_t sent = bytesSentTo(descriptor);
-            if (sent > most) {
-                most = sent;
-                furthest = &connection;
-                furthestDescriptor = descriptor;
-            }
-        }
-        if (!furthest)
-            return;
-        furthest->keyed = true;
-        furthest->receivedWhenKeyed = tcpCounts(furthestDescriptor).received;
-        --watched.unplacedHandshakes;
+    if (watched.unplacedHandshakes == 0)
+        return;
+    // Each goes to the connection that has come furthest: the server has
+    // sent it the most, beyond the greeting. What the server sent each is
+    // read once a round, however many handshakes there are to place: a
+    // crowd that reconnects as fast as it is dropped brings hundreds a
+    // round. Where the server's last handshake step has not reached the
+    // system yet, the next look finds it.
+    std::vector<std::pair<std::uint64_t, int>> furthest;
+    for (const auto& [descriptor, connection] : watched.connections) {
+        if (connection.keyed || connection.dropping)
+            continue;
+        const std::uint64_t sent = bytesSentTo(descriptor);
+        if (sent > kGreetingBytes)
+            furthest.emplace_back(sent, descriptor);
     }
+    const std::size_t placed = std::min(furthest.size(), static_cast<std::size_t>(watched.unplacedHandshakes));
+    std::partial_sort(furthest.begin(), furthest.begin() + static_cast<std::ptrdiff_t>(placed), furthest.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < placed; ++i) {
+        Connection& connection = watched.connections.at(furthest[i].second);
+        connection.keyed = true;
+        connection.receivedWhenKeyed = tcpCounts(furthest[i].second).received;
+    }
+    watched.unplacedHandshakes -= static_cast<int>(placed);
 }
 
 int ConnectionWarden::enforce(Watched& watched)
@@ -537,13 +542,14 @@ int ConnectionWarden::enforceKeyed(Watched& watched)
         std::uint64_t accepted;
         int descriptor;
         std::uint64_t receivedWhenKeyed;
-        KeyedSilence silence;
+        std::uint32_t silentFor = 0;
         bool spoke = false;
+        bool kept = false;
     };
     std::vector<Candidate> keyed;
     for (const auto& [descriptor, connection] : watched.connections)
         if (connection.keyed && !connection.dropping)
-            keyed.push_back(Candidate{connection.accepted, descriptor, connection.receivedWhenKeyed, {}});
+            keyed.push_back(Candidate{connection.accepted, descriptor, connection.receivedWhenKeyed});
     int count = static_cast<int>(keyed.size());
     int droppedNow = 0;
     if (count > m_limits.keyedBound) {
@@ -558,28 +564,29 @@ int ConnectionWarden::enforceKeyed(Watched& watched)
         }
         const int held = heldDescriptor(watched.port, now);
         for (Candidate& candidate : keyed) {
-            candidate.silence = keyedSilence(candidate.descriptor);
-            candidate.silence.requestInProgress |= candidate.descriptor == held;
-            candidate.spoke = tcpCounts(candidate.descriptor).received > candidate.receivedWhenKeyed;
+            const KeyedSilence silence = keyedSilence(candidate.descriptor);
+            candidate.silentFor = silence.silentFor;
+            candidate.kept = candidate.descriptor == held;
+            candidate.spoke =
+                silence.spokeLast || tcpCounts(candidate.descriptor).received > candidate.receivedWhenKeyed;
         }
         // The newest is never dropped: the user's own programs connect afresh
         // for each exchange and must get in however many stand before them.
         const auto newest = std::max_element(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
             return a.accepted < b.accepted;
         });
-        newest->silence.requestInProgress = true;
+        newest->kept = true;
         // Those that said nothing since their handshake first, then those
         // that spoke; silent longest first within each, the older first
         // where two were heard alike. One whose request is still being
         // answered is never dropped.
         std::sort(keyed.begin(), keyed.end(), [](const Candidate& a, const Candidate& b) {
-            return std::tie(a.spoke, b.silence.silentFor, a.accepted) <
-                   std::tie(b.spoke, a.silence.silentFor, b.accepted);
+            return std::tie(a.spoke, b.silentFor, a.accepted) < std::tie(b.spoke, a.silentFor, b.accepted);
         });
         for (const Candidate& candidate : keyed) {
             if (count <= m_limits.keyedBound)
                 break;
-            if (candidate.silence.requestInProgress || !isConnectionOnPort(candidate.descriptor, watched.port))
+            if (candidate.kept || !isConnectionOnPort(candidate.descriptor, watched.port))
                 continue;
             drop(candidate.descriptor, watched.connections.at(candidate.descriptor));
             --count;
