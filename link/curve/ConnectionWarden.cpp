@@ -58,10 +58,13 @@ constexpr int kReopenMargin = 2;
 // context starts with its first socket.
 constexpr int kIoThreadLooks = 50;
 // The I/O thread's priority (nice value): low enough that the warden, woken
-// by an accept's event, takes the processor from it; not the idle class,
-// under which a busy thread of the program could hold its messages back for
-// long.
-constexpr int kIoThreadNice = 19;
+// by an accept's event, takes the processor from it (the warden's own work
+// is a moment's), and no lower: the I/O thread does all of the link's
+// handshakes and messages, and on a machine whose processors are all busy
+// a thread at the lowest priority gets about a hundredth of one, too little
+// for a crowd's handshakes beside the user's own exchanges. Not the idle
+// class, for the same reason.
+constexpr int kIoThreadNice = 5;
 
 // Whether the descriptor is the port's listening socket.
 bool isListenerOnPort(int descriptor, int port)
@@ -128,12 +131,20 @@ bool isConnectionOnPort(int descriptor, int port)
     return ntohs(local.sin_port) == port;
 }
 
-// The bytes the server has sent on the connection and those it has received
-// from its peer; 0 when unknown.
+// What the system counts of a connection: the bytes the server has sent on
+// it and those it has received from its peer (0 when unknown); how long the
+// peer has said nothing (in the system's clock ticks), and whether it spoke
+// after the server last did: a request on its way to the server, which the
+// server has not taken yet, or the last step of a handshake, or a heartbeat
+// not answered yet. The last two order keyed connections to drop, never
+// keep one past the bound: whether a request is in progress is the server's
+// own knowledge (holdRequest), since a silent peer can look so for good.
 struct TcpCounts
 {
     std::uint64_t sent = 0;
     std::uint64_t received = 0;
+    std::uint32_t silentFor = 0;
+    bool spokeLast = false;
 };
 
 TcpCounts tcpCounts(int descriptor)
@@ -151,38 +162,14 @@ TcpCounts tcpCounts(int descriptor)
         counts.sent = info.tcpi_bytes_acked;
     if (length >= offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
         counts.received = info.tcpi_bytes_received;
+    counts.silentFor = info.tcpi_last_data_recv;
+    counts.spokeLast = info.tcpi_last_data_recv < info.tcpi_last_data_sent;
     return counts;
 }
 
 std::uint64_t bytesSentTo(int descriptor)
 {
     return tcpCounts(descriptor).sent;
-}
-
-// How long a keyed connection's peer has said nothing (in the system's
-// clock ticks), and whether it spoke after the server last did: a request on
-// its way to the server, which the server has not taken yet, or the last
-// step of a handshake, or a heartbeat not answered yet. That orders the
-// connections to drop, never keeps one past the bound: whether a request is
-// in progress is the server's own knowledge (holdRequest), since a silent
-// peer can look so for good.
-struct KeyedSilence
-{
-    std::uint32_t silentFor = 0;
-    bool spokeLast = false;
-};
-
-KeyedSilence keyedSilence(int descriptor)
-{
-    tcp_info info{};
-    socklen_t length = sizeof info;
-    KeyedSilence read;
-    if (getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 ||
-        length < offsetof(tcp_info, tcpi_last_data_recv) + sizeof info.tcpi_last_data_recv)
-        return read;
-    read.silentFor = info.tcpi_last_data_recv;
-    read.spokeLast = info.tcpi_last_data_recv < info.tcpi_last_data_sent;
-    return read;
 }
 
 } // namespace
@@ -356,9 +343,20 @@ void ConnectionWarden::serve()
                     publish(one, 0);
                     continue;
                 }
-                placeHandshakes(one);
-                const int dropped = enforce(one) + enforceKeyed(one);
-                gate(one);
+                // The events are read as they come (an accept reaches the
+                // gate at once); what the port holds is looked over at most
+                // once a busy tick: a crowd that reconnects as fast as it is
+                // dropped wakes the warden thousands of times a second, and
+                // each look asks the system about every connection.
+                int dropped = 0;
+                const Clock::time_point now = Clock::now();
+                const bool look = now - one.lastLook >= std::chrono::milliseconds(kBusyTickMilliseconds);
+                if (look) {
+                    one.lastLook = now;
+                    placeHandshakes(one);
+                    dropped = enforce(one) + enforceKeyed(one);
+                }
+                gate(one, look);
                 publish(one, dropped);
             }
             watched.erase(std::remove_if(watched.begin(), watched.end(),
@@ -412,7 +410,7 @@ bool ConnectionWarden::readEvents(Watched& watched)
             (void)setsockopt(descriptor, SOL_SOCKET, SO_DETACH_FILTER, &unused, sizeof unused);
             // Heard of before the next accept where it can be: a port that is
             // full accepts no more.
-            gate(watched);
+            gate(watched, false);
             break;
         }
         case ZMQ_EVENT_DISCONNECTED:
@@ -564,11 +562,10 @@ int ConnectionWarden::enforceKeyed(Watched& watched)
         }
         const int held = heldDescriptor(watched.port, now);
         for (Candidate& candidate : keyed) {
-            const KeyedSilence silence = keyedSilence(candidate.descriptor);
-            candidate.silentFor = silence.silentFor;
+            const TcpCounts counts = tcpCounts(candidate.descriptor);
+            candidate.silentFor = counts.silentFor;
             candidate.kept = candidate.descriptor == held;
-            candidate.spoke =
-                silence.spokeLast || tcpCounts(candidate.descriptor).received > candidate.receivedWhenKeyed;
+            candidate.spoke = counts.spokeLast || counts.received > candidate.receivedWhenKeyed;
         }
         // The newest is never dropped: the user's own programs connect afresh
         // for each exchange and must get in however many stand before them.
@@ -606,11 +603,11 @@ int ConnectionWarden::enforceKeyed(Watched& watched)
     return droppedNow;
 }
 
-void ConnectionWarden::gate(Watched& watched)
+void ConnectionWarden::gate(Watched& watched, bool look)
 {
     if (m_limits.acceptBound <= 0 || watched.listener < 0)
         return;
-    if (watched.closed) {
+    if (watched.closed && look) {
         // Connections the library closed while their events were lost to a
         // full monitor queue are no longer counted.
         for (auto it = watched.connections.begin(); it != watched.connections.end();)

@@ -143,6 +143,8 @@ private:
         int listener = -1;
         bool closed = false;
         int most = 0;
+        // When what it holds was last looked over.
+        Clock::time_point lastLook;
     };
     struct Counts
     {
@@ -162,8 +164,9 @@ private:
     // Drop what is beyond the port's bounds; give how many they dropped.
     int enforce(Watched& watched);
     int enforceKeyed(Watched& watched);
-    // Stops or resumes accepting on the port by what it holds.
-    void gate(Watched& watched);
+    // Stops or resumes accepting on the port by what it holds; on a look,
+    // first forgets the connections the library closed unheard.
+    void gate(Watched& watched, bool look);
     static void drop(int descriptor, Connection& connection);
     // The connection whose request the port's server answers or answered a
     // moment ago; -1 for none.

@@ -157,16 +157,11 @@ TEST_P(KeyedCrowds, PlaysFinishWhileTheCrowdStands)
         }
         crowd.stop();
     }
-    // A crowd within a few of the bound keeps no play out. A crowd of
-    // thousands that connect again as fast as they are dropped keeps the
-    // programs' link threads busy with its handshakes: on a loaded machine a
-    // start or a report can miss its time-out then, and is told in words;
-    // neither program ends, and the plays after it finish.
-    if (perPort <= 9) {
-        EXPECT_EQ(finished, kPlays) << boxes.join('\n').toStdString() << "\n" << pshost->errorText().toStdString();
-    }
-    // Whatever the crowd, each play ends with a box in words.
-    EXPECT_FALSE(boxes.contains(QString())) << boxes.join('\n').toStdString();
+    // No crowd keeps a play out: past the bound a crowd's connections are
+    // dropped, and one of thousands that connect again as fast as they are
+    // dropped costs each program only its handshakes, which the link's
+    // thread does beside the user's own exchanges, also on a loaded machine.
+    EXPECT_EQ(finished, kPlays) << boxes.join('\n').toStdString() << "\n" << pshost->errorText().toStdString();
     ASSERT_TRUE(editor->waitUntilLinked(30000)) << editor->state().toStdString();
     EXPECT_EQ(playOnce(action), kFinished);
     // One past the keyed bound is told in both programs' logs, naming the
