@@ -23,10 +23,10 @@ struct Property
 GetterQuery lockQuery(int flag)
 {
     return [flag](const LayerTarget& target, NodeValue& value) {
-        bool flags[5] = {};
-        const OSErr result = PsGetLayerLocking(target, flags[0], flags[1], flags[2], flags[3], flags[4]);
+        LayerLocks locks;
+        const OSErr result = PsGetLayerLocking(target, locks);
         if (result == noErr)
-            value = flags[flag];
+            value = locks.at(flag);
         return result;
     };
 }

@@ -25,11 +25,10 @@ enum Lock
 GetterQuery lockQuery(Lock lock)
 {
     return [lock](const LayerTarget& target, NodeValue& value) {
-        bool flags[5] = {};
-        const OSErr result = PsGetLayerLocking(target, flags[Transparency], flags[Composite], flags[Position],
-                                               flags[ArtboardAutonest], flags[All]);
+        LayerLocks locks;
+        const OSErr result = PsGetLayerLocking(target, locks);
         if (result == noErr)
-            value = flags[lock];
+            value = locks.at(lock);
         return result;
     };
 }

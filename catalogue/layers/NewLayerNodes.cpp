@@ -71,12 +71,10 @@ DecimalInput opacityInput(std::int32_t index)
 // The opacity goes to the builder as read, without clamping.
 void Execute_NewGroupNode(CatalogueNode& node, bool)
 {
-    const std::string name = node.inputOr(GroupName, std::string());
-    const double opacity = node.inputOr(GroupOpacity, 100.0);
-    const std::int32_t mode = node.inputOr(GroupMode, std::int32_t(0));
-    const std::int32_t color = node.inputOr(GroupColor, std::int32_t(0));
+    const LayerLook look{node.inputOr(GroupName, std::string()), node.inputOr(GroupOpacity, 100.0),
+                         node.inputOr(GroupMode, std::int32_t(0)), node.inputOr(GroupColor, std::int32_t(0))};
     const bool fromLayers = node.inputOr(GroupFromLayers, false);
-    PsMakeGroup(node.dialogValue() != 0, name, opacity, mode, color, fromLayers, &node);
+    PsMakeGroup(node.dialogValue() != 0, look, fromLayers, &node);
 }
 
 void Execute_NewLayerNode(CatalogueNode& node, bool)
@@ -84,19 +82,20 @@ void Execute_NewLayerNode(CatalogueNode& node, bool)
     const std::string name = node.inputOr(LayerName, std::string());
     const bool clip = node.inputOr(LayerClip, false);
     const double opacity = clampedOpacity(node.inputOr(LayerOpacity, 100.0));
-    const std::int32_t mode = node.inputOr(LayerMode, std::int32_t(0));
-    const std::int32_t color = node.inputOr(LayerColor, std::int32_t(0));
+    const LayerLook look{name, opacity, node.inputOr(LayerMode, std::int32_t(0)),
+                         node.inputOr(LayerColor, std::int32_t(0))};
     const bool fill = node.inputOr(LayerFill, false);
-    PsMakeLayer(node.dialogValue() != 0, name, clip, opacity, mode, color, fill, &node);
+    PsMakeLayer(node.dialogValue() != 0, look, clip, fill, &node);
 }
 
 void Execute_NewLayerFromBackgroundNode(CatalogueNode& node, bool)
 {
-    const std::string name = node.inputOr(BackgroundName, std::string());
-    const std::int32_t color = node.inputOr(BackgroundColor, std::int32_t(0));
-    const std::int32_t mode = node.inputOr(BackgroundMode, std::int32_t(0));
-    const double opacity = clampedOpacity(node.inputOr(BackgroundOpacity, 100.0));
-    PsSetBackgroundToLayer(node.dialogValue() != 0, name, color, mode, opacity, &node);
+    LayerLook look;
+    look.name = node.inputOr(BackgroundName, std::string());
+    look.colorLabel = node.inputOr(BackgroundColor, std::int32_t(0));
+    look.blendMode = node.inputOr(BackgroundMode, std::int32_t(0));
+    look.opacity = clampedOpacity(node.inputOr(BackgroundOpacity, 100.0));
+    PsSetBackgroundToLayer(node.dialogValue() != 0, look, &node);
 }
 
 void Execute_NewLayerFromImageNode(CatalogueNode& node, bool)

@@ -56,11 +56,9 @@ enum ShowExclusivelyInput
 // The opacity and the name go to the builder as read.
 void Execute_GroupLayersNode(CatalogueNode& node, bool)
 {
-    const std::string name = node.inputOr(GroupName, std::string());
-    const double opacity = node.inputOr(GroupOpacity, 100.0);
-    const std::int32_t mode = node.inputOr(GroupMode, std::int32_t(0));
-    const std::int32_t color = node.inputOr(GroupColor, std::int32_t(0));
-    PsMakeGroupFromLayers(node.dialogValue() != 0, name, opacity, mode, color, &node);
+    const LayerLook look{node.inputOr(GroupName, std::string()), node.inputOr(GroupOpacity, 100.0),
+                         node.inputOr(GroupMode, std::int32_t(0)), node.inputOr(GroupColor, std::int32_t(0))};
+    PsMakeGroupFromLayers(node.dialogValue() != 0, look, &node);
 }
 
 void Execute_UngroupLayersNode(CatalogueNode& node, bool)
@@ -80,12 +78,10 @@ void Execute_ShowLayersNode(CatalogueNode& node, bool)
 
 void Execute_LockLayersNode(CatalogueNode& node, bool)
 {
-    const bool transparency = node.inputOr(LockTransparency, false);
-    const bool image = node.inputOr(LockImage, false);
-    const bool position = node.inputOr(LockPosition, false);
-    const bool autoNesting = node.inputOr(LockAutoNesting, false);
-    const bool all = node.inputOr(LockAll, false);
-    PsLockLayers(node.dialogValue() != 0, transparency, image, position, autoNesting, all, &node);
+    const LayerLocks locks{node.inputOr(LockTransparency, false), node.inputOr(LockImage, false),
+                           node.inputOr(LockPosition, false), node.inputOr(LockAutoNesting, false),
+                           node.inputOr(LockAll, false)};
+    PsLockLayers(node.dialogValue() != 0, locks, &node);
 }
 
 void Execute_LinkLayersNode(CatalogueNode& node, bool)

@@ -123,8 +123,7 @@ OSErr PsGetLayerColorLabel(const LayerTarget& target, std::int32_t& out)
     return read;
 }
 
-OSErr PsGetLayerLocking(const LayerTarget& target, bool& transparency, bool& composite, bool& position,
-                        bool& artboardAutonest, bool& all)
+OSErr PsGetLayerLocking(const LayerTarget& target, LayerLocks& out)
 {
     Auto_PIActionDescriptor locking(false);
     std::uint32_t lockingClass = 0;
@@ -135,11 +134,11 @@ OSErr PsGetLayerLocking(const LayerTarget& target, bool& transparency, bool& com
     {
         const char* key;
         bool* out;
-    } locks[] = {{kIdProtectTransparency, &transparency},
-                 {kIdProtectComposite, &composite},
-                 {kIdProtectPosition, &position},
-                 {kIdProtectArtboardAutonest, &artboardAutonest},
-                 {kIdProtectAll, &all}};
+    } locks[] = {{kIdProtectTransparency, &out.transparency},
+                 {kIdProtectComposite, &out.composite},
+                 {kIdProtectPosition, &out.position},
+                 {kIdProtectArtboardAutonest, &out.artboardAutonest},
+                 {kIdProtectAll, &out.all}};
     for (const auto& lock : locks)
         reader.getBoolean(lock.key, *lock.out);
     return reader.status();

@@ -25,7 +25,22 @@ OSErr PsGetLayerFillOpacity(const LayerTarget& target, double& out);
 OSErr PsGetLayerBlendMode(const LayerTarget& target, std::int32_t& out);
 // 0 None .. 7 Gray; any other value 0.
 OSErr PsGetLayerColorLabel(const LayerTarget& target, std::int32_t& out);
+// A layer's five locks, in the order they are read.
+struct LayerLocks
+{
+    bool transparency = false;
+    bool composite = false;
+    bool position = false;
+    bool artboardAutonest = false;
+    bool all = false;
+
+    // The lock at position i of that order (0 transparency .. 4 all).
+    bool at(int i) const
+    {
+        const bool locks[] = {transparency, composite, position, artboardAutonest, all};
+        return locks[i];
+    }
+};
 // The five locks, read in this order; the first failing read ends the reader
-// and the outputs read before keep their values.
-OSErr PsGetLayerLocking(const LayerTarget& target, bool& transparency, bool& composite, bool& position,
-                        bool& artboardAutonest, bool& all);
+// and the locks read before keep their values.
+OSErr PsGetLayerLocking(const LayerTarget& target, LayerLocks& out);

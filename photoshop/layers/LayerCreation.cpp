@@ -97,9 +97,12 @@ OSErr PsMakeDocument(bool dialog, const NewDocumentOptions& o, NodeInterface* no
     });
 }
 
-OSErr PsMakeLayer(bool dialog, const std::string& name, bool clipToBelow, double opacity, std::int32_t blendMode,
-                  std::int32_t colorLabel, bool fillNeutral, NodeInterface* node)
+OSErr PsMakeLayer(bool dialog, const LayerLook& look, bool clipToBelow, bool fillNeutral, NodeInterface* node)
 {
+    const std::string& name = look.name;
+    const double opacity = look.opacity;
+    const std::int32_t blendMode = look.blendMode;
+    const std::int32_t colorLabel = look.colorLabel;
     const bool withOptions =
         !name.empty() || clipToBelow || opacity < 100.0 || blendMode > 0 || colorLabel > 0 || fillNeutral;
     return PlayWritten<BuilderGuard::Whole>(kEventMake, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
@@ -157,9 +160,10 @@ OSErr PsDuplicateLayer(bool dialog, const LayerTarget& layer, const std::string&
 
 // The colour label goes whenever it is above 0: an empty name with the
 // Normal mode keeps the label the user chose.
-OSErr PsSetBackgroundToLayer(bool dialog, const std::string& name, std::int32_t colorLabel,
-                             std::int32_t blendMode, double opacity, NodeInterface* node)
+OSErr PsSetBackgroundToLayer(bool dialog, const LayerLook& look, NodeInterface* node)
 {
+    const std::string& name = look.name;
+    const std::int32_t colorLabel = look.colorLabel;
     return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull,
                        [](Auto_PIActionReference& r) { return r.putProperty(kClassLayer, kKeyBackground); });
@@ -168,8 +172,8 @@ OSErr PsSetBackgroundToLayer(bool dialog, const std::string& name, std::int32_t 
                 layer.putString(kKeyName, name);
             if (colorLabel > 0)
                 layer.putEnumerated(kKeyColorLabel, kEnumTypeColorLabel, ColorLabelToTypeID(colorLabel));
-            layer.putUnitFloat(kKeyOpacity, kUnitPercent, opacity);
-            layer.putEnumerated(kKeyMode, kEnumTypeBlendMode, BlendModeToTypeID(blendMode));
+            layer.putUnitFloat(kKeyOpacity, kUnitPercent, look.opacity);
+            layer.putEnumerated(kKeyMode, kEnumTypeBlendMode, BlendModeToTypeID(look.blendMode));
         });
     });
 }

@@ -15,6 +15,7 @@
 #include "base/catalogue/NodeInterface.h"
 #include "base/values/Color.h"
 #include "photoshop/core/LayerTarget.h"
+#include "photoshop/layers/LayerLook.h"
 
 // What a new document is made of. Width and height are in pixels, the
 // resolution in pixels per inch; mode 0 bitmap, 1 grayscale, 2 RGB, 3 CMYK,
@@ -45,8 +46,7 @@ OSErr PsMakeDocument(bool dialog, const NewDocumentOptions& document, NodeInterf
 // 'Mk  ' of a layer; its 'Usng' object only when a value differs from the
 // default (a name, the clip, an opacity below 100, a blend mode or colour
 // label index above 0, the neutral fill), each key only then.
-OSErr PsMakeLayer(bool dialog, const std::string& name, bool clipToBelow, double opacity, std::int32_t blendMode,
-                  std::int32_t colorLabel, bool fillNeutral, NodeInterface* node);
+OSErr PsMakeLayer(bool dialog, const LayerLook& look, bool clipToBelow, bool fillNeutral, NodeInterface* node);
 // 'Plc ' of the file at path (UTF-8) as a new layer. A path that gives no
 // alias is reported and nothing is played.
 OSErr PsPlaceFile(const std::string& path, NodeInterface* node);
@@ -59,7 +59,6 @@ OSErr PsDuplicateLayer(bool dialog, const LayerTarget& layer, const std::string&
                        NodeInterface* node);
 // 'setd' of the background layer into a normal layer: its name when not
 // empty, its colour label when above 0, its opacity and its blend mode.
-OSErr PsSetBackgroundToLayer(bool dialog, const std::string& name, std::int32_t colorLabel,
-                             std::int32_t blendMode, double opacity, NodeInterface* node);
+OSErr PsSetBackgroundToLayer(bool dialog, const LayerLook& look, NodeInterface* node);
 // 'Mk  ' of the background layer from the layer.
 OSErr PsMakeBackgroundFromLayer(const LayerTarget& layer, NodeInterface* node);

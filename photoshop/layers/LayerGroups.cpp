@@ -7,29 +7,28 @@
 #include "photoshop/core/DialogChoice.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
-OSErr PsMakeGroup(bool dialog, const std::string& name, double opacity, std::int32_t groupBlendMode,
-                  std::int32_t colorLabel, bool fromLayers, NodeInterface* node)
+OSErr PsMakeGroup(bool dialog, const LayerLook& look, bool fromLayers, NodeInterface* node)
 {
+    const std::int32_t groupBlendMode = look.blendMode;
     return PlayWritten<BuilderGuard::Whole>(kEventMake, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putClassByStringID(kIdLayerSection); });
         if (fromLayers)
             w.putReference(kKeyFrom, LayerTarget::current());
         w.putObject(kKeyUsing, kIdLayerSection, [&](DescriptorWriter& group) {
-            group.putUnitFloat(kKeyOpacity, kUnitPercent, opacity);
-            group.putEnumerated(kKeyColorLabel, kEnumTypeColorLabel, ColorLabelToTypeID(colorLabel));
+            group.putUnitFloat(kKeyOpacity, kUnitPercent, look.opacity);
+            group.putEnumerated(kKeyColorLabel, kEnumTypeColorLabel, ColorLabelToTypeID(look.colorLabel));
             if (groupBlendMode == 0)
                 group.putEnumerated(kKeyMode, kEnumTypeBlendMode, kIdPassThrough);
             else
                 group.putEnumerated(kKeyMode, kEnumTypeBlendMode, BlendModeToTypeID(int32::subtractHeld(groupBlendMode, 1)));
-            group.putString(kKeyName, name);
+            group.putString(kKeyName, look.name);
         });
     });
 }
 
-OSErr PsMakeGroupFromLayers(bool dialog, const std::string& name, double opacity, std::int32_t groupBlendMode,
-                            std::int32_t colorLabel, NodeInterface* node)
+OSErr PsMakeGroupFromLayers(bool dialog, const LayerLook& look, NodeInterface* node)
 {
-    return PsMakeGroup(dialog, name, opacity, groupBlendMode, colorLabel, true, node);
+    return PsMakeGroup(dialog, look, true, node);
 }
 
 OSErr PsUngroupLayers(NodeInterface* node)

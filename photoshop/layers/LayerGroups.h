@@ -7,14 +7,14 @@
 #include <string>
 
 #include "base/catalogue/NodeInterface.h"
+#include "photoshop/layers/LayerLook.h"
 
-// groupBlendMode counts pass-through as 0 and blend-mode index n as n + 1;
+// The look's blend mode counts pass-through as 0 and blend-mode index n as
+// n + 1;
 // the group always carries its opacity, colour label, mode and name (also
 // when empty). With fromLayers the selected layers move into the group.
-OSErr PsMakeGroup(bool dialog, const std::string& name, double opacity, std::int32_t groupBlendMode,
-                  std::int32_t colorLabel, bool fromLayers, NodeInterface* node);
+OSErr PsMakeGroup(bool dialog, const LayerLook& look, bool fromLayers, NodeInterface* node);
 // The same, always from the selected layers.
-OSErr PsMakeGroupFromLayers(bool dialog, const std::string& name, double opacity, std::int32_t groupBlendMode,
-                            std::int32_t colorLabel, NodeInterface* node);
+OSErr PsMakeGroupFromLayers(bool dialog, const LayerLook& look, NodeInterface* node);
 // "ungroupLayersEvent" of the current layer, silently.
 OSErr PsUngroupLayers(NodeInterface* node);

@@ -209,13 +209,14 @@ OSErr PsLockLayerAll(const LayerTarget& layer, bool lock, NodeInterface* node)
     return playLock(layer, kIdProtectAll, lock, node);
 }
 
-OSErr PsLockLayers(bool dialog, bool transparency, bool image, bool position, bool autoNesting, bool lockAll,
-                   NodeInterface* node)
+OSErr PsLockLayers(bool dialog, const LayerLocks& locks, NodeInterface* node)
 {
+    const bool transparency = locks.transparency, image = locks.composite, position = locks.position,
+               autoNesting = locks.artboardAutonest;
     return PlayWritten<BuilderGuard::Whole>(kIdApplyLocking, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, LayerTarget::current());
         putLayerLocking(w, [&](DescriptorWriter& locking) {
-            if (lockAll) {
+            if (locks.all) {
                 locking.putBoolean(kIdProtectAll, true);
             } else if (!transparency && !image && !position && !autoNesting) {
                 locking.putBoolean(kIdProtectNone, true);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/catalogue/NodeInterface.h"
+#include "photoshop/core/LayerInfoReaders.h"
 #include "photoshop/core/LayerTarget.h"
 
 // What SetLayerInfo changes: each value only when its present flag is set.
@@ -68,7 +69,7 @@ OSErr PsLockLayerPosition(const LayerTarget& layer, bool lock, NodeInterface* no
 OSErr PsLockLayerAutoNesting(const LayerTarget& layer, bool lock, NodeInterface* node);
 OSErr PsLockLayerAll(const LayerTarget& layer, bool lock, NodeInterface* node);
 
-// "applyLocking" of the selected layers: everything with lockAll, nothing
-// ("protectNone") with no flag set, else the four single locks as given.
-OSErr PsLockLayers(bool dialog, bool transparency, bool image, bool position, bool autoNesting, bool lockAll,
-                   NodeInterface* node);
+// "applyLocking" of the selected layers: everything with all, nothing
+// ("protectNone") with no lock set, else the four single locks as given
+// (composite the image's).
+OSErr PsLockLayers(bool dialog, const LayerLocks& locks, NodeInterface* node);

@@ -79,21 +79,22 @@ TEST_F(HostEventsTest, ApplyLockingChangesTheNamedLocksAndProtectNoneClearsThem)
             d.putObjectByStringIDs("layerLocking", "layerLocking", locking);
         });
     };
-    bool t = false, c = false, p = false, a = false, all = false;
+    LayerLocks locks;
+    const bool &t = locks.transparency, &c = locks.composite, &p = locks.position, &all = locks.all;
     ASSERT_EQ(lock({{"protectTransparency", true}, {"protectPosition", true}}), noErr);
-    ASSERT_EQ(PsGetLayerLocking(LayerTarget::byIdentifier(first), t, c, p, a, all), noErr);
+    ASSERT_EQ(PsGetLayerLocking(LayerTarget::byIdentifier(first), locks), noErr);
     EXPECT_TRUE(t);
     EXPECT_FALSE(c);
     EXPECT_TRUE(p);
     ASSERT_EQ(lock({{"protectPosition", false}}), noErr);
-    ASSERT_EQ(PsGetLayerLocking(LayerTarget::byIdentifier(first), t, c, p, a, all), noErr);
+    ASSERT_EQ(PsGetLayerLocking(LayerTarget::byIdentifier(first), locks), noErr);
     EXPECT_TRUE(t);
     EXPECT_FALSE(p);
     ASSERT_EQ(lock({{"protectNone", true}}), noErr);
-    ASSERT_EQ(PsGetLayerLocking(LayerTarget::byIdentifier(first), t, c, p, a, all), noErr);
+    ASSERT_EQ(PsGetLayerLocking(LayerTarget::byIdentifier(first), locks), noErr);
     EXPECT_FALSE(t);
     ASSERT_EQ(lock({{"protectAll", true}}), noErr);
-    ASSERT_EQ(PsGetLayerLocking(LayerTarget::byIdentifier(first), t, c, p, a, all), noErr);
+    ASSERT_EQ(PsGetLayerLocking(LayerTarget::byIdentifier(first), locks), noErr);
     EXPECT_TRUE(all);
 }
 

@@ -64,8 +64,9 @@ TEST_F(HostFixtureTest, DescribedDocumentsAnswerAsTheyWereWritten)
     EXPECT_EQ(mode, 0);
     EXPECT_EQ(PsGetLayerColorLabel(LayerTarget::byName("L1"), label), noErr);
     EXPECT_EQ(label, 1);
-    bool t = true, c = true, p = false, a = true, all = false;
-    EXPECT_EQ(PsGetLayerLocking(LayerTarget::byName("L3"), t, c, p, a, all), noErr);
+    LayerLocks locks{true, true, false, true, false};
+    const bool &t = locks.transparency, &p = locks.position, &all = locks.all;
+    EXPECT_EQ(PsGetLayerLocking(LayerTarget::byName("L3"), locks), noErr);
     EXPECT_TRUE(p);
     EXPECT_TRUE(all);
     EXPECT_FALSE(t);

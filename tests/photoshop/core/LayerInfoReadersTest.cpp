@@ -109,9 +109,10 @@ TEST_F(LayerInfoReadersTest, ColorLabelsAndLocks)
     EXPECT_EQ(PsGetLayerColorLabel(LayerTarget::byIdentifier(plain), label), noErr);
     EXPECT_EQ(label, 0);
 
-    bool transparency = true, composite = true, position = false, autonest = true, all = false;
-    EXPECT_EQ(PsGetLayerLocking(LayerTarget::byIndex(-1), transparency, composite, position, autonest, all),
-              noErr);
+    LayerLocks locks{true, true, false, true, false};
+    bool &transparency = locks.transparency, &composite = locks.composite, &position = locks.position,
+         &autonest = locks.artboardAutonest, &all = locks.all;
+    EXPECT_EQ(PsGetLayerLocking(LayerTarget::byIndex(-1), locks), noErr);
     EXPECT_FALSE(transparency);
     EXPECT_FALSE(composite);
     EXPECT_TRUE(position);
@@ -122,7 +123,7 @@ TEST_F(LayerInfoReadersTest, ColorLabelsAndLocks)
     host->injectFault(HostFault::on(HostCall::DescriptorGetBoolean, OSErr(-60), 3));
     transparency = composite = position = autonest = all = true;
     EXPECT_EQ(
-        PsGetLayerLocking(LayerTarget::byIdentifier(plain), transparency, composite, position, autonest, all),
+        PsGetLayerLocking(LayerTarget::byIdentifier(plain), locks),
         OSErr(-60));
     EXPECT_FALSE(transparency);
     EXPECT_FALSE(composite);
@@ -145,7 +146,8 @@ TEST_F(LayerInfoReadersTest, AnUnknownKindIsAnErrorForEveryReader)
     // The opacity readers fail the same way rather than answer 0 % as if read.
     EXPECT_EQ(PsGetLayerOpacity({3, 1, 1, ""}, d), kErrParm);
     EXPECT_EQ(PsGetLayerFillOpacity({3, 1, 1, ""}, d), kErrParm);
-    EXPECT_EQ(PsGetLayerLocking({3, 1, 1, ""}, b, b, b, b, b), kErrParm);
+    LayerLocks locks;
+    EXPECT_EQ(PsGetLayerLocking({3, 1, 1, ""}, locks), kErrParm);
     EXPECT_EQ(i, 7);
     EXPECT_EQ(d, 7.0);
     EXPECT_EQ(host->callCount(HostCall::ControlGet), 0);
@@ -199,7 +201,9 @@ TEST_F(LayerInfoReadersTest, KeysTheHostLeavesOutAreAnErrorAndWriteNothing)
         EXPECT_EQ(PsGetLayerBlendMode(target, mode), kErrParm);
         EXPECT_EQ(PsGetLayerColorLabel(target, label), kErrParm);
         EXPECT_EQ(PsGetLayerVisibility(target, visible), kErrParm);
-        EXPECT_EQ(PsGetLayerLocking(target, lock, lock, lock, lock, lock), kErrParm);
+        LayerLocks locks{lock, lock, lock, lock, lock};
+        EXPECT_EQ(PsGetLayerLocking(target, locks), kErrParm);
+        lock = locks.transparency && locks.composite && locks.position && locks.artboardAutonest && locks.all;
         EXPECT_EQ(PsGetLayerOpacity(target, opacity), kErrParm);
         EXPECT_EQ(index, 7);
         EXPECT_EQ(parent, 7);

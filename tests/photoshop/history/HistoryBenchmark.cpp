@@ -59,7 +59,7 @@ void playCommands(Silent& node)
     for (int i = 0; i < kCommands / 4; ++i) {
         PsSetLayerOpacity(LayerTarget::current(), 50.0, &node);
         PsSelectRectangle(0, SelectionRect{1.0, 2.0, 30.0, 40.0}, 0.0, &node);
-        PsMakeLayer(false, "Layer", false, 100.0, 0, 0, false, &node);
+        PsMakeLayer(false, {"Layer", 100.0, 0, 0}, false, false, &node);
         PsDeleteLayer(LayerTarget::current(), &node);
     }
 }
@@ -158,7 +158,7 @@ void BM_BoundedHistory(benchmark::State& state)
             PsMakeSnapshot(false, "", 0, &node);
             PsSelectLayerByIndex(1 + round % 999, 0, &node);
             PsSetLayerOpacity(LayerTarget::current(), 20.0 + round % 70, &node);
-            PsMakeLayer(false, "Layer", false, 100.0, 0, 0, false, &node);
+            PsMakeLayer(false, {"Layer", 100.0, 0, 0}, false, false, &node);
             PsDeleteLayer(LayerTarget::current(), &node);
             host->clearPlays();
         }

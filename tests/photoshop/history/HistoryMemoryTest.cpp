@@ -48,7 +48,7 @@ protected:
                 PsMakeSnapshot(false, "", 0, &node);
             PsSelectLayerByIndex(1 + round % 100, 0, &node);
             PsSetLayerOpacity(LayerTarget::current(), 20.0 + round, &node);
-            PsMakeLayer(false, "Layer", false, 100.0, 0, 0, false, &node);
+            PsMakeLayer(false, {"Layer", 100.0, 0, 0}, false, false, &node);
             PsDeleteLayer(LayerTarget::current(), &node);
             host->clearPlays();
         }

@@ -102,13 +102,13 @@ TEST_F(HostTest, SelectedLayerCommandsActOnTheTargetLayers)
 {
     const BuilderCase cases[] = {
         {"lock nothing: protect none",
-         [](NodeInterface* n) { return PsLockLayers(false, false, false, false, false, false, n); },
+         [](NodeInterface* n) { return PsLockLayers(false, {false, false, false, false, false}, n); },
          kIdApplyLocking, kDialogSilent, TARGET LOCKING("  \"protectNone\" bool true\n")},
         {"lock all outweighs the others, with the dialog",
-         [](NodeInterface* n) { return PsLockLayers(true, true, false, false, false, true, n); },
+         [](NodeInterface* n) { return PsLockLayers(true, {true, false, false, false, true}, n); },
          kIdApplyLocking, kDialogDisplay, TARGET LOCKING("  \"protectAll\" bool true\n")},
         {"one lock sends all four",
-         [](NodeInterface* n) { return PsLockLayers(false, true, false, false, false, false, n); },
+         [](NodeInterface* n) { return PsLockLayers(false, {true, false, false, false, false}, n); },
          kIdApplyLocking, kDialogSilent,
          TARGET LOCKING("  \"protectTransparency\" bool true\n  \"protectComposite\" bool false\n"
                                 "  \"protectPosition\" bool false\n  \"protectArtboardAutonest\" bool false\n")},
@@ -322,7 +322,7 @@ TEST_F(NoHostTest, EveryPropertyBuilderReportsBWerWithoutAHost)
         [](NodeInterface* n) { return PsSetLayerColorLabel(kSecond, 1, n); },
         [](NodeInterface* n) { return PsLockLayerTransparentPixels(kSecond, true, n); },
         [](NodeInterface* n) { return PsLockLayerAll(kSecond, true, n); },
-        [](NodeInterface* n) { return PsLockLayers(false, false, false, false, false, false, n); },
+        [](NodeInterface* n) { return PsLockLayers(false, {false, false, false, false, false}, n); },
         [](NodeInterface* n) { return PsHideLayers(n); },
         [](NodeInterface* n) { return PsLinkLayers(n); },
         [](NodeInterface* n) { return PsSelectLinkedLayers(n); },
