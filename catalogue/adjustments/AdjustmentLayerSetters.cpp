@@ -41,21 +41,21 @@ ParameterDeclaration setterTargetInput(Target target)
 }
 
 // Every option input has its check box; the ticked ones set their fields.
-const OptionLayout kOptionInputs = {kTarget + 1, {}, true};
+const OptionLayout kOptionInputs = {kTarget + 1, {}, Unticked::KeepsValue};
 // Black & White's tint comes before its weights.
 using BlackAndWhite = BlackAndWhiteAdjustmentOptions;
 const OptionLayout kBlackAndWhiteInputs = {
     kTarget + 1,
     {BlackAndWhite::UseTint, BlackAndWhite::TintColor, BlackAndWhite::Reds, BlackAndWhite::Yellows,
      BlackAndWhite::Greens, BlackAndWhite::Cyans, BlackAndWhite::Blues, BlackAndWhite::Magentas},
-    true};
+    Unticked::KeepsValue};
 
 template<class Options> void applySetter(CatalogueNode& node, const LayerTarget& target, const OptionLayout& layout)
 {
     Options o;
     o.showDialog = 0;
     o.target = target;
-    readOnlyTickedOptionInputs(node, o, layout);
+    readOptionInputs(node, o, layout);
     o.applyToLayer(&node);
 }
 

@@ -24,7 +24,7 @@ namespace {
 // The inputs of an option-object command are its options' fields, in their
 // table's order; Levels has a check box on each.
 const OptionLayout kOptionInputs = {0};
-const OptionLayout kTickedOptionInputs = {0, {}, true};
+const OptionLayout kTickedOptionInputs = {0, {}, Unticked::KeepsValue};
 
 template<class Options, const OptionLayout& layout = kOptionInputs, AdjustOptionInput adjust = nullptr>
 void addInputsOf(NodeDescription& d)
@@ -61,7 +61,7 @@ void brightnessContrastInput(int field, ParameterDeclaration& input)
 void Execute_ImageAdjustmentsLevelsRGBNode(CatalogueNode& node, bool)
 {
     LevelsAdjustmentOptions o;
-    readOnlyTickedOptionInputs(node, o, kTickedOptionInputs);
+    readOptionInputs(node, o, kTickedOptionInputs);
     o.showDialog = node.dialogValue();
     PsApplyLevels(o, &node);
 }

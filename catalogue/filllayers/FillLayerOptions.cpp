@@ -27,10 +27,7 @@ Color readColor(CatalogueNode& node, std::int32_t index)
 
 void readFillContent(CatalogueNode& node, OptionValues& fill, const OptionLayout& layout)
 {
-    if (layout.checkable)
-        readOnlyTickedOptionInputs(node, fill, layout);
-    else
-        readOptionInputs(node, fill, layout);
+    readOptionInputs(node, fill, layout);
 }
 
 void addPatternInputs(NodeDescription& d, const OptionLayout& layout, AdjustOptionInput adjust)
@@ -44,7 +41,7 @@ void addPatternInputs(NodeDescription& d, const OptionLayout& layout, AdjustOpti
 void readPatternOptions(CatalogueNode& node, PatternFillOptions& fill, const OptionLayout& layout)
 {
     readFillContent(node, fill, layout);
-    if (layout.checkable && !fill.isSet(PatternFillOptions::Pattern))
+    if (layout.unticked == Unticked::KeepsValue && !fill.isSet(PatternFillOptions::Pattern))
         return;
     const std::int32_t input = layout.first + PatternFillOptions::Pattern;
     fill.text(PatternFillOptions::Pattern) = patternNameOf(node, input, node.inputOr(input, std::int32_t(0)));

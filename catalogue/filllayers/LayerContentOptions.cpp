@@ -18,7 +18,7 @@ namespace {
 constexpr std::int32_t kTargetInput = 0;
 constexpr std::int32_t kFirstOption = 1;
 // The gradient's and pattern's fields, each with its check box (unticked).
-const OptionLayout kOptionInputs = {kFirstOption, {}, true};
+const OptionLayout kOptionInputs = {kFirstOption, {}, Unticked::KeepsValue};
 
 // The target input whose tool tip says what the node does with the fill's
 // options: "... which Gradient Fill options to set." or "... to get.".

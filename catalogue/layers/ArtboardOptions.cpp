@@ -23,7 +23,7 @@ std::vector<NodeDescription> artboardOptionsNodeTypes()
 namespace {
 
 // Every option with its check box.
-const OptionLayout kOptionInputs = {0, {}, true};
+const OptionLayout kOptionInputs = {0, {}, Unticked::KeepsValue};
 
 const char* getterTooltip(Target target)
 {
@@ -44,7 +44,7 @@ const char* getterTooltip(Target target)
 void Execute_SetCurrentArtboardOptionsNode(CatalogueNode& node, bool)
 {
     ArtboardOptions edit;
-    readOnlyTickedOptionInputs(node, edit, kOptionInputs);
+    readOptionInputs(node, edit, kOptionInputs);
     PsEditArtboard(edit, &node);
 }
 

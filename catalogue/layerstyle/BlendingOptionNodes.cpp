@@ -18,14 +18,17 @@ constexpr std::int32_t kLayer = 0;
 
 // The setters' options follow their target, each with its check box, but Set
 // Layer Blend If Options' channel, which has none and comes before its levels.
-const OptionLayout kTickedOptionInputs = {kLayer + 1, {}, true};
+// Set Advanced Blending Options reads every option, ticked or not; the others
+// only the ticked ones.
+const OptionLayout kEveryOptionInput = {kLayer + 1, {}, Unticked::ReadUnset};
+const OptionLayout kTickedOptionInputs = {kLayer + 1, {}, Unticked::KeepsValue};
 const OptionLayout kBlendIfChannelInput = {kLayer + 1, {BlendIfOptions::Channel}};
 const OptionLayout kBlendIfLevelInputs = {
     kLayer + 2, // after the channel
     {BlendIfOptions::ThisBlackMin, BlendIfOptions::ThisBlackMax, BlendIfOptions::ThisWhiteMin,
      BlendIfOptions::ThisWhiteMax, BlendIfOptions::UnderlyingBlackMin, BlendIfOptions::UnderlyingBlackMax,
      BlendIfOptions::UnderlyingWhiteMin, BlendIfOptions::UnderlyingWhiteMax},
-    true};
+    Unticked::KeepsValue};
 
 std::string help(const char* before, Target target, const char* after = ".")
 {
@@ -56,7 +59,7 @@ void Execute_SetAdvancedBlendingOptions(CatalogueNode& node, Target target)
 {
     AdvancedBlendingOptions options;
     options.target = readTarget(node, target, kLayer);
-    readEveryOptionInput(node, options, kTickedOptionInputs);
+    readOptionInputs(node, options, kEveryOptionInput);
     PsSetAdvancedBlendingOptions(node.dialogValue() != 0, options, &node);
 }
 
@@ -67,7 +70,7 @@ NodeDescription describeSetBlending(const TargetForm& form)
         [target](CatalogueNode& node, bool) { Execute_SetAdvancedBlendingOptions(node, target); }, form.caption,
         form.identifier, true);
     d.addParameter(blendingTargetInput(target));
-    addOptionInputs(d, AdvancedBlendingOptions::table(), kTickedOptionInputs);
+    addOptionInputs(d, AdvancedBlendingOptions::table(), kEveryOptionInput);
     d.setHelp(form.caption, help("Sets the <b>Advanced Blending Options</b> for the layer specified by ", target));
     return d;
 }
@@ -101,7 +104,7 @@ NodeDescription describeSetChannels(const TargetForm& form)
             // Only the ticked channels are read, in both programs.
             BlendChannelsOptions options;
             options.target = readTarget(node, target, kLayer);
-            readOnlyTickedOptionInputs(node, options, kTickedOptionInputs);
+            readOptionInputs(node, options, kTickedOptionInputs);
             PsSetLayerBlendChannels(options, &node);
         },
         form.caption, form.identifier, false);
@@ -138,7 +141,7 @@ NodeDescription describeSetBlendIf(const TargetForm& form)
             BlendIfOptions options;
             options.target = readTarget(node, target, kLayer);
             readOptionInputs(node, options, kBlendIfChannelInput);
-            readOnlyTickedOptionInputs(node, options, kBlendIfLevelInputs);
+            readOptionInputs(node, options, kBlendIfLevelInputs);
             PsSetLayerBlendIfOptions(node.dialogValue() != 0, options, &node);
         },
         form.caption, form.identifier, false);

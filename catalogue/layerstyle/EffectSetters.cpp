@@ -7,9 +7,9 @@
 //
 // Each effect is one row: its words and its options class, whose table of
 // field records (LayerEffectOptions.h) makes its inputs after "enabled", in
-// field order, and reads them (a sub-setting's switch, field 0, is set from
+// field order, and reads them, ticked or not, a contour's or pattern's list
+// position as the preset's name (a sub-setting's switch, field 0, is set from
 // the "enabled" input).
-#include <algorithm>
 #include <limits>
 #include <type_traits>
 
@@ -25,69 +25,10 @@ inline namespace effectSetterFamily {
 
 namespace {
 
-// The name at position value of names, clamped into it; empty (the list is
-// never indexed) when there are none.
-std::string nameAt(const std::vector<std::string>& names, std::int32_t value)
+// The running program's contour or pattern names.
+std::vector<std::string> presetNamesOf(PresetList list, NodeSide side)
 {
-    if (names.empty())
-        return std::string();
-    const std::int32_t last = static_cast<std::int32_t>(names.size()) - 1;
-    return names[static_cast<std::size_t>(std::clamp(value, 0, last))];
-}
-
-// The contour and pattern names of the program the node runs in, each list
-// fetched once, when first needed.
-class PresetNames
-{
-public:
-    explicit PresetNames(NodeSide side)
-        : m_side(side)
-    {}
-    const std::vector<std::string>& contours()
-    {
-        if (!m_fetchedContours)
-            m_contours = effectContourNames(m_side);
-        m_fetchedContours = true;
-        return m_contours;
-    }
-    const std::vector<std::string>& patterns()
-    {
-        if (!m_fetchedPatterns)
-            m_patterns = effectPatternNames(m_side);
-        m_fetchedPatterns = true;
-        return m_patterns;
-    }
-
-private:
-    NodeSide m_side;
-    std::vector<std::string> m_contours, m_patterns;
-    bool m_fetchedContours = false, m_fetchedPatterns = false;
-};
-
-// The value of input as its field takes it: a contour's or pattern's name
-// for its list's position, else the input's value, or its default where it
-// cannot be read (a gradient: an empty one).
-NodeValue inputValue(CatalogueNode& node, const EffectRecord& record, int input, PresetNames& names)
-{
-    switch (record.kind) {
-    case EffectValue::Pattern: {
-        // A pattern is saved by name too: that name plays wherever the
-        // running program's list holds it, or when its list lacks it.
-        std::string saved;
-        if (node.readInputItemText(input, saved))
-            return saved;
-        return nameAt(names.patterns(), node.inputOr(input, std::int32_t(0)));
-    }
-    case EffectValue::Contour:
-        return nameAt(names.contours(), node.inputOr(input, std::int32_t(0)));
-    case EffectValue::Gradient:
-        return node.inputOr(input, GradientData());
-    default: {
-        NodeValue value = record.field.input.defaultValue();
-        node.readInput(input, value);
-        return value;
-    }
-    }
+    return list == PresetList::Contours ? effectContourNames(side) : effectPatternNames(side);
 }
 
 // The list items of a contour or pattern input: the presets the program
@@ -125,7 +66,7 @@ struct EffectSetter
         std::vector<int> fields;
         for (int field = firstField; firstField > 0 && field < table().size(); ++field)
             fields.push_back(field);
-        return OptionLayout(first, std::move(fields), true);
+        return OptionLayout(first, std::move(fields), Unticked::ReadUnset, presetNamesOf);
     }
 };
 
@@ -138,24 +79,17 @@ template<class O> void applySetter(CatalogueNode& node, const LayerTarget& targe
     if (row.hasCopies)
         copy = node.inputOr(index++, std::int32_t(0));
     options.enabled = node.inputOr(index++, true);
-    PresetNames names(node.side());
-    const OptionLayout layout = row.layout(index);
-    for (int p = 0; p < layout.count(O::table()); ++p) {
-        const int field = layout.fieldAt(p);
-        const int input = layout.first + p;
-        options.value(field) = inputValue(node, O::table().record(field), input, names);
-        options.markSet(field, node.isInputChecked(input));
-    }
-    // The contour and texture pages: an unticked empty name takes the
-    // list's first (written only where the effect has none yet); one offset
-    // ticked makes the other 0, its flag clear (a fresh texture takes both).
-    if constexpr (std::is_same_v<O, BevelContourOptions>) {
-        if (!options.isSet(O::Contour) && options.text(O::Contour).empty())
-            options.text(O::Contour) = nameAt(names.contours(), 0);
-    }
+    readOptionInputs(node, options, row.layout(index));
+    // The texture page: an unticked empty name (one the node kept empty)
+    // takes the list's first (written only where the effect has none yet);
+    // one offset ticked makes the other 0, its flag clear (a fresh texture
+    // takes both).
     if constexpr (std::is_same_v<O, BevelTextureOptions>) {
-        if (!options.isSet(O::Pattern) && options.text(O::Pattern).empty())
-            options.text(O::Pattern) = nameAt(names.patterns(), 0);
+        if (!options.isSet(O::Pattern) && options.text(O::Pattern).empty()) {
+            const std::vector<std::string> patterns = effectPatternNames(node.side());
+            if (!patterns.empty())
+                options.text(O::Pattern) = patterns.front();
+        }
         if (options.isSet(O::OffsetX) != options.isSet(O::OffsetY))
             options.decimal(options.isSet(O::OffsetX) ? O::OffsetY : O::OffsetX) = 0.0;
     }

@@ -25,14 +25,14 @@ enum Input
 };
 
 // The thirteen options after the preset, each with its use-value box.
-const OptionLayout kTickedOptions = {FirstOption, {}, true};
+const OptionLayout kTickedOptions = {FirstOption, {}, Unticked::KeepsValue};
 
 void Execute_SaveToPDFNode(CatalogueNode& node)
 {
     const SaveTargetValues target = readSaveTarget(node);
     const std::string preset = node.inputOr(Preset, std::string());
     SavePDFOptions o;
-    readOnlyTickedOptionInputs(node, o, kTickedOptions);
+    readOptionInputs(node, o, kTickedOptions);
     SaveToPDF(node.dialogValue() != 0, target.path, target.copy, target.overwrite, preset, &o, &node,
               fileServiceBackupName());
 }

@@ -28,7 +28,7 @@ const OptionLayout kTriangleInput = {4, {Polygon::CornerRadius}};
 // check boxes show or hide, then the stroke width.
 OptionLayout colorInputs(std::int32_t first)
 {
-    return {first, {ShapePaint::FillColor, ShapePaint::StrokeColor}};
+    return {first, {ShapePaint::FillColor, ShapePaint::StrokeColor}, Unticked::KeepsValue};
 }
 
 OptionLayout strokeWidthInput(std::int32_t first)
@@ -46,7 +46,7 @@ ShapeBox readBox(CatalogueNode& node)
 ShapePaint readPaint(CatalogueNode& node, std::int32_t first)
 {
     ShapePaint paint;
-    readOnlyTickedOptionInputs(node, paint, colorInputs(first));
+    readOptionInputs(node, paint, colorInputs(first));
     readOptionInputs(node, paint, strokeWidthInput(first));
     return paint;
 }

@@ -11,27 +11,36 @@ inline namespace shapeGeometryFamily {
 namespace {
 
 // The bounds' and polygon's fields, each with its check box (unticked).
-const OptionLayout kTickedInputs = {0, {}, true};
+const OptionLayout kTickedInputs = {0, {}, Unticked::KeepsValue};
 // The rectangle's radii, without check boxes.
 const OptionLayout kRadiusInputs = {0};
-// The triangle's one field, the polygon's corner radius, with its check box.
-const OptionLayout kTriangleInput = {0, {ShapePolygon::CornerRadius}, true};
+// The triangle's one field, the polygon's corner radius, with its check box,
+// which the radius applies whatever it says.
+const OptionLayout kTriangleInput = {0, {ShapePolygon::CornerRadius}, Unticked::ReadUnset};
+
+// The one input of Rotate, Flip and Set Shape Pathfinder.
+enum ShapeCommandInput
+{
+    RotateAngle,
+    FlipDirection = RotateAngle,
+    PathfinderOperation = RotateAngle,
+};
 
 void Execute_SetShapeBoundsNode(CatalogueNode& node, bool)
 {
     ShapeBounds bounds;
-    readOnlyTickedOptionInputs(node, bounds, kTickedInputs);
+    readOptionInputs(node, bounds, kTickedInputs);
     PsSetShapeBounds(bounds, &node);
 }
 
 void Execute_RotateShapeNode(CatalogueNode& node, bool)
 {
-    PsRotateShape(node.inputOr(0, 0.0), &node);
+    PsRotateShape(node.inputOr(RotateAngle, 0.0), &node);
 }
 
 void Execute_FlipShapeNode(CatalogueNode& node, bool)
 {
-    PsFlipShape(node.inputOr(0, std::int32_t(0)) == 1, &node);
+    PsFlipShape(node.inputOr(FlipDirection, std::int32_t(0)) == 1, &node);
 }
 
 void Execute_SetRectShapeOptionsNode(CatalogueNode& node, bool)
@@ -44,7 +53,7 @@ void Execute_SetRectShapeOptionsNode(CatalogueNode& node, bool)
 void Execute_SetPolyShapeOptionsNode(CatalogueNode& node, bool)
 {
     ShapePolygon polygon;
-    readOnlyTickedOptionInputs(node, polygon, kTickedInputs);
+    readOptionInputs(node, polygon, kTickedInputs);
     PsSetShapePolygonOptions(polygon, &node);
 }
 
@@ -82,7 +91,7 @@ void setterPolygon(int field, ParameterDeclaration& input)
 
 void Execute_SetShapePathfinderNode(CatalogueNode& node, bool)
 {
-    PsSetShapePathfinderMode(node.inputOr(0, std::int32_t(0)), &node);
+    PsSetShapePathfinderMode(node.inputOr(PathfinderOperation, std::int32_t(0)), &node);
 }
 
 NodeDescription command(ExecuteCallback execute, const char* caption, const char* identifier, const char* help)
@@ -104,13 +113,16 @@ std::vector<NodeDescription> shapeGeometryNodeTypes()
     NodeDescription rotate = command(Execute_RotateShapeNode, "Rotate Shape", "RotateShape",
                                      "Rotates the current <b>Shape</b> layer by the specified angle.<br>Use "
                                      "<b>Angle</b> to set the rotation.");
-    rotate.addParameter(
-        decimalInput(0, "Angle:", "angle").byDefault(0.0).range(-180.0, 180.0).step(1.0).units(" °"));
+    rotate.addParameter(decimalInput(RotateAngle, "Angle:", "angle")
+                            .byDefault(0.0)
+                            .range(-180.0, 180.0)
+                            .step(1.0)
+                            .units(" °"));
 
     NodeDescription flip = command(Execute_FlipShapeNode, "Flip Shape", "FlipShape",
                                    "Flips the current <b>Shape</b> layer horizontally or vertically.<br>Use "
                                    "<b>Direction</b> to choose the axis.");
-    flip.addParameter(listInput(0, "Direction:", "dir").options({"Horizontal", "Vertical"}));
+    flip.addParameter(listInput(FlipDirection, "Direction:", "dir").options({"Horizontal", "Vertical"}));
 
     NodeDescription rectangle =
         command(Execute_SetRectShapeOptionsNode, "Set Rectangle Shape Options", "SetRectShapeOptions",
@@ -133,7 +145,7 @@ std::vector<NodeDescription> shapeGeometryNodeTypes()
     NodeDescription pathfinder = command(Execute_SetShapePathfinderNode, "Set Shape Pathfinder", "SetShapePathfinder",
                                          "Sets the <b>Pathfinder</b> settings of the current <b>Shape</b> layer.<br>"
                                          "Use <b>Operation</b> to choose the pathfinder operation.");
-    pathfinder.addParameter(listInput(0, "Operation:", "op")
+    pathfinder.addParameter(listInput(PathfinderOperation, "Operation:", "op")
                                 .options({"Combine shapes", "Subtract front shape", "Intersect shape areas",
                                           "Exclude overlapping shapes"}));
 

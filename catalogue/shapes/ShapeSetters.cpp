@@ -12,7 +12,7 @@ namespace {
 
 // The gradient's, pattern's and line options' fields, each with its check
 // box (unticked).
-const OptionLayout kContentInputs = {0, {}, true};
+const OptionLayout kContentInputs = {0, {}, Unticked::KeepsValue};
 
 // The shapes' pattern offsets are in pixels.
 void patternPhaseInPixels(int field, ParameterDeclaration& input)
@@ -78,7 +78,7 @@ NodeDescription describePattern(const char* identifier, const char* caption, Pat
 void Execute_SetShapeStrokeOptionsNode(CatalogueNode& node, bool)
 {
     ShapeStrokeOptions options;
-    readOnlyTickedOptionInputs(node, options, kContentInputs);
+    readOptionInputs(node, options, kContentInputs);
     PsSetShapeStrokeOptions(options, &node);
 }
 

@@ -17,14 +17,14 @@ enum Input
 };
 
 // The nine values after the layer, each with its check box.
-const OptionLayout kOptionInputs = {FirstOption, {}, true};
+const OptionLayout kOptionInputs = {FirstOption, {}, Unticked::KeepsValue};
 
 // An unticked input is not read: its value stays the start value.
 void Execute_SetTextLayerOptionsByIDNode(CatalogueNode& node, bool)
 {
     const std::int32_t identifier = node.inputOr(Layer, std::int32_t(-1));
     TextBoxOptions values;
-    readOnlyTickedOptionInputs(node, values, kOptionInputs);
+    readOptionInputs(node, values, kOptionInputs);
     PsSetTextLayerOptions(identifier, values, &node);
 }
 } // namespace

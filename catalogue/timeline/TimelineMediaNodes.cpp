@@ -158,9 +158,11 @@ const StringIdCommand kAudioClipCommands[] = {
 // neither. Timeline Make Motion's Resize to Fill Canvas, last and without
 // a check box, is always read.
 const OptionLayout kOptionInputs = {0};
+const OptionLayout kAudioTicked = {0, {}, Unticked::KeepsValue};
 const OptionLayout kMotionTicked = {
     ClipMotion::PanAngle,
-    {ClipMotion::PanAngle, ClipMotion::ZoomDirection, ClipMotion::ZoomOrigin, ClipMotion::Rotation}};
+    {ClipMotion::PanAngle, ClipMotion::ZoomDirection, ClipMotion::ZoomOrigin, ClipMotion::Rotation},
+    Unticked::KeepsValue};
 const OptionLayout kMotionFillCanvas = {ClipMotion::FillCanvas, {ClipMotion::FillCanvas}};
 
 // The frame rate is read first, whatever is ticked: a failed read is the
@@ -168,7 +170,7 @@ const OptionLayout kMotionFillCanvas = {ClipMotion::FillCanvas, {ClipMotion::Fil
 void Execute_SetAudioClipPropertiesNode(CatalogueNode& node, bool)
 {
     AudioClipProperties p;
-    readOnlyTickedOptionInputs(node, p, kOptionInputs);
+    readOptionInputs(node, p, kAudioTicked);
     double framesPerSecond = 0.0;
     if (const OSErr e = PsGetTimelineFrameRate(framesPerSecond)) {
         node.reportExecuted(e);
@@ -191,7 +193,7 @@ NodeDescription describeSetAudioClipProperties()
 void Execute_TimelineMakeMotionNode(CatalogueNode& node, bool)
 {
     ClipMotion m;
-    readOnlyTickedOptionInputs(node, m, kMotionTicked);
+    readOptionInputs(node, m, kMotionTicked);
     readOptionInputs(node, m, kMotionFillCanvas);
     PsSetClipMotionProperties(m, &node);
 }

@@ -87,7 +87,8 @@ const OptionLayout kInterpretBeforeFrameRate = {
     {FootageInterpretation::AlphaMode, FootageInterpretation::MatteColor, FootageInterpretation::Deinterlace,
      FootageInterpretation::UseField, FootageInterpretation::Method}};
 const OptionLayout kInterpretTicked = {FootageInterpretation::FrameRate,
-                                       {FootageInterpretation::FrameRate, FootageInterpretation::Profile}};
+                                       {FootageInterpretation::FrameRate, FootageInterpretation::Profile},
+                                       Unticked::KeepsValue};
 const OptionLayout kInterpretAfterProfile = {
     FootageInterpretation::ConvertEditedFrames,
     {FootageInterpretation::ConvertEditedFrames, FootageInterpretation::MuteAudio}};
@@ -96,7 +97,7 @@ void Execute_InterpretFootageNode(CatalogueNode& node, bool)
 {
     FootageInterpretation o;
     readOptionInputs(node, o, kInterpretBeforeFrameRate);
-    readOnlyTickedOptionInputs(node, o, kInterpretTicked);
+    readOptionInputs(node, o, kInterpretTicked);
     readOptionInputs(node, o, kInterpretAfterProfile);
     PsInterpretFootage(node.dialogValue() != 0, o, &node);
 }

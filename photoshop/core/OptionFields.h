@@ -33,6 +33,31 @@
 
 class DescriptorWriter;
 
+// What a field's input holds, as the catalogue kit reads it into the field.
+enum class OptionInputKind
+{
+    // The field's value; an input that cannot be read leaves the field as
+    // it was.
+    Value,
+    // The field's value, or the input's own default (not the field's start
+    // value) where the input cannot be read.
+    ValueOrDefault,
+    // A position in one of the running program's lists of presets: the field
+    // holds the name of the preset at it, clamped into the list (empty when
+    // the list is empty); a list that keeps its item's text gives that text
+    // where the node kept one.
+    PresetName,
+};
+
+// The running program's lists of presets a PresetName field's input counts
+// in.
+enum class PresetList
+{
+    None,
+    Contours,
+    Patterns,
+};
+
 struct OptionField
 {
     OptionField(ParameterDeclaration declared, DescriptorKey descriptorKey = DescriptorTypeID(0),
@@ -61,6 +86,10 @@ struct OptionField
     // its caption without the closing colon.
     std::string outputKey;
     std::string outputCaption;
+    // What the input holds of the field, and for a preset's name the list
+    // its position counts in.
+    OptionInputKind inputKind = OptionInputKind::Value;
+    PresetList presets = PresetList::None;
 };
 
 using OptionTable = std::vector<OptionField>;

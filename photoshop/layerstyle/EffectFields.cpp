@@ -112,7 +112,22 @@ OSErr readCoordinate(PIActionDescriptor effect, DescriptorKeyID key, bool plain,
 // kind.
 EffectRecord recordOf(const ParameterDeclaration& input, DescriptorKey key, NodeValue start, EffectValue kind)
 {
-    return EffectRecord{OptionField(input, key, std::move(start)), kind};
+    EffectRecord r{OptionField(input, key, std::move(start)), kind};
+    // The setters read a field's input whole, or its default where it cannot
+    // be read (its start is the getters' empty value).
+    r.field.inputKind = OptionInputKind::ValueOrDefault;
+    return r;
+}
+
+// A field whose input is a position in the running program's list of
+// presets: it holds the preset's name.
+EffectRecord presetRecord(const ParameterDeclaration& input, DescriptorKey key, EffectValue kind,
+                          PresetList list)
+{
+    EffectRecord r = recordOf(input, key, std::string(), kind);
+    r.field.inputKind = OptionInputKind::PresetName;
+    r.field.presets = list;
+    return r;
 }
 
 // A number field of kind: its input steps by 1.
@@ -176,7 +191,7 @@ EffectRecord angleField(const DecimalInput& input, DescriptorKey key)
 
 EffectRecord contourField(const ListInput& input, DescriptorKey key, bool skipEmpty)
 {
-    EffectRecord r = recordOf(input, key, std::string(), EffectValue::Contour);
+    EffectRecord r = presetRecord(input, key, EffectValue::Contour, PresetList::Contours);
     r.skipEmpty = skipEmpty;
     return r;
 }
@@ -184,14 +199,17 @@ EffectRecord contourField(const ListInput& input, DescriptorKey key, bool skipEm
 EffectRecord patternField(const ListInput& input, DescriptorKey key)
 {
     ListInput keeping = input;
-    return recordOf(keeping.keepsItemText(), key, std::string(), EffectValue::Pattern);
+    return presetRecord(keeping.keepsItemText(), key, EffectValue::Pattern, PresetList::Patterns);
 }
 
 EffectRecord gradientField(const GradientInput& input, DescriptorKey key)
 {
     GradientInput starting = input;
-    return recordOf(starting.byDefault(GradientData::makeDefault()), key, GradientData(),
-                    EffectValue::Gradient);
+    // A gradient that cannot be read is the empty one, its start.
+    EffectRecord r =
+        recordOf(starting.byDefault(GradientData::makeDefault()), key, GradientData(), EffectValue::Gradient);
+    r.field.inputKind = OptionInputKind::Value;
+    return r;
 }
 
 EffectRecord enumerationField(const ListInput& input, DescriptorKey key, const EffectEnumeration& enumeration)

@@ -282,7 +282,7 @@ public:
 // its field's value and its flag clear, and its link is never pulled.
 TEST(CommandKitOptions, AnUntickedInputIsReadInNeitherProgramAlsoWhenLinked)
 {
-    const OptionLayout layout = {1, {}, true};
+    const OptionLayout layout = {1, {}, Unticked::KeepsValue};
     for (NodeSide side : {NodeSide::Editor, NodeSide::Plugin}) {
         SCOPED_TRACE(side == NodeSide::Editor ? "editor" : "plug-in");
         NodeDescription d = describePureNode([](CatalogueNode&, int) {}, "Probe", "Probe");
@@ -302,7 +302,7 @@ TEST(CommandKitOptions, AnUntickedInputIsReadInNeitherProgramAlsoWhenLinked)
             node.setChecked(1, true);
             node.setChecked(2, gapTicked);
             OptionValues values(probeFields());
-            readOnlyTickedOptionInputs(node, values, layout);
+            readOptionInputs(node, values, layout);
             EXPECT_TRUE(values.isSet(Count));
             EXPECT_EQ(values.integer(Count), 8);
             EXPECT_EQ(values.isSet(Gap), gapTicked);
@@ -317,7 +317,7 @@ TEST(CommandKitOptions, AnUntickedInputIsReadInNeitherProgramAlsoWhenLinked)
 // programs and gives its field the linked value.
 TEST(CommandKitOptions, AReadOfEveryInputFlagsOnlyTheTickedOnes)
 {
-    const OptionLayout layout = {1, {}, true};
+    const OptionLayout layout = {1, {}, Unticked::ReadUnset};
     NodeDescription d = describePureNode([](CatalogueNode&, int) {}, "Probe", "Probe");
     d.addParameter(integerInput(0, "Layer:", "layer"));
     addOptionInputs(d, probeFields(), layout);
@@ -332,7 +332,7 @@ TEST(CommandKitOptions, AReadOfEveryInputFlagsOnlyTheTickedOnes)
         node.linkInput(2, source, 0);
         node.setConstant(3, true);
         OptionValues values(probeFields());
-        readEveryOptionInput(node, values, layout);
+        readOptionInputs(node, values, layout);
         EXPECT_TRUE(values.isSet(Count));
         EXPECT_EQ(values.integer(Count), 8);
         EXPECT_FALSE(values.isSet(Gap));

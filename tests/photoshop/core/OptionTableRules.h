@@ -12,8 +12,8 @@
 // A record's input index is its place (the options' enum names both), its
 // input key and caption are its own within the table, and a start value
 // other than the input's default is of the input's value type, or a String
-// where the input is a list that keeps its item's text (the field holds the
-// item's name).
+// where the input is a list that keeps its item's text or counts in a list
+// of presets (the field holds the item's or the preset's name).
 inline void expectEachRecordNamedOnceAtItsPlace(const OptionTable& table)
 {
     std::set<std::string> keys;
@@ -25,8 +25,9 @@ inline void expectEachRecordNamedOnceAtItsPlace(const OptionTable& table)
         EXPECT_TRUE(captions.insert(input.caption).second) << input.caption;
         if (std::holds_alternative<std::monostate>(table[i].start))
             continue;
-        const bool holdsItemText = input.type == NeutralParameterType::List && input.listKeepsItemText;
-        EXPECT_EQ(valueTypeOf(table[i].start), holdsItemText ? NeutralValueType::String : input.valueType())
+        const bool holdsName = (input.type == NeutralParameterType::List && input.listKeepsItemText) ||
+                               table[i].inputKind == OptionInputKind::PresetName;
+        EXPECT_EQ(valueTypeOf(table[i].start), holdsName ? NeutralValueType::String : input.valueType())
             << input.key;
     }
 }

@@ -5,39 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "photoshop/shapes/ShapeBuilders.h"
-#include "tests/photoshop/core/OptionTableRules.h"
 
-namespace {
-
-struct NamedTable
+// The rules of every table are tested over the tables the catalogue
+// describes (tests/catalogue/registration/OptionTablesTest.cpp); the
+// pattern's name is a list that keeps its item's text, and its field holds
+// that text.
+TEST(ShapeFieldTables, APatternsFieldHoldsItsItemsText)
 {
-    const char* name;
-    const OptionTable& (*table)();
-};
-
-const NamedTable kTables[] = {
-    {"fill gradient", GradientFillOptions::table},
-    {"fill pattern", PatternFillOptions::table},
-    {"shape gradient", ShapeGradient::table},
-    {"stroke options", ShapeStrokeOptions::table},
-    {"bounds", ShapeBounds::table},
-    {"box", ShapeBox::table},
-    {"radii", ShapeRadii::table},
-    {"polygon", ShapePolygon::table},
-    {"line", ShapeLine::table},
-    {"paint", ShapePaint::table},
-};
-
-} // namespace
-
-// Each table keeps the rules of every option table; the pattern's name is a
-// list that keeps its item's text, and its field holds that text.
-TEST(ShapeFieldTables, EachRecordIsNamedOnceAtItsPlace)
-{
-    for (const NamedTable& t : kTables) {
-        SCOPED_TRACE(t.name);
-        expectEachRecordNamedOnceAtItsPlace(t.table());
-    }
+    EXPECT_TRUE(PatternFillOptions::table()[PatternFillOptions::Pattern].input.listKeepsItemText);
     EXPECT_EQ(valueTypeOf(PatternFillOptions().value(PatternFillOptions::Pattern)), NeutralValueType::String);
 }
 
