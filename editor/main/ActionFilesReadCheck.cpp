@@ -2,21 +2,11 @@
 
 #include <QMetaObject>
 
-#include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <utility>
 
-namespace {
-
-// How long the owner's end waits for the file being looked at. Every file is
-// read so that nothing can make it wait (readActionFileBytes), so a look
-// ends soon; one that takes longer (a large file on a slow disk) is left to
-// end on its own rather than hold up the quit.
-constexpr auto kEndWait = std::chrono::milliseconds(250);
-
-} // namespace
+#include "platform/system/WorkerThread.h"
 
 struct ActionFilesReadCheck::State
 {
@@ -40,14 +30,13 @@ struct ActionFilesReadCheck::State
 
     const Check check;
     std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable ended;
     // Each call's list as it was given, so that queuing a long list costs its
     // caller no copy of each name; next is the position in the first one.
     std::deque<QStringList> queue;
     qsizetype next = 0;
     bool stopping = false;
-    bool finished = false;
+    // Whether the worker has a job that will take what is queued.
+    bool looking = false;
 };
 
 ActionFilesReadCheck::ActionFilesReadCheck(Check check, QObject* parent)
@@ -58,21 +47,12 @@ ActionFilesReadCheck::ActionFilesReadCheck(Check check, QObject* parent)
 
 ActionFilesReadCheck::~ActionFilesReadCheck()
 {
-    std::unique_lock<std::mutex> lock(m_state->mutex);
+    // Answers posted before the stop go with the object; a look still going
+    // keeps its own state and posts nothing once stopping is set.
+    const std::lock_guard<std::mutex> lock(m_state->mutex);
     m_state->stopping = true;
     m_state->queue.clear();
     m_state->next = 0;
-    m_state->wake.notify_all();
-    if (!m_thread.joinable())
-        return;
-    const bool ended = m_state->ended.wait_for(lock, kEndWait, [this] { return m_state->finished; });
-    lock.unlock();
-    // Answers posted before the stop go with the object; a look still going
-    // keeps its own state and posts nothing once stopping is set.
-    if (ended)
-        m_thread.join();
-    else
-        m_thread.detach();
 }
 
 void ActionFilesReadCheck::check(const QStringList& fileNames)
@@ -80,14 +60,12 @@ void ActionFilesReadCheck::check(const QStringList& fileNames)
     if (fileNames.isEmpty())
         return;
     m_pending += int(fileNames.size());
-    {
-        const std::lock_guard<std::mutex> lock(m_state->mutex);
-        m_state->queue.push_back(fileNames);
-    }
-    m_state->wake.notify_one();
-    // Started on first use: a list without files costs no thread.
-    if (!m_thread.joinable())
-        m_thread = std::thread([this, state = m_state] { run(this, state); });
+    const std::lock_guard<std::mutex> lock(m_state->mutex);
+    m_state->queue.push_back(fileNames);
+    if (m_state->looking)
+        return;
+    m_state->looking = true;
+    worker(Work::ActionFileChecks).post([this, state = m_state] { run(this, state); });
 }
 
 int ActionFilesReadCheck::pending() const
@@ -100,8 +78,7 @@ void ActionFilesReadCheck::run(ActionFilesReadCheck* owner, const std::shared_pt
     std::unique_lock<std::mutex> lock(state->mutex);
     for (;;) {
         QString fileName;
-        state->wake.wait(lock, [&state, &fileName] { return state->stopping || state->take(fileName); });
-        if (state->stopping)
+        if (state->stopping || !state->take(fileName))
             break;
         lock.unlock();
         const ActionReadProblem problem = state->check(fileName);
@@ -113,8 +90,7 @@ void ActionFilesReadCheck::run(ActionFilesReadCheck* owner, const std::shared_pt
         QMetaObject::invokeMethod(
             owner, [owner, fileName, problem] { owner->answer(fileName, problem); }, Qt::QueuedConnection);
     }
-    state->finished = true;
-    state->ended.notify_all();
+    state->looking = false;
 }
 
 void ActionFilesReadCheck::answer(const QString& fileName, const ActionReadProblem& problem)

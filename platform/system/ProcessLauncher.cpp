@@ -3,10 +3,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <iostream>
-#include <thread>
+#include <mutex>
+#include <vector>
 
+#include "platform/system/WorkerThread.h"
 #include "platform/waits/InterruptedWaits.h"
 
 extern char** environ;
@@ -25,6 +29,44 @@ std::string parentFolder(const std::string& path)
     if (slash == std::string::npos)
         return {};
     return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// How often the reaper looks whether a started program has ended: a program
+// that ends stays in the process table at most this long.
+constexpr auto kReapEvery = std::chrono::milliseconds(500);
+
+// The started programs not reaped yet, and whether the reaper looks at them.
+std::mutex gChildrenMutex;
+std::vector<pid_t> gChildren;
+bool gReaping = false;
+
+// Reaps every started program that has ended; true while one still runs.
+bool reapEnded()
+{
+    const std::lock_guard<std::mutex> lock(gChildrenMutex);
+    gChildren.erase(std::remove_if(gChildren.begin(), gChildren.end(),
+                                   [](pid_t child) {
+                                       int status = 0;
+                                       // 0: still running; the child, or an
+                                       // error (none to reap): done with it.
+                                       return waits::waitpid(child, &status, WNOHANG) != 0;
+                                   }),
+                    gChildren.end());
+    gReaping = !gChildren.empty();
+    return gReaping;
+}
+
+// Nobody waits for a started program; the reaper worker, made at the
+// program's start, reaps it when it ends, so that it leaves no zombie behind
+// in the host's process table and no thread is made for it.
+void reapWhenEnded(pid_t child)
+{
+    const std::lock_guard<std::mutex> lock(gChildrenMutex);
+    gChildren.push_back(child);
+    if (gReaping)
+        return;
+    gReaping = true;
+    worker(Work::ChildReaping).postRepeating(kReapEvery, reapEnded);
 }
 
 } // namespace
@@ -90,11 +132,6 @@ bool startProcess(const std::string& programPath, const std::vector<std::string>
         std::cerr << "posix_spawn failed, error=" << error << "\n";
         return false;
     }
-    // Nobody waits for the program; this reaps it when it ends, so that it
-    // leaves no zombie behind in the host's process table.
-    std::thread([child] {
-        int status = 0;
-        waits::waitpid(child, &status, 0);
-    }).detach();
+    reapWhenEnded(child);
     return true;
 }

@@ -18,6 +18,7 @@ WorkerThread::~WorkerThread()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
         m_jobs.clear();
+        m_later.clear();
     }
     m_wake.notify_all();
     if (m_thread.joinable())
@@ -33,6 +34,22 @@ void WorkerThread::post(std::function<void()> job)
     m_wake.notify_one();
 }
 
+void WorkerThread::postRepeating(std::chrono::milliseconds period, std::function<bool()> job)
+{
+    post([this, period, job = std::move(job)] { runRepeating(period, job); });
+}
+
+void WorkerThread::runRepeating(std::chrono::milliseconds period, const std::function<bool()>& job)
+{
+    if (!job())
+        return;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stop)
+        return;
+    m_later.emplace(std::chrono::steady_clock::now() + period,
+                    [this, period, job] { runRepeating(period, job); });
+}
+
 bool WorkerThread::isCurrent() const
 {
     return std::this_thread::get_id() == m_thread.get_id();
@@ -42,9 +59,20 @@ void WorkerThread::serve()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
         if (m_stop)
             return;
+        // A job whose time has come goes after those already queued.
+        while (!m_later.empty() && m_later.begin()->first <= std::chrono::steady_clock::now()) {
+            m_jobs.push_back(std::move(m_later.begin()->second));
+            m_later.erase(m_later.begin());
+        }
+        if (m_jobs.empty()) {
+            if (m_later.empty())
+                m_wake.wait(lock);
+            else
+                m_wake.wait_until(lock, m_later.begin()->first);
+            continue;
+        }
         std::function<void()> job = std::move(m_jobs.front());
         m_jobs.pop_front();
         lock.unlock();
@@ -60,7 +88,7 @@ void WorkerThread::serve()
 
 namespace {
 
-constexpr std::size_t kWorkCount = 3;
+constexpr std::size_t kWorkCount = 5;
 
 std::array<std::unique_ptr<WorkerThread>, kWorkCount>& workers()
 {
@@ -79,7 +107,8 @@ std::once_flag& workersMade()
 void startWorkers()
 {
     std::call_once(workersMade(), [] {
-        static const char* const names[kWorkCount] = {"bw-file-reads", "bw-imports", "bw-link-asks"};
+        static const char* const names[kWorkCount] = {"bw-file-reads", "bw-imports", "bw-link-asks",
+                                                      "bw-action-check", "bw-reaper"};
         for (std::size_t i = 0; i < kWorkCount; ++i)
             workers()[i] = std::make_unique<WorkerThread>(names[i]);
     });

@@ -12,9 +12,11 @@
 //
 // A job runs no event loop of its own and tells its result itself: in a Qt
 // program, QMetaObject::invokeMethod on an object of the thread that waits.
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -32,15 +34,23 @@ public:
     // Queues the job after those already given. Anything the job throws is
     // swallowed: the worker goes on with the next.
     void post(std::function<void()> job);
+    // Queues job like post, and runs it again period after each run for as
+    // long as it returns true (it has more to do). Between its runs the
+    // worker takes other jobs, and its end drops it without waiting out the
+    // period.
+    void postRepeating(std::chrono::milliseconds period, std::function<bool()> job);
     // Whether the calling thread is this worker.
     bool isCurrent() const;
 
 private:
     void serve();
+    void runRepeating(std::chrono::milliseconds period, const std::function<bool()>& job);
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_jobs;
+    // The jobs that wait for their time, by it.
+    std::multimap<std::chrono::steady_clock::time_point, std::function<void()>> m_later;
     bool m_stop = false;
     std::thread m_thread;
 };
@@ -53,6 +63,10 @@ enum class Work
     FileReads,
     LibraryImports,
     LinkRequests,
+    // The editor's look at which action files cannot be read.
+    ActionFileChecks,
+    // The reaping of the programs a program starts (ProcessLauncher.h).
+    ChildReaping,
 };
 void startWorkers();
 WorkerThread& worker(Work work);

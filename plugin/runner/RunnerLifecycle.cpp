@@ -9,6 +9,7 @@
 
 #include "platform/system/InstallPathSetting.h"
 #include "platform/system/ProcessLauncher.h"
+#include "platform/system/WorkerThread.h"
 #include "plugin/link/EditorLink.h"
 #include "plugin/runner/PluginSocketServers.h"
 #include "plugin/runner/ScriptRunner.h"
@@ -58,6 +59,9 @@ std::int32_t startRunner()
             runnerRunning.exchange(true);
         }
         scriptRunner().runnerStarted();
+        // The workers (the reaper of the editor the launcher starts among
+        // them) are made with the runner's own threads, at the start.
+        startWorkers();
         s_statusPublisher = std::make_unique<std::thread>(statusPublisherThread);
         s_commandsReceiver = std::make_unique<std::thread>(commandsReceiverThread);
         s_getCommands = std::make_unique<std::thread>(getCommandsThread);

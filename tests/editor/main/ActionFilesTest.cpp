@@ -13,8 +13,9 @@
 #include "editor/main/MainWindow.h"
 #include "editor/main/WindowWork.h"
 #include "model/editors/ModalDialogRunner.h"
-#include "tests/editor/support/UnreadableFiles.h"
+#include "platform/system/WorkerThread.h"
 #include "tests/editor/support/ShownText.h"
+#include "tests/editor/support/UnreadableFiles.h"
 #include "tests/support/FifoGuard.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +37,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -525,6 +528,44 @@ TEST_F(ActionFiles, TheLookMarksFilesThatAreNoRegularOnesOrHugeAndGoesOn)
     EXPECT_EQ(problem("x"), QString());
     EXPECT_EQ(problem("y"), "The file cannot be opened (No such file or directory)");
     EXPECT_TRUE(problem("z").startsWith("not a JSON document")) << problem("z").toStdString();
+}
+
+// The look runs on the program's worker for it, made at the start: asking
+// for files makes no thread, and every answer comes back, in order, on the
+// owner's thread.
+TEST(ActionFilesReadCheck, LooksOnTheWorkerMadeAtTheStartAndMakesNoThread)
+{
+    const auto threadCount = [] {
+        int count = 0;
+        for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+            ++count;
+        return count;
+    };
+    startWorkers();
+    const int threadsBefore = threadCount();
+    std::atomic<int> onTheWorker{0};
+    std::atomic<int> looks{0};
+    ActionFilesReadCheck check([&](const QString& fileName) {
+        ++looks;
+        if (worker(Work::ActionFileChecks).isCurrent())
+            ++onTheWorker;
+        return fileName == QStringLiteral("b.bwf") ? QStringLiteral("unreadable") : QString();
+    });
+    QStringList answered;
+    QObject::connect(&check, &ActionFilesReadCheck::checked,
+                     [&answered](const QString& fileName) { answered.append(fileName); });
+    check.check({QStringLiteral("a.bwf"), QStringLiteral("b.bwf")});
+    check.check({QStringLiteral("c.bwf")});
+    EXPECT_EQ(threadCount(), threadsBefore);
+    // Far above what a quiet machine needs, for a busy one.
+    QDeadlineTimer deadline(30000);
+    while (check.pending() > 0 && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(answered,
+              (QStringList{QStringLiteral("a.bwf"), QStringLiteral("b.bwf"), QStringLiteral("c.bwf")}));
+    EXPECT_EQ(looks, 3);
+    EXPECT_EQ(onTheWorker, 3);
+    EXPECT_EQ(threadCount(), threadsBefore);
 }
 
 // The end of the look's owner (the window's, at quit) does not wait for a

@@ -5,8 +5,10 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <mutex>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -65,7 +67,8 @@ TEST(WorkerThread, EndsAfterTheRunningJobAndDropsThoseNotStarted)
 TEST(WorkerThread, EachKindOfWorkHasOneWorkerForTheWholeRun)
 {
     startWorkers();
-    const Work kinds[] = {Work::FileReads, Work::LibraryImports, Work::LinkRequests};
+    const Work kinds[] = {Work::FileReads, Work::LibraryImports, Work::LinkRequests, Work::ActionFileChecks,
+                          Work::ChildReaping};
     std::set<std::thread::id> threads;
     for (const Work kind : kinds) {
         EXPECT_EQ(&worker(kind), &worker(kind));
@@ -78,6 +81,55 @@ TEST(WorkerThread, EachKindOfWorkHasOneWorkerForTheWholeRun)
         }
     }
     EXPECT_EQ(threads.size(), std::size(kinds));
+}
+
+// A repeating job runs again a period after each run until it says it is
+// done, on the worker's one thread, and other jobs run in its pauses.
+TEST(WorkerThread, ARepeatingJobRunsAgainUntilItIsDoneAndOthersRunBetween)
+{
+    WorkerThread worker("bw-test");
+    std::mutex mutex;
+    std::vector<std::string> order;
+    std::promise<void> done;
+    int runs = 0;
+    worker.postRepeating(20ms, [&] {
+        const std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_TRUE(worker.isCurrent());
+        order.push_back("repeat");
+        if (++runs < 3)
+            return true;
+        done.set_value();
+        return false;
+    });
+    worker.post([&] {
+        const std::lock_guard<std::mutex> lock(mutex);
+        order.push_back("other");
+    });
+    ASSERT_EQ(done.get_future().wait_for(10s), std::future_status::ready);
+    // Time for a fourth run, had the job not said it was done.
+    std::this_thread::sleep_for(100ms);
+    const std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(order, (std::vector<std::string>{"repeat", "other", "repeat", "repeat"}));
+}
+
+// The worker's end does not wait out the pause of a repeating job: it drops
+// the job between its runs. (The period is far above any end's wait, so that
+// an end that waited it out fails the bound.)
+TEST(WorkerThread, ItsEndDropsARepeatingJobBetweenItsRuns)
+{
+    std::atomic<int> runs{0};
+    const auto started = std::chrono::steady_clock::now();
+    {
+        WorkerThread worker("bw-test");
+        worker.postRepeating(std::chrono::minutes(10), [&] {
+            ++runs;
+            return true;
+        });
+        while (runs == 0)
+            std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::minutes(5));
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace
