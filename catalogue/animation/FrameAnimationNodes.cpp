@@ -90,10 +90,10 @@ const StringIdCommand kLayerCommands[] = {
 
 const StringIdCommand kPanelCommands[] = {
     {"CreateNewLayerForEachNewFrame", "Create New Layer for Each New Frame", kMenu,
-     "animationNewLayerPerFrame",
+     kIdAnimationNewLayerPerFrame,
      "Executes the \"Create New Layer for Each New Frame\" command from the Timeline panel menu."},
     {"NewLayersVisibleInAllFrames", "New Layers Visible in All Frames", kMenu,
-     "animationShowNewLayersInFrames",
+     kIdAnimationShowNewLayersInFrames,
      "Executes the \"New Layers Visible in All Frames\" command from the Timeline panel menu."},
     {"ConvertToVideoTimeline", "Convert To Video Timeline", kEvent, kIdConvertAnimation,
      "Executes the \"Convert To Video Timeline\" command from the Timeline panel menu."},

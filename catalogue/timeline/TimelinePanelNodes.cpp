@@ -21,35 +21,35 @@ const StringIdCommand kDeleteTimeline = {
     "Executes the \"Delete Timeline\" command from the Timeline panel menu."};
 
 const StringIdCommand kKeyframeCommands[] = {
-    {"KeyframesDelete", "Delete Keyframes", kMenu, "timelineDeleteKeyframes",
+    {"KeyframesDelete", "Delete Keyframes", kMenu, kIdTimelineDeleteKeyframes,
      "Performs the Keyframes > Delete command from the Timeline panel menu."},
-    {"KeyframesCopy", "Copy Keyframes", kMenu, "timelineCopyKeyframes",
+    {"KeyframesCopy", "Copy Keyframes", kMenu, kIdTimelineCopyKeyframes,
      "Performs the Keyframes > Copy command from the Timeline panel menu."},
-    {"KeyframesPaste", "Paste Keyframes", kMenu, "timelinePasteKeyframes",
+    {"KeyframesPaste", "Paste Keyframes", kMenu, kIdTimelinePasteKeyframes,
      "Performs the Keyframes > Paste command from the Timeline panel menu."},
-    {"KeyframesSelectAll", "Select All Keyframes", kMenu, "timelineSelectAllKeyframes",
+    {"KeyframesSelectAll", "Select All Keyframes", kMenu, kIdTimelineSelectAllKeyframes,
      "Performs the Keyframes > Select All command from the Timeline panel menu."},
-    {"KeyframesDeselectAll", "Deselect All Keyframes", kMenu, "timelineSelectNoKeyframes",
+    {"KeyframesDeselectAll", "Deselect All Keyframes", kMenu, kIdTimelineSelectNoKeyframes,
      "Performs the Keyframes > Deselect All command from the Timeline panel menu."},
     {"KeyframesSetLinearInterpolation", "Set Linear Interpolation", kMenu,
-     "timelineKeyframeInterpolationLinear",
+     kIdTimelineKeyframeInterpolationLinear,
      "Changes the interpolation type for the selected keyframes to linear."},
-    {"KeyframesSetHoldInterpolation", "Set Hold Interpolation", kMenu, "timelineKeyframeInterpolationHold",
+    {"KeyframesSetHoldInterpolation", "Set Hold Interpolation", kMenu, kIdTimelineKeyframeInterpolationHold,
      "Changes the interpolation type for the selected keyframes to \u201chold\u201d."},
 };
 
 const StringIdCommand kViewCommands[] = {
-    {"TimelineShowAllClips", "Show All Clips", kMenu, "timelineShowAllLayers",
+    {"TimelineShowAllClips", "Show All Clips", kMenu, kIdTimelineShowAllLayers,
      "Executes the Show > All Clips command from the Timeline panel menu."},
-    {"TimelineShowFavoriteClipsOnly", "Show Favorite Clips Only", kMenu, "timelineShowFavoriteLayers",
+    {"TimelineShowFavoriteClipsOnly", "Show Favorite Clips Only", kMenu, kIdTimelineShowFavoriteLayers,
      "Executes the Show > Favorite Clips Only command from the Timeline panel menu."},
-    {"TimelineSetFavoriteClips", "Set Favorite Clips", kMenu, "timelineShowSetFavoriteLayers",
+    {"TimelineSetFavoriteClips", "Set Favorite Clips", kMenu, kIdTimelineShowSetFavoriteLayers,
      "Adds the selected clips to favorites."},
-    {"EnableTimelineShortcutKeys", "Enable Timeline Shortcut Keys", kMenu, "timelineEnableShortcutKeys",
+    {"EnableTimelineShortcutKeys", "Enable Timeline Shortcut Keys", kMenu, kIdTimelineEnableShortcutKeys,
      "Executes the \"Enable Timeline Shortcut Keys\" command from the Timeline panel menu."},
-    {"EnableOnionSkins", "Enable Onion Skins", kMenu, "timelineEnableOnionSkins",
+    {"EnableOnionSkins", "Enable Onion Skins", kMenu, kIdTimelineEnableOnionSkins,
      "Executes the \"Enable Onion Skins\" command from the Timeline panel menu."},
-    {"Enable3DTracks", "Enable 3D Tracks", kMenu, "timelineEnable3DTracksKeys",
+    {"Enable3DTracks", "Enable 3D Tracks", kMenu, kIdTimelineEnable3DTracksKeys,
      "Executes the \"Enable 3D Tracks\" command from the Timeline panel menu."},
 };
 

@@ -1,7 +1,6 @@
 #include "platform/memhost/DocumentCommands.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -14,15 +13,6 @@ namespace {
 // Elements only a document holds, as the first element of a 'null' target.
 constexpr DescriptorClassID kDocumentClassCodes[] = {kClassLayer, kClassChannel, kClassPath};
 const char* const kDocumentClassIds[] = {kIdSceneSection};
-
-// The text-id prefixes of the menu commands of the panels that show the
-// active document (its timeline, its frames).
-const char* const kDocumentMenuPrefixes[] = {"timeline", "animation"};
-
-bool startsWith(const std::string& text, const char* prefix)
-{
-    return text.compare(0, std::strlen(prefix), prefix) == 0;
-}
 
 // Whether the event is one of the host's events that act on the active
 // document whatever their descriptor holds.
@@ -52,16 +42,13 @@ bool needsOpenDocument(const MemHost& host, DescriptorEventID event, const HostD
 {
     if (isDocumentEvent(host, event))
         return true;
+    // A menu item runs its command: it needs what the command's row says.
+    if (const DescriptorEventID command = host.menuCommandOf(event, descriptor))
+        return isDocumentEvent(host, command);
     const HostValue* target = descriptor ? descriptor->find(kKeyNull) : nullptr;
     if (!target || !target->reference || target->reference->elements.empty())
         return false;
     const ReferenceElement& element = target->reference->elements.front();
-    if (named(host, element.desiredClass, std::begin(kDocumentClassCodes), std::end(kDocumentClassCodes),
-              std::begin(kDocumentClassIds), std::end(kDocumentClassIds)))
-        return true;
-    if (element.desiredClass != kClassMenuItem || element.form != kFormEnumerated)
-        return false;
-    const std::string item = host.textOfId(element.enumValue);
-    return std::any_of(std::begin(kDocumentMenuPrefixes), std::end(kDocumentMenuPrefixes),
-                       [&](const char* prefix) { return startsWith(item, prefix); });
+    return named(host, element.desiredClass, std::begin(kDocumentClassCodes), std::end(kDocumentClassCodes),
+                 std::begin(kDocumentClassIds), std::end(kDocumentClassIds));
 }

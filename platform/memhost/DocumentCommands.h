@@ -8,8 +8,8 @@
 // (platform/photoshop/HostEvents.h) says so (filters, adjustments, Image and
 // Canvas Size, crop and trim, smart objects, video layers and keyframes...),
 // when its 'null' target is an element a document holds (a layer, a channel,
-// a path, a video group), or when it is a command of the Timeline or frame
-// animation panel's menu.
+// a path, a video group), or when it is a menu item whose command's row says
+// so (the Timeline and frame animation panel's menu items).
 #include "platform/memhost/HostValue.h"
 #include "platform/photoshop/ActionSuites.h"
 

@@ -553,9 +553,7 @@ DescriptorEventID MemHost::menuCommandOf(DescriptorEventID event, const HostDesc
     const ReferenceElement& item = target->reference->elements.front();
     if (item.desiredClass != kClassMenuItem || item.form != kFormEnumerated || item.enumType != kEnumTypeMenuItem)
         return 0;
-    const DescriptorEventID command = item.enumValue;
-    const bool modelled = m_handlers.count(command) || m_classHandlers.count({command, 0, 0, 0});
-    return modelled ? command : 0;
+    return item.enumValue;
 }
 
 OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* descriptor,
@@ -575,7 +573,8 @@ OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* de
     // editor runs the item the user chose: the event of that text id played
     // without a descriptor, handlers, history and observers alike. A menu
     // item whose command the host does not model is recorded and accepted.
-    if (const DescriptorEventID command = menuCommandOf(event, descriptor)) {
+    if (const DescriptorEventID command = menuCommandOf(event, descriptor);
+        command && (m_handlers.count(command) || m_classHandlers.count({command, 0, 0, 0}))) {
         event = command;
         descriptor = nullptr;
     }

@@ -255,6 +255,11 @@ public:
     std::size_t liveHandles() const;
     std::size_t acquiredSuites() const;
 
+    // The command of the text id a played 'slct' of a menu item names (the
+    // command the image editor runs for the item), whether or not the host
+    // models it; 0 for any other play.
+    DescriptorEventID menuCommandOf(DescriptorEventID event, const HostDescriptor* descriptor) const;
+
     // Used by the suite tables; public for them only.
     struct Access;
 
@@ -276,9 +281,6 @@ private:
                 bool* withoutResult = nullptr);
     OSErr execute(DescriptorEventID event, const HostDescriptor* descriptor, HostDescriptor& result);
     OSErr executeHandlers(DescriptorEventID event, const HostDescriptor* descriptor, HostDescriptor& result);
-    // The command of the text id a played 'slct' of a menu item names, when
-    // the host models it; 0 for any other play.
-    DescriptorEventID menuCommandOf(DescriptorEventID event, const HostDescriptor* descriptor) const;
     void complete(Pending pending);
     void threadLoop();
     void registerBuiltIns();

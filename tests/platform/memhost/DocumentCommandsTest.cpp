@@ -96,8 +96,12 @@ const std::vector<Case> kCases = {
     {"'Mk  '", {"sceneSection"}, true},
     {"'slct'", {"'Mn  '", "timelineDeleteTimeline"}, true},
     {"'slct'", {"'Mn  '", "animationNewLayerPerFrame"}, true},
+    {"'slct'", {"'Mn  '", "timelineLiftWorkArea"}, true},
     // What needs no document.
     {"'slct'", {"'Mn  '", "toggleProofColors"}, false},
+    // A menu item is judged by its command's row, not by how its text id
+    // begins.
+    {"'slct'", {"'Mn  '", "timelineOfNoRow"}, false},
     {"'Xmpl'", {}, false},
     {"exampleEvent", {"'Clr '"}, false},
 };
