@@ -28,6 +28,12 @@ enum PlayByIndexInput
     ActionIndex,
 };
 
+// Play Action's and Get Action Selector Info's one input.
+enum SelectorInput
+{
+    Selector,
+};
+
 enum MakeSelectorInput
 {
     MakeSetIndex,
@@ -72,7 +78,7 @@ void playByIndex(CatalogueNode& node)
 
 void playBySelector(CatalogueNode& node)
 {
-    PsPlayAction(node.inputOr(0, ActionSelector()), actionSetRefresh(node.side()), &node);
+    PsPlayAction(node.inputOr(Selector, ActionSelector()), actionSetRefresh(node.side()), &node);
 }
 
 IntegerInput indexInput(std::int32_t index, const char* caption, const char* key)
@@ -106,7 +112,7 @@ NodeDescription describePlayBySelector()
 {
     const char* caption = "Play Action";
     NodeDescription d = describeCommandNode(playing(playBySelector), caption, "PlayAction", false);
-    d.addParameter(actionInput(0, "Action:", "action_selector").byDefault(ActionSelector()));
+    d.addParameter(actionInput(Selector, "Action:", "action_selector").byDefault(ActionSelector()));
     d.setHelp(caption, "Plays the Photoshop Action specified by the <b>Action Selector</b>.");
     return d;
 }
@@ -124,7 +130,7 @@ void computeMakeSelector(CatalogueNode& node, int output)
 // other the set index.
 void computeSelectorInfo(CatalogueNode& node, int output)
 {
-    const ActionSelector selector = node.inputOr(0, ActionSelector());
+    const ActionSelector selector = node.inputOr(Selector, ActionSelector());
     switch (output) {
     case InfoActionIndex:
         node.setOutput(output, NodeValue(selector.actionIndex));
@@ -173,8 +179,9 @@ NodeDescription describeSelectorInfo()
 {
     const char* caption = "Get Action Selector Info";
     NodeDescription d = describePureNode(computeSelectorInfo, caption, "GetActionSelectorInfo");
-    d.addParameter(
-        actionInput(0, "Action:", "action").byDefault(ActionSelector()).tooltip("Action Selector which info to get"));
+    d.addParameter(actionInput(Selector, "Action:", "action")
+                       .byDefault(ActionSelector())
+                       .tooltip("Action Selector which info to get"));
     d.addOutput(NeutralValueType::Integer, "action_set_index", "Action Set Index");
     d.addOutput(NeutralValueType::Integer, "action_index", "Action Index");
     d.addOutput(NeutralValueType::String, "action_set_name", "Action Set Name");

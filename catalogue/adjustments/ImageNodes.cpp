@@ -38,17 +38,24 @@ template<int degrees> void Execute_ImageRotateFixedNode(CatalogueNode& node, boo
     PsRotateCanvas(false, &angle, &node);
 }
 
+enum RotateInput
+{
+    RotateAngle,
+    RotateDirection,
+};
+
 void addRotateArbitraryInputs(NodeDescription& d)
 {
     d.addParameter(
-        decimalInput(0, "Angle:", "angle").range(-359.99, 359.99).step(0.01).units(" \u00B0"));
-    d.addParameter(listInput(1, "Direction:", "dir").options({"Clockwise", "Counter Clockwise"}));
+        decimalInput(RotateAngle, "Angle:", "angle").range(-359.99, 359.99).step(0.01).units(" \u00B0"));
+    d.addParameter(
+        listInput(RotateDirection, "Direction:", "dir").options({"Clockwise", "Counter Clockwise"}));
 }
 // Counter clockwise (any direction but 0) negates the angle as given.
 void Execute_ImageRotateArbitraryNode(CatalogueNode& node, bool)
 {
-    double angle = node.inputOr(0, 0.0);
-    if (node.inputOr(1, std::int32_t(0)) != 0)
+    double angle = node.inputOr(RotateAngle, 0.0);
+    if (node.inputOr(RotateDirection, std::int32_t(0)) != 0)
         angle = -angle;
     PsRotateCanvas(node.dialogValue() != 0, &angle, &node);
 }
@@ -72,19 +79,25 @@ void Execute_ImageRevealAllNode(CatalogueNode& node, bool flag)
     RunBuilder(&node, [&] { return PlayEventWithoutDescriptor(kEventRevealAll, flag, &node); });
 }
 
+enum DuplicateInput
+{
+    DuplicateTitle,
+    DuplicateMerged,
+};
+
 void addDuplicateInputs(NodeDescription& d)
 {
-    d.addParameter(stringInput(0, "Title:", "title").checkable());
-    d.addParameter(booleanInput(1, "Duplicate Merged Layers Only", "merge"));
+    d.addParameter(stringInput(DuplicateTitle, "Title:", "title").checkable());
+    d.addParameter(booleanInput(DuplicateMerged, "Duplicate Merged Layers Only", "merge"));
 }
 // The title counts only when ticked. Executed with the flag set the command
 // is skipped, and the node is told it ran (it would otherwise wait forever).
 void Execute_ImageDuplicateNode(CatalogueNode& node, bool flag)
 {
     std::string title;
-    if (node.isInputChecked(0))
-        node.input(0, title);
-    const bool merged = node.inputOr(1, false);
+    if (node.isInputChecked(DuplicateTitle))
+        node.input(DuplicateTitle, title);
+    const bool merged = node.inputOr(DuplicateMerged, false);
     if (flag) {
         node.reportExecuted(noErr);
         return;

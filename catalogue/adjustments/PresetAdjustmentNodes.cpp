@@ -11,11 +11,16 @@ inline namespace presetAdjustmentFamily {
 
 namespace {
 
+enum PresetInput
+{
+    PresetFile,
+};
+
 using PresetBuilder = OSErr (*)(std::int32_t, const std::string&, NodeInterface*);
 
 template<PresetBuilder build> void Execute_PresetAdjustmentNode(CatalogueNode& node, bool)
 {
-    const std::string path = node.inputOr(0, std::string());
+    const std::string path = node.inputOr(PresetFile, std::string());
     build(node.dialogValue(), path, &node);
 }
 
@@ -46,7 +51,8 @@ const PresetAdjustmentRow kPresetAdjustments[] = {
 NodeDescription describePresetAdjustment(const PresetAdjustmentRow& row)
 {
     NodeDescription d = describeCommandNode(row.execute, row.caption, row.identifier, true);
-    d.addParameter(fileNameInput(0, "Preset file:", "preset_file").dialogTitle("Load").filters(row.filter));
+    d.addParameter(
+        fileNameInput(PresetFile, "Preset file:", "preset_file").dialogTitle("Load").filters(row.filter));
     d.setHelp(row.caption, std::string("Performs the <b>Image > Adjustments > ") + row.menu +
                                "</b> menu command using a preset.<br>Use <b>Preset file</b> to choose the preset.");
     return d;

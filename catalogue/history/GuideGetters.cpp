@@ -17,6 +17,12 @@ namespace {
 
 using T = Target;
 
+// The guide's ID or index.
+enum InfoInput
+{
+    Guide,
+};
+
 enum InfoOutput
 {
     Number,
@@ -35,7 +41,7 @@ NodeDescription describeInfo(const TargetForm& form)
 {
     const bool byId = form.target == T::GuideById;
     NodeDescription d = describeQueryNode(form.caption, form.identifier);
-    d.addParameter(targetInput(form.target, 0, ""));
+    d.addParameter(targetInput(form.target, Guide, ""));
     addQueriedOutputs(
         d,
         {{NeutralValueType::Integer, byId ? "index" : "id", byId ? "Index" : "ID"},
@@ -43,7 +49,7 @@ NodeDescription describeInfo(const TargetForm& form)
          {NeutralValueType::Decimal, "pos", "Position"}},
         [byId](CatalogueNode& node, int output, NodeValue& value) {
             // An index below 1 reads guide 1; an ID below 1 asks for ID 0.
-            const std::int32_t read = node.inputOr(0, std::int32_t(byId ? 0 : 1));
+            const std::int32_t read = node.inputOr(Guide, std::int32_t(byId ? 0 : 1));
             const std::int32_t element = byId ? std::max(read, 0) : std::max(read, 1);
             std::int32_t number = 0;
             double position = 0.0;

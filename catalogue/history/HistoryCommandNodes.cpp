@@ -16,6 +16,14 @@ namespace {
 
 constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
 
+// The one input of the history steps (how many) and of the state commands
+// (the state's index, ID or name).
+enum StateInput
+{
+    StateCount,
+    State = StateCount,
+};
+
 enum SetCurrentColorInput
 {
     ColorType,
@@ -52,12 +60,12 @@ NodeDescription describeStep(const char* identifier, const char* caption, std::i
                 node.reportExecuted(noErr);
                 return;
             }
-            const std::int32_t count = std::max(node.inputOr(0, std::int32_t(1)), std::int32_t(1));
+            const std::int32_t count = std::max(node.inputOr(StateCount, std::int32_t(1)), std::int32_t(1));
             PsSelectHistoryStateByOffset(direction * count, &node);
         },
         caption, identifier, false);
     d.addParameter(
-        integerInput(0, "Count:", "count").byDefault(1).range(1, kLargest).step(1).tooltip(tooltip));
+        integerInput(StateCount, "Count:", "count").byDefault(1).range(1, kLargest).step(1).tooltip(tooltip));
     d.setHelp(caption, help);
     return d;
 }
@@ -92,25 +100,28 @@ NodeDescription describeStateCommand(const StateCommand& row)
                 return;
             }
             if (by == StateBy::Name) {
-                build(LayerTarget::byName(node.inputOr(0, std::string())), &node);
+                build(LayerTarget::byName(node.inputOr(State, std::string())), &node);
                 return;
             }
-            const std::int32_t number = std::max(node.inputOr(0, std::int32_t(1)), std::int32_t(1));
+            const std::int32_t number = std::max(node.inputOr(State, std::int32_t(1)), std::int32_t(1));
             build(by == StateBy::Index ? LayerTarget::byIndex(number) : LayerTarget::byIdentifier(number),
                   &node);
         },
         row.caption, row.identifier, false);
     switch (by) {
     case StateBy::Index:
-        d.addParameter(
-            integerInput(0, "Index:", "index").byDefault(1).range(1, kLargest).step(1).tooltip(row.tooltip));
+        d.addParameter(integerInput(State, "Index:", "index")
+                           .byDefault(1)
+                           .range(1, kLargest)
+                           .step(1)
+                           .tooltip(row.tooltip));
         break;
     case StateBy::Id:
         d.addParameter(
-            integerInput(0, "ID:", "id").byDefault(1).range(1, kLargest).step(1).tooltip(row.tooltip));
+            integerInput(State, "ID:", "id").byDefault(1).range(1, kLargest).step(1).tooltip(row.tooltip));
         break;
     case StateBy::Name:
-        d.addParameter(stringInput(0, "Name:", "name").tooltip(row.tooltip));
+        d.addParameter(stringInput(State, "Name:", "name").tooltip(row.tooltip));
         break;
     }
     if (row.help)

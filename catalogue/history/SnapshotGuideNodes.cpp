@@ -59,22 +59,28 @@ NodeDescription describeDeleteCurrentState()
     return d;
 }
 
+// Delete Guide's guide, by its ID or index.
+enum DeleteGuideInput
+{
+    DeletedGuide,
+};
+
 NodeDescription describeDeleteGuide(const char* identifier, const char* caption, bool byId)
 {
     NodeDescription d = describeCommandNode(
         [byId](CatalogueNode& node, bool) {
-            PsDeleteGuide(byId, node.inputOr(0, std::int32_t(byId ? 0 : 1)), &node);
+            PsDeleteGuide(byId, node.inputOr(DeletedGuide, std::int32_t(byId ? 0 : 1)), &node);
         },
         caption, identifier, false);
     if (byId) {
-        d.addParameter(integerInput(0, "Guide ID:", "id")
+        d.addParameter(integerInput(DeletedGuide, "Guide ID:", "id")
                            .byDefault(0)
                            .range(0, kLargest)
                            .step(1)
                            .tooltip("Guide's ID which to delete."));
         d.setHelp(caption, "Deletes the guide specified by <b>Guide ID</b>.");
     } else {
-        d.addParameter(integerInput(0, "Guide Index:", "index")
+        d.addParameter(integerInput(DeletedGuide, "Guide Index:", "index")
                            .byDefault(1)
                            .range(1, kLargest)
                            .step(1)

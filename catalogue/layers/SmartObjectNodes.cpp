@@ -91,14 +91,21 @@ NodeDescription describeFileRow(const FileRow& row)
     return d;
 }
 
+enum StackModeInput
+{
+    StackMode,
+};
+
 NodeDescription describeStackMode()
 {
     NodeDescription d = describeCommandNode(
-        [](CatalogueNode& node, bool) { PsSetSmartObjectStackMode(node.inputOr(0, std::int32_t(0)), &node); },
+        [](CatalogueNode& node, bool) {
+            PsSetSmartObjectStackMode(node.inputOr(StackMode, std::int32_t(0)), &node);
+        },
         "Smart Object Set Stack Mode", "SmartObjectSetStackMode", false);
-    d.addParameter(listInput(0, "Mode:", "mode")
-                       .options({"None", "Entropy", "Kurtosis", "Maximum", "Mean", "Median", "Minimum", "Range",
-                                 "Skewness", "Standard Deviation", "Summation", "Variance"})
+    d.addParameter(listInput(StackMode, "Mode:", "mode")
+                       .options({"None", "Entropy", "Kurtosis", "Maximum", "Mean", "Median", "Minimum",
+                                 "Range", "Skewness", "Standard Deviation", "Summation", "Variance"})
                        .separatorsAt({1}));
     d.setHelp("Smart Object Set Stack Mode", "Sets the stack mode for the selected smart object.");
     return d;

@@ -77,6 +77,16 @@ enum InfoInput
     BackgroundColor,
 };
 
+// The one input of the layer-based slices (the layer), of Change Slice Order
+// (the change), of Align Slices and of Distribute Slices.
+enum SingleInput
+{
+    SliceLayer,
+    OrderChange = SliceLayer,
+    Alignment = SliceLayer,
+    Distribution = SliceLayer,
+};
+
 enum DivideInput
 {
     HorizontalType,
@@ -119,17 +129,17 @@ Rectangle readRectangle(CatalogueNode& node)
 
 void Execute_NewLayerBasedSliceByIndexNode(CatalogueNode& node, bool)
 {
-    PsMakeLayerBasedSlice(LayerTarget::byIndex(node.inputOr(0, std::int32_t(-1))), &node);
+    PsMakeLayerBasedSlice(LayerTarget::byIndex(node.inputOr(SliceLayer, std::int32_t(-1))), &node);
 }
 
 void Execute_NewLayerBasedSliceByIDNode(CatalogueNode& node, bool)
 {
-    PsMakeLayerBasedSlice(LayerTarget::byIdentifier(node.inputOr(0, std::int32_t(-1))), &node);
+    PsMakeLayerBasedSlice(LayerTarget::byIdentifier(node.inputOr(SliceLayer, std::int32_t(-1))), &node);
 }
 
 void Execute_NewLayerBasedSliceByNameNode(CatalogueNode& node, bool)
 {
-    PsMakeLayerBasedSlice(LayerTarget::byName(node.inputOr(0, std::string())), &node);
+    PsMakeLayerBasedSlice(LayerTarget::byName(node.inputOr(SliceLayer, std::string())), &node);
 }
 
 void Execute_AddSliceNode(CatalogueNode& node, bool)
@@ -169,7 +179,7 @@ void Execute_SetCurrentSliceInfoNode(CatalogueNode& node, bool)
 
 void Execute_ChangeSliceOrderNode(CatalogueNode& node, bool)
 {
-    PsMoveSlice(node.inputOr(0, std::int32_t(0)), &node);
+    PsMoveSlice(node.inputOr(OrderChange, std::int32_t(0)), &node);
 }
 
 void Execute_DivideSliceNode(CatalogueNode& node, bool)
@@ -191,12 +201,12 @@ void Execute_PromoteSliceNode(CatalogueNode& node, bool)
 
 void Execute_AlignSlicesNode(CatalogueNode& node, bool)
 {
-    PsAlignSlices(node.inputOr(0, std::int32_t(0)), &node);
+    PsAlignSlices(node.inputOr(Alignment, std::int32_t(0)), &node);
 }
 
 void Execute_DistributeSlicesNode(CatalogueNode& node, bool)
 {
-    PsDistributeSlices(node.inputOr(0, std::int32_t(0)), &node);
+    PsDistributeSlices(node.inputOr(Distribution, std::int32_t(0)), &node);
 }
 
 void Execute_CombineSlicesNode(CatalogueNode& node, bool)
@@ -225,7 +235,7 @@ NodeDescription command(ExecuteCallback execute, const std::string& caption, con
 // The layer index and ID inputs: -1 is the current layer.
 ParameterDeclaration layerNumberInput(const char* caption, const char* key, const char* tooltip)
 {
-    return integerInput(0, caption, key)
+    return integerInput(SliceLayer, caption, key)
         .byDefault(-1)
         .range(-1, kLargestInteger)
         .step(1)
@@ -274,8 +284,8 @@ NodeDescription Instantiate_NewLayerBasedSliceByNameNode()
     NodeDescription d = command(
         Execute_NewLayerBasedSliceByNameNode, "New Layer Based Slice By Name", "NewLayerBasedSliceByName",
         "Creates a new layer-based slice from the layer specified by <b>Layer Name</b>.");
-    d.addParameter(
-        stringInput(0, "Layer Name:", "name").tooltip("Layer's name from which to create the slice."));
+    d.addParameter(stringInput(SliceLayer, "Layer Name:", "name")
+                       .tooltip("Layer's name from which to create the slice."));
     return d;
 }
 
@@ -351,7 +361,7 @@ NodeDescription Instantiate_ChangeSliceOrderNode()
         command(Execute_ChangeSliceOrderNode, "Change Slice Order", "ChangeSliceOrder",
                 "Changes the currently selected slice order.<br>Use <b>Change Type</b> to set "
                 "the options.");
-    d.addParameter(listInput(0, "Change Type:", "type")
+    d.addParameter(listInput(OrderChange, "Change Type:", "type")
                        .options({"Bring to front", "Bring forward", "Send backward", "Send to back"}));
     return d;
 }
@@ -388,7 +398,7 @@ NodeDescription Instantiate_AlignSlicesNode()
 {
     NodeDescription d = command(Execute_AlignSlicesNode, "Align Slices", "AlignSlices",
                                 "Aligns currently selected slices.<br>Use <b>Align</b> to set the options.");
-    d.addParameter(listInput(0, "Align:", "align")
+    d.addParameter(listInput(Alignment, "Align:", "align")
                        .options({"Left edges", "Horizontal centers", "Right edges", "Top edges",
                                  "Vertical centers", "Bottom edges"})
                        .separatorsAt({3}));
@@ -400,7 +410,7 @@ NodeDescription Instantiate_DistributeSlicesNode()
     NodeDescription d = command(Execute_DistributeSlicesNode, "Distribute Slices", "DistributeSlices",
                                 "Distributes currently selected slices.<br>Use <b>Distribute</b> to set the "
                                 "options.");
-    d.addParameter(listInput(0, "Distribute:", "distrib")
+    d.addParameter(listInput(Distribution, "Distribute:", "distrib")
                        .options({"Top edges", "Vertical centers", "Bottom edges", "Left edges",
                                  "Horizontal centers", "Right edges", "Vertically", "Horizontally"})
                        .separatorsAt({3, 7}));

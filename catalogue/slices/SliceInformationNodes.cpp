@@ -22,6 +22,12 @@ inline namespace sliceInformationFamily {
 namespace {
 
 // The slice a node names with its one input: by index or by ID.
+// The slice's ID or index.
+enum LookupInput
+{
+    Slice,
+};
+
 struct SliceLookup
 {
     bool byId = false;
@@ -35,7 +41,7 @@ struct SliceLookup
 
 SliceLookup lookupOf(CatalogueNode& node, bool byId)
 {
-    return {byId, node.inputOr(0, std::int32_t(0))};
+    return {byId, node.inputOr(Slice, std::int32_t(0))};
 }
 
 OSErr noSliceWithId(std::int32_t id)
@@ -234,7 +240,7 @@ NodeDescription describeForm(const SliceGetter& row, bool byId)
     const std::string identifier = std::string(row.stem) + (byId ? "ByID" : "ByIndex");
     const std::string caption = std::string(row.caption) + (byId ? " By ID" : " By Index");
     NodeDescription d = describeQueryNode(caption, identifier);
-    d.addParameter(integerInput(0, byId ? "Slice ID:" : "Slice Index:", byId ? "id" : "index")
+    d.addParameter(integerInput(Slice, byId ? "Slice ID:" : "Slice Index:", byId ? "id" : "index")
                        .byDefault(0)
                        .range(0, std::numeric_limits<std::int32_t>::max())
                        .step(1)

@@ -14,14 +14,21 @@
 inline namespace getTextLayerTextFamily {
 
 namespace {
+
+// The text layer, the getters' one input.
+enum GetterInput
+{
+    TextLayer,
+};
+
 NodeDescription describeGetText(const TargetForm& form)
 {
     const Target target = form.target;
     NodeDescription d = describeQueryNode(form.caption, form.identifier);
-    d.addParameter(targetInput(target, 0, "Text"));
+    d.addParameter(targetInput(target, TextLayer, "Text"));
     addQueriedOutput(d, {NeutralValueType::String, "text", "Text"},
                      typedQuery<std::string>([target](CatalogueNode& node, std::string& text) {
-                         return PsGetTextLayerText(readTarget(node, target, 0), text);
+                         return PsGetTextLayerText(readTarget(node, target, TextLayer), text);
                      }));
     d.setHelp(form.caption,
               "Returns the text content of the text layer specified by <b>" + targetInputName(target) + "</b>.");
@@ -31,10 +38,10 @@ NodeDescription describeGetText(const TargetForm& form)
 NodeDescription Instantiate_GetTextLayerOptionsByIDNode()
 {
     NodeDescription d = describeQueryNode("Get Text Layer Options By ID", "GetTextLayerOptionsByID");
-    d.addParameter(targetInput(Target::LayerById, 0, "Options"));
+    d.addParameter(targetInput(Target::LayerById, TextLayer, "Options"));
     // Each output is named as its option input of the setter, without the colon.
     addOptionOutputs<TextBoxOptions>(d, [](CatalogueNode& node, int field, TextBoxOptions& values) {
-        return PsGetTextLayerOptions(node.inputOr(0, std::int32_t(-1)), field, values);
+        return PsGetTextLayerOptions(node.inputOr(TextLayer, std::int32_t(-1)), field, values);
     });
     d.setHelp("Get Text Layer Options By ID", "Returns information for the text layer specified by <b>Layer "
                                               "ID</b>.<br>Each value is returned through a separate output.");

@@ -25,7 +25,11 @@ enum TargetedInput
 
 const OptionLayout kWarpInputs = {FirstWarpOption};
 // Set Text Orientation's one input: the warp's orientation record.
-const OptionLayout kOrientationInput = {0, {TextWarpOptions::Orientation}};
+enum OrientationInput
+{
+    OrientationChoice,
+};
+const OptionLayout kOrientationInput = {OrientationChoice, {TextWarpOptions::Orientation}};
 
 // The target input of a type command: the set's own input with its key
 // "layer_index" for an index, and the tool tip of the command.
@@ -121,7 +125,7 @@ NodeDescription Instantiate_TypeSetOrientation()
         [](CatalogueNode& node, bool) {
             // A link that gives no Integer plays the default item,
             // Horizontal, not the other orientation.
-            PsSetTextOrientation(node.inputOr(0, std::int32_t(0)), &node);
+            PsSetTextOrientation(node.inputOr(OrientationChoice, std::int32_t(0)), &node);
         },
         "Set Text Orientation", "TypeSetOrientation", false);
     addOptionInputs(d, TextWarpOptions::table(), kOrientationInput);
