@@ -406,11 +406,8 @@ void BasicGraphicsScene::dropAllItems()
     // Every item left is one of those below: the grid forgets them all at
     // once rather than each as it goes.
     m_itemGrid.clear();
-    std::vector<ConnectionGraphicsObject*> connections;
-    connections.reserve(m_connectionItems.size());
-    for (const auto& entry : m_connectionItems)
-        connections.push_back(entry.second.get());
-    ConnectionGraphicsObject::goingTogether(connections);
+    // Read in place: a list of them all would be an allocation of its own.
+    ConnectionGraphicsObject::goingTogether(m_connectionItems, [](const auto& entry) { return entry.second.get(); });
     // The tables are emptied before any item goes: an item's teardown that
     // looks another up finds none, as once its table was cleared.
     for (auto& entry : m_connectionItems)
@@ -422,7 +419,19 @@ void BasicGraphicsScene::dropAllItems()
     for (auto& entry : m_commentItems)
         (void)entry.second.release();
     m_commentItems.clear();
+    // Each item that goes would add its last painted place to its views'
+    // region to repaint, a region of thousands of rectangles on a large
+    // graph: the views repaint whole once instead.
+    std::vector<std::pair<QGraphicsView*, QGraphicsView::ViewportUpdateMode>> viewModes;
+    for (QGraphicsView* view : views()) {
+        viewModes.emplace_back(view, view->viewportUpdateMode());
+        view->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+    }
     clear();
+    for (const auto& [view, mode] : viewModes) {
+        view->setViewportUpdateMode(mode);
+        view->viewport()->update();
+    }
     // Of the items that are no QObject only a comment's preview is owned by
     // one of the items gone, and those comments went first.
     for (const Other& other : others) {

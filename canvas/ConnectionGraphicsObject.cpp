@@ -172,17 +172,16 @@ ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, Co
 
 void ConnectionGraphicsObject::goingTogether(const std::vector<ConnectionGraphicsObject*>& items)
 {
-    WaypointRelay* relay = nullptr;
-    std::size_t held = 0;
-    for (const ConnectionGraphicsObject* item : items) {
-        if (!item->m_relay)
-            continue;
-        // Items of two models: each leaves its relay on its own.
-        if (relay && item->m_relay != relay)
-            return;
-        relay = item->m_relay;
-        ++held;
-    }
+    goingTogether(items, [](ConnectionGraphicsObject* item) { return item; });
+}
+
+WaypointRelay* ConnectionGraphicsObject::relayOf(const ConnectionGraphicsObject& item)
+{
+    return item.m_relay.data();
+}
+
+void ConnectionGraphicsObject::leaveRelayTogether(WaypointRelay* relay, std::size_t held)
+{
     // Each item is in its relay once: as many as it holds are all it holds.
     if (relay && relay->size() == held)
         relay->clear();

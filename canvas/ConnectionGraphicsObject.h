@@ -37,6 +37,24 @@ public:
     // items): the model's relay of waypoint changes forgets them in one go
     // where they are all it holds, rather than each as it goes.
     static void goingTogether(const std::vector<ConnectionGraphicsObject*>& items);
+    // The same over any range, read in place: item(entry) is the item of
+    // each entry.
+    template<class Range, class ItemOf> static void goingTogether(const Range& entries, ItemOf item)
+    {
+        WaypointRelay* relay = nullptr;
+        std::size_t held = 0;
+        for (const auto& entry : entries) {
+            WaypointRelay* each = relayOf(*item(entry));
+            if (!each)
+                continue;
+            // Items of two models: each leaves its relay on its own.
+            if (relay && each != relay)
+                return;
+            relay = each;
+            ++held;
+        }
+        leaveRelayTogether(relay, held);
+    }
 
     int type() const override { return ConnectionItemType; }
 
@@ -143,6 +161,9 @@ private:
     // Hands this item the waypoint changes of its own connection (model
     // connections only; owned by the model).
     QPointer<WaypointRelay> m_relay;
+    static WaypointRelay* relayOf(const ConnectionGraphicsObject& item);
+    // Empties relay where held items are all it holds.
+    static void leaveRelayTogether(WaypointRelay* relay, std::size_t held);
     // Bounds of the idle item, valid while its ends, waypoints, transform and
     // the style's point diameter stay as they were when computed.
     mutable bool m_boundsValid = false;

@@ -161,12 +161,12 @@ int main(int argc, char* argv[])
         TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::terminationRequested, window.get(), &QWidget::close);
         result = app.exec();
-        // The hot-key filter goes first, then the status thread, then the
-        // messaging context (which ends every socket loop), and only then the
-        // window.
+        // The hot-key filter goes first, then the status thread and the
+        // messaging context, whose shut-down ends every socket loop (the
+        // status thread's wait for the plug-in's next status among them, so
+        // that it ends at once), and only then the window.
         HotkeyBackend::shutDownChosen();
-        zmq_utils::ServerStatusThread::stopInstance();
-        zmqContext().shutdown();
+        zmq_utils::ServerStatusThread::stopInstance([] { zmqContext().shutdown(); });
         window->keepActionEditorUntilExit();
     }
 

@@ -44,11 +44,16 @@ ServerStatusThread* ServerStatusThread::startInstance()
     return s_instance;
 }
 
-void ServerStatusThread::stopInstance()
+void ServerStatusThread::stopInstance(const std::function<void()>& interrupt)
 {
-    if (!s_instance)
+    if (!s_instance) {
+        if (interrupt)
+            interrupt();
         return;
+    }
     s_instance->requestStop();
+    if (interrupt)
+        interrupt();
     s_instance->wait();
     delete s_instance;
     s_instance = nullptr;

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "link/core/EditorLinkContext.h"
 #include "link/core/PluginLinkState.h"
@@ -26,8 +27,10 @@ public:
     // The one status thread of the program: made and started when none runs.
     static ServerStatusThread* startInstance();
     // Stops the one status thread, waits for it without a time limit and
-    // deletes it; the loop notices the stop within one receive time-out.
-    static void stopInstance();
+    // deletes it; the loop notices the stop within one receive time-out, or
+    // at once where interrupt, run once the stop is asked, ends its wait on
+    // the link (the context's shut-down).
+    static void stopInstance(const std::function<void()>& interrupt = {});
 
     void requestStop() { m_stop = true; }
 

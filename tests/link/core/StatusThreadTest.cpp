@@ -174,6 +174,29 @@ TEST(StatusThread, StopsWithinOneReceiveTimeOutWithoutAPlugin)
     EXPECT_LT(std::chrono::steady_clock::now() - before, 450ms);
 }
 
+// At the program's end the context is shut down once the stop is asked: the
+// thread's wait for the next status ends then, not at its receive time-out
+// (twenty seconds here, so that only the shut-down can end it in time).
+TEST(StatusThread, AStopWithTheContextShutDownEndsTheWaitForTheNextStatus)
+{
+    constexpr int kTwentySecondReceives = 10000;
+    auto session = linktest::makeSession(LinkSide::Editor, linktest::testKeys(), linktest::freePortOffset(),
+                                         kTwentySecondReceives);
+    std::atomic<std::int32_t> state{kPluginLinkClosed};
+    ServerStatusThread thread(*session, state);
+    std::atomic<bool> running{false};
+    QObject::connect(
+        &thread, &QThread::started, &thread, [&running] { running = true; }, Qt::DirectConnection);
+    thread.start();
+    while (!running.load())
+        std::this_thread::sleep_for(1ms);
+    // In its receive by now, or soon: either way the shut-down ends it.
+    std::this_thread::sleep_for(100ms);
+    thread.requestStop();
+    session->shutdown();
+    EXPECT_TRUE(thread.wait(10000));
+}
+
 TEST(StatusThread, AStrangePublisherIsNotHeard)
 {
     const int offset = linktest::freePortOffset();
