@@ -148,8 +148,9 @@ public:
 
     // The bytes this list holds that other does not share with it: its
     // chunk pointers, the chunks other lacks and, in those, the items other
-    // lacks (looked for in other's chunks at the same place and beside it, so
-    // that an item moved one place by an insert or an erase stays shared),
+    // lacks (an item held by another chunk too is looked for in other's
+    // chunks at the same place and beside it, so that an item moved one place
+    // by an insert or an erase stays shared),
     // each item's block and what itemBytes(item, beside) says it holds beyond
     // it, beside being other's item at the same place (null where it has
     // none), which may share pieces with it.
@@ -164,7 +165,11 @@ public:
             bytes += heldbytes::sharedBlock<Chunk>() + heldbytes::buffer(mine);
             for (std::size_t i = 0; i < mine.size(); ++i) {
                 const std::size_t at = c * kChunk + i;
-                if (other && other->holdsNear(at, c, mine[i].get()))
+                // An item only this chunk holds is in no other list: other
+                // would hold this very chunk, which lives at c alone and was
+                // skipped above. A command's new or edited item is such one,
+                // and is counted without a search.
+                if (other && mine[i].use_count() > 1 && other->holdsNear(at, c, mine[i].get()))
                     continue;
                 const T* beside = other && at < other->size() ? &(*other)[at] : nullptr;
                 bytes += heldbytes::sharedBlock<T>() + itemBytes(*mine[i], beside);

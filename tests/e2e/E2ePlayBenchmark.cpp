@@ -15,6 +15,16 @@
 // sides of the ratio meet the same load of the machine. The driver counts the
 // node notices instead of printing each (its printing and this program's
 // reading are not the editor's work); the count is checked against the chain.
+//
+// PlayOpacityChain plays, on a pshost whose document has 2, 200 or 2,000
+// layers, a chain of 10,000 Set Layer Opacity nodes (the current layer) and,
+// on the same road right before it, a chain of 10,000 Branch nodes: a
+// command's cost on the whole road should not grow with the document.
+// `per_node_us` is the command chain's, `branch_per_node_us` the Branch
+// chain's, `x_branch` the one over the other and `over_branch_us` their
+// difference; `pshost_cpu_us` and `editor_cpu_us` are the processor time
+// each program spent per command (`..._branch_cpu_us` per Branch node),
+// which a loaded machine moves less than the time of the run.
 // Run by hand in a Release or RelWithDebInfo build:
 //   build-rel/tests/e2e/e2e_play_benchmark
 #include <benchmark/benchmark.h>
@@ -39,6 +49,7 @@
 #include "plugin/files/bytes/Utf16Text.h"
 #include "tests/e2e/E2eActions.h"
 #include "tests/e2e/E2eProcesses.h"
+#include "tests/support/ProcessMemory.h"
 
 namespace {
 
@@ -60,8 +71,9 @@ double median(std::vector<double> values)
 class Road
 {
 public:
-    Road()
-        : m_pshost(m_user, {"--serve"})
+    // With a fixture, pshost starts from its documents.
+    explicit Road(const QString& fixture = QString())
+        : m_pshost(m_user, fixtureArguments(m_user, fixture))
     {
         for (int i = 0; i < 100 && !QFile::exists(keyFolder() + "/LinkKeys"); ++i)
             QThread::msleep(20);
@@ -83,7 +95,24 @@ public:
     }
 
     bool linked() const { return m_linked; }
+    // The processor seconds pshost and the editor have used so far.
+    double pshostSeconds() { return processorSeconds(std::to_string(m_pshost.process().processId())); }
+    double editorSeconds() { return processorSeconds(std::to_string(m_editor->processId())); }
     DrivenEditor& editor() { return *m_editor; }
+
+    // Start -> count Set Layer Opacity nodes of the current layer.
+    QString opacityChain(int count)
+    {
+        QString& path = m_opacityChains[count];
+        if (path.isEmpty()) {
+            const QVector<ChainNode> nodes(count, ChainNode{"SetLayerOpacityByIndex", {{"opacity", 40.0}}});
+            path = writeCommandChainAction(m_user.path(QStringLiteral("opacity%1.bwf").arg(count)),
+                                           QStringLiteral("Opacity %1").arg(count), nodes);
+            m_editor->send("import " + path);
+            m_editor->waitFor("imported ");
+        }
+        return path;
+    }
 
     QString chain(int nodes)
     {
@@ -152,6 +181,21 @@ public:
     }
 
 private:
+    // The fixture is written into the user's folder, so that it lives as
+    // long as the road. A road with a fixture plays commands: pshost writes
+    // their log to a file, as no one reads its standard output here (a full
+    // pipe would stop its log, not its plays).
+    static QStringList fixtureArguments(const E2eUser& user, const QString& fixture)
+    {
+        if (fixture.isEmpty())
+            return {"--serve"};
+        const QString path = user.path(QStringLiteral("fixture.json"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(fixture.toUtf8()) != fixture.toUtf8().size())
+            return {"--serve"};
+        return {"--serve", "--fixture", path, "--log", user.path(QStringLiteral("pshost.log"))};
+    }
+
     QString keyFolder() const { return m_user.path("home/.config/Brindlewick Software/Brindlewick"); }
 
     E2eUser m_user;
@@ -160,10 +204,54 @@ private:
     std::unique_ptr<LinkSession> m_peer;
     bool m_linked = false;
     std::map<int, QString> m_chains;
+    std::map<int, QString> m_opacityChains;
     std::map<int, double> m_engine;
 };
 
 Road* s_road = nullptr;
+
+// A document of the given layers: a background and layers - 1 layers above
+// it, the top one selected.
+QString documentOf(int layers)
+{
+    QString json = R"({"documents": [{"name": "Doc", "width": 400, "height": 300, "layers": [)"
+                   R"({"name": "Background", "background": true})";
+    for (int i = 1; i < layers; ++i)
+        json += QStringLiteral(R"(, {"name": "Layer %1"})").arg(i);
+    return json + QStringLiteral(R"(], "selected": ["Layer %1"]}]})").arg(layers - 1);
+}
+
+// One play of the action from the editor; the seconds from the started
+// notice to the finished one, or a negative number with the reason in
+// whyNot. The finished notice must count `announced` nodes. `whole`, when
+// given, gets the seconds from the play command to the finished notice.
+double playOnce(Road& road, const QString& path, int announced, std::string& whyNot, double* whole = nullptr)
+{
+    DrivenEditor& editor = road.editor();
+    QElapsedTimer fromCommand;
+    fromCommand.start();
+    editor.send("play " + path);
+    if (editor.waitFor("started ", 60000).isEmpty()) {
+        whyNot = "no started notice; " + editor.state().toStdString();
+        return -1;
+    }
+    QElapsedTimer run;
+    run.start();
+    const QString finished = editor.waitFor("finished ", 600000);
+    if (finished.isEmpty()) {
+        whyNot = "no finished notice; " + editor.state().toStdString();
+        return -1;
+    }
+    const double seconds = run.nsecsElapsed() / 1e9;
+    if (whole)
+        *whole = fromCommand.nsecsElapsed() / 1e9;
+    if (!finished.endsWith(QStringLiteral(" nodes %1").arg(announced))) {
+        whyNot = "not every node was announced: " + finished.toStdString();
+        return -1;
+    }
+    editor.waitFor("form-closed", 10000);
+    return seconds;
+}
 
 void LinkRoundTrip(benchmark::State& state)
 {
@@ -200,40 +288,25 @@ void PlayBranchChain(benchmark::State& state)
         state.SkipWithError("the editor did not link to pshost");
         return;
     }
-    DrivenEditor& editor = s_road->editor();
     const QString path = s_road->chain(nodes);
     const double engine = s_road->enginePerNode(nodes);
     // The chain is the Start node and nodes - 1 Branch nodes; every Branch
     // node but the first is announced.
-    const QString finishedLine = QStringLiteral(" nodes %1").arg(nodes - 2);
     std::vector<double> roundTrips;
     double runs = 0;
     double wholes = 0;
+    std::string whyNot;
     for (auto _ : state) {
         roundTrips.push_back(s_road->roundTrip());
-        QElapsedTimer whole;
-        whole.start();
-        editor.send("play " + path);
-        if (editor.waitFor("started ", 60000).isEmpty()) {
-            state.SkipWithError(("no started notice; " + editor.state().toStdString()).c_str());
+        double whole = 0;
+        const double seconds = playOnce(*s_road, path, nodes - 2, whyNot, &whole);
+        if (seconds < 0) {
+            state.SkipWithError(whyNot.c_str());
             return;
         }
-        QElapsedTimer run;
-        run.start();
-        const QString finished = editor.waitFor("finished ", 600000);
-        if (finished.isEmpty()) {
-            state.SkipWithError(("no finished notice; " + editor.state().toStdString()).c_str());
-            return;
-        }
-        const double seconds = run.nsecsElapsed() / 1e9;
         state.SetIterationTime(seconds);
         runs += seconds;
-        wholes += whole.nsecsElapsed() / 1e9;
-        if (!finished.endsWith(finishedLine)) {
-            state.SkipWithError(("not every node was announced: " + finished.toStdString()).c_str());
-            return;
-        }
-        editor.waitFor("form-closed", 10000);
+        wholes += whole;
         roundTrips.push_back(s_road->roundTrip());
     }
     const double roundTrip =
@@ -247,12 +320,75 @@ void PlayBranchChain(benchmark::State& state)
         state.counters["x_goal"] = perNode / (roundTrip + engine);
 }
 
+void PlayOpacityChain(benchmark::State& state)
+{
+    constexpr int kCommands = 10000;
+    const int layers = int(state.range(0));
+    // A road of its own: pshost started on a document of that many layers.
+    Road road(documentOf(layers));
+    if (!road.linked()) {
+        state.SkipWithError("the editor did not link to pshost");
+        return;
+    }
+    const QString commands = road.opacityChain(kCommands);
+    const QString branches = road.chain(kCommands + 1);
+    double commandSeconds = 0;
+    double branchSeconds = 0;
+    // The processor time each program spends on the two chains.
+    double pshostOnCommands = 0;
+    double pshostOnBranches = 0;
+    double editorOnCommands = 0;
+    double editorOnBranches = 0;
+    std::string whyNot;
+    for (auto _ : state) {
+        // Start and kCommands nodes after it; every node but the first
+        // after Start is announced.
+        const double pshostBefore = road.pshostSeconds();
+        const double editorBefore = road.editorSeconds();
+        const double branch = playOnce(road, branches, kCommands - 1, whyNot);
+        const double pshostBetween = road.pshostSeconds();
+        const double editorBetween = road.editorSeconds();
+        const double command = branch < 0 ? -1 : playOnce(road, commands, kCommands - 1, whyNot);
+        if (command < 0) {
+            state.SkipWithError(whyNot.c_str());
+            return;
+        }
+        pshostOnBranches += pshostBetween - pshostBefore;
+        editorOnBranches += editorBetween - editorBefore;
+        pshostOnCommands += road.pshostSeconds() - pshostBetween;
+        editorOnCommands += road.editorSeconds() - editorBetween;
+        state.SetIterationTime(command);
+        commandSeconds += command;
+        branchSeconds += branch;
+    }
+    const double perNode = commandSeconds / double(state.iterations()) / kCommands;
+    const double branchPerNode = branchSeconds / double(state.iterations()) / kCommands;
+    state.counters["per_node_us"] = perNode * 1e6;
+    state.counters["branch_per_node_us"] = branchPerNode * 1e6;
+    state.counters["over_branch_us"] = (perNode - branchPerNode) * 1e6;
+    if (branchPerNode > 0)
+        state.counters["x_branch"] = perNode / branchPerNode;
+    const double nodes = double(state.iterations()) * kCommands;
+    state.counters["pshost_cpu_us"] = pshostOnCommands / nodes * 1e6;
+    state.counters["pshost_branch_cpu_us"] = pshostOnBranches / nodes * 1e6;
+    state.counters["editor_cpu_us"] = editorOnCommands / nodes * 1e6;
+    state.counters["editor_branch_cpu_us"] = editorOnBranches / nodes * 1e6;
+}
+
 BENCHMARK(LinkRoundTrip)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineAlone)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlayBranchChain)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(PlayOpacityChain)
+    ->ArgName("layers")
+    ->Arg(2)
+    ->Arg(200)
+    ->Arg(2000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -5,7 +5,8 @@
 // played through the builders on a document with a history and, for the
 // commands, against the same run on a document without one.
 //
-// `us_per_command` is the mean time of one command; `held_kb` is what the
+// `us_per_command` is the mean time of one command, `cpu_us_per_command`
+// the processor time of one (which a loaded machine moves less); `held_kb` is what the
 // host holds after the run beyond what it held before (its documents and
 // their histories, its play records dropped), counted by the allocations
 // still live; `states` is the number of history states and snapshots kept.
@@ -25,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <chrono>
 
@@ -70,6 +72,14 @@ void playSnapshots(Silent& node)
         PsMakeSnapshot(false, "", 0, &node);
 }
 
+// The processor seconds this thread has used.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Plays the run on a host with a document of the benchmark's layers, timing
 // the run only.
 void measure(benchmark::State& state, int plays, void (*run)(Silent&), bool withHistory)
@@ -78,6 +88,7 @@ void measure(benchmark::State& state, int plays, void (*run)(Silent&), bool with
     double held = 0;
     double states = 0;
     double seconds = 0;
+    double processor = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto host = std::make_unique<MemHost>();
@@ -91,7 +102,9 @@ void measure(benchmark::State& state, int plays, void (*run)(Silent&), bool with
         const std::int64_t before = livebytes::g_live.load();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double processorStart = threadSeconds();
         run(node);
+        processor += threadSeconds() - processorStart;
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         host->clearPlays();
@@ -105,6 +118,7 @@ void measure(benchmark::State& state, int plays, void (*run)(Silent&), bool with
         state.ResumeTiming();
     }
     state.counters["us_per_command"] = seconds * 1e6 / (static_cast<double>(state.iterations()) * plays);
+    state.counters["cpu_us_per_command"] = processor * 1e6 / (static_cast<double>(state.iterations()) * plays);
     state.counters["held_kb"] = held;
     state.counters["states"] = states;
 }
