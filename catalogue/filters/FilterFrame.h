@@ -75,20 +75,6 @@ struct FilterRow
     FilterBuild build;
 };
 
-// The build of a Filter Gallery effect whose values are the node's first two
-// or three Integers, in order: one builder call per row, with no forwarding
-// of its own.
-template<OSErr (*apply)(int, std::int32_t, std::int32_t, std::int32_t, NodeInterface*)>
-OSErr galleryIntegers(int dialog, const OptionValues& v, NodeInterface* node)
-{
-    return apply(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-}
-template<OSErr (*apply)(int, std::int32_t, std::int32_t, NodeInterface*)>
-OSErr galleryIntegers(int dialog, const OptionValues& v, NodeInterface* node)
-{
-    return apply(dialog, v.integer(0), v.integer(1), node);
-}
-
 // A command node type with the dialog input, the parameters in order and the
 // help titled by its caption.
 NodeDescription describeFilter(const FilterRow& row);

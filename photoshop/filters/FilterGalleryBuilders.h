@@ -31,74 +31,66 @@ OptionField galleryInteger(int index, const char* caption, const char* inputKey,
 // "Bottom Right", defaultItem the item a new node shows.
 ListInput lightInput(int index, std::int32_t defaultItem);
 
-// The effects whose values are all integers, put unchanged in argument order:
-// one row each, of the effect's name, its code, then each value's key and
-// name. The row alone declares and defines the effect's builder, named
-// PsApplyFilterGallery and the effect's name: Colored Pencil's is
-// PsApplyFilterGalleryColoredPencil(dialog, pencilWidth, strokePressure,
-// paperBrightness, node).
+// The effects whose values all go as integers, unchanged, under their
+// records' keys in table order: one row each of the effect's name and its
+// code. The row alone declares the effect's table, the effect's name and
+// Filter (ColoredPencilFilter::table(), a field a node input, each starting
+// from its default), and its builder, PsApplyFilterGallery and the effect's
+// name: PsApplyFilterGalleryColoredPencil(dialog, values, node).
 // clang-format off
-#define BW_GALLERY_THREE_INTEGER_EFFECTS(X) \
+#define BW_GALLERY_INTEGER_EFFECTS(X) \
     /* Artistic */ \
-    X(ColoredPencil, "ClrP", "Pncl", pencilWidth, "StrP", strokePressure, "PprB", paperBrightness) \
-    X(Cutout, "Ct  ", "NmbL", levels, "EdgS", edgeSimplicity, "EdgF", edgeFidelity) \
-    X(DryBrush, "DryB", "BrsS", brushSize, "BrsD", brushDetail, "Txtr", texture) \
-    X(FilmGrain, "FlmG", "Grn ", grain, "HghA", highlightArea, "Intn", intensity) \
-    X(Fresco, "Frsc", "BrsS", brushSize, "BrsD", brushDetail, "Txtr", texture) \
-    X(PaletteKnife, "PltK", "StrS", strokeSize, "StDt", strokeDetail, "Sftn", softness) \
-    X(PlasticWrap, "PlsW", "HghS", highlightStrength, "Dtl ", detail, "Smth", smoothness) \
-    X(PosterEdges, "PstE", "EdgT", edgeThickness, "EdgI", edgeIntensity, "Pstr", posterization) \
-    X(SmudgeStick, "SmdS", "StrL", strokeLength, "HghA", highlightArea, "Intn", intensity) \
-    X(Sponge, "Spng", "BrsS", brushSize, "Dfnt", definition, "Smth", smoothness) \
-    X(Watercolor, "Wtrc", "BrsD", brushDetail, "ShdI", shadowIntensity, "Txtr", texture) \
+    X(ColoredPencil, "ClrP") \
+    X(Cutout, "Ct  ") \
+    X(DryBrush, "DryB") \
+    X(FilmGrain, "FlmG") \
+    X(Fresco, "Frsc") \
+    X(PaletteKnife, "PltK") \
+    X(PlasticWrap, "PlsW") \
+    X(PosterEdges, "PstE") \
+    X(SmudgeStick, "SmdS") \
+    X(Sponge, "Spng") \
+    X(Watercolor, "Wtrc") \
     /* Brush Strokes */ \
-    X(AccentedEdges, "AccE", "EdgW", edgeWidth, "EdgB", edgeBrightness, "Smth", smoothness) \
-    X(AngledStrokes, "AngS", "DrcB", directionBalance, "StrL", strokeLength, "Shrp", sharpness) \
-    X(Crosshatch, "Crsh", "StrL", strokeLength, "Shrp", sharpness, "Strg", strength) \
-    X(DarkStrokes, "DrkS", "Blnc", balance, "BlcI", blackIntensity, "WhtI", whiteIntensity) \
-    X(InkOutlines, "InkO", "StrL", strokeLength, "DrkI", darkIntensity, "LghI", lightIntensity) \
-    X(SumiE, "Smie", "StrW", strokeWidth, "StrP", strokePressure, "Cntr", contrast) \
+    X(AccentedEdges, "AccE") \
+    X(AngledStrokes, "AngS") \
+    X(Crosshatch, "Crsh") \
+    X(DarkStrokes, "DrkS") \
+    X(InkOutlines, "InkO") \
+    X(Spatter, "Spt ") \
+    X(SumiE, "Smie") \
     /* Distort */ \
-    X(DiffuseGlow, "DfsG", "Grns", graininess, "GlwA", glowAmount, "ClrA", clearAmount) \
+    X(DiffuseGlow, "DfsG") \
+    X(OceanRipple, "OcnR") \
     /* Sketch */ \
-    X(ChalkAndCharcoal, "ChlC", "ChrA", charcoalArea, "ChlA", chalkArea, "StrP", strokePressure) \
-    X(Charcoal, "Chrc", "ChAm", thickness, "Dtl ", detail, "LgDr", lightDarkBalance) \
-    X(NotePaper, "NtPr", "ImgB", imageBalance, "Grns", graininess, "Rlf ", relief) \
-    X(Reticulation, "Rtcl", "Dnst", density, "BlcL", foregroundLevel, "WhtL", backgroundLevel) \
-    X(TornEdges, "TrnE", "ImgB", imageBalance, "Smth", smoothness, "Cntr", contrast) \
-    X(WaterPaper, "WtrP", "FbrL", fiberLength, "Brgh", brightness, "Cntr", contrast) \
+    X(ChalkAndCharcoal, "ChlC") \
+    X(Charcoal, "Chrc") \
+    X(Chrome, "Chrm") \
+    X(NotePaper, "NtPr") \
+    X(Photocopy, "Phtc") \
+    X(Reticulation, "Rtcl") \
+    X(Stamp, "Stmp") \
+    X(TornEdges, "TrnE") \
+    X(WaterPaper, "WtrP") \
     /* Stylize */ \
-    X(GlowingEdges, "GlwE", "EdgW", edgeWidth, "EdgB", edgeBrightness, "Smth", smoothness) \
+    X(GlowingEdges, "GlwE") \
     /* Texture */ \
-    X(Craquelure, "Crql", "CrcS", crackSpacing, "CrcD", crackDepth, "CrcB", crackBrightness) \
-    X(MosaicTiles, "MscT", "TlSz", tileSize, "GrtW", groutWidth, "LghG", lightenGrout) \
-    X(StainedGlass, "StnG", "ClSz", cellSize, "BrdT", borderThickness, "LghI", lightIntensity)
-
-#define BW_GALLERY_TWO_INTEGER_EFFECTS(X) \
-    /* Brush Strokes */ \
-    X(Spatter, "Spt ", "SprR", sprayRadius, "Smth", smoothness) \
-    /* Distort */ \
-    X(OceanRipple, "OcnR", "RplS", rippleSize, "RplM", rippleMagnitude) \
-    /* Sketch */ \
-    X(Chrome, "Chrm", "Dtl ", detail, "Smth", smoothness) \
-    X(Photocopy, "Phtc", "Dtl ", detail, "Drkn", darkness) \
-    X(Stamp, "Stmp", "LgDr", lightDarkBalance, "Smth", smoothness) \
-    /* Texture */ \
-    X(Patchwork, "Ptch", "SqrS", squareSize, "Rlf ", relief)
+    X(Craquelure, "Crql") \
+    X(MosaicTiles, "MscT") \
+    X(Patchwork, "Ptch") \
+    X(StainedGlass, "StnG")
 // clang-format on
 
-#define BW_GALLERY_DECLARE_THREE(name, code, key0, value0, key1, value1, key2, value2)                       \
-    OSErr PsApplyFilterGallery##name(int dialog, GalleryValue value0, GalleryValue value1,                   \
-                                     GalleryValue value2, NodeInterface* node);
-#define BW_GALLERY_DECLARE_TWO(name, code, key0, value0, key1, value1)                                       \
-    OSErr PsApplyFilterGallery##name(int dialog, GalleryValue value0, GalleryValue value1,                   \
-                                     NodeInterface* node);
-BW_GALLERY_THREE_INTEGER_EFFECTS(BW_GALLERY_DECLARE_THREE)
-BW_GALLERY_TWO_INTEGER_EFFECTS(BW_GALLERY_DECLARE_TWO)
-#undef BW_GALLERY_DECLARE_THREE
-#undef BW_GALLERY_DECLARE_TWO
+#define BW_GALLERY_DECLARE(name, code)                                                                       \
+    struct name##Filter                                                                                      \
+    {                                                                                                        \
+        static const OptionTable& table();                                                                   \
+    };                                                                                                       \
+    OSErr PsApplyFilterGallery##name(int dialog, const OptionValues& values, NodeInterface* node);
+BW_GALLERY_INTEGER_EFFECTS(BW_GALLERY_DECLARE)
+#undef BW_GALLERY_DECLARE
 
-// The effects with other values.
+// The effects with other values, each over its table.
 
 // Artistic.
 // The glow colour as an 'RGBC' object of its 0..255 components.
@@ -115,8 +107,17 @@ struct NeonGlowFilter
 OSErr PsApplyFilterGalleryNeonGlow(int dialog, const OptionValues& values, NodeInterface* node);
 // Brush type 0 simple, 1 light rough, 2 dark rough, 3 wide sharp, 4 wide
 // blurry, 5 sparkle, other simple.
-OSErr PsApplyFilterGalleryPaintDaubs(int dialog, GalleryValue brushSize, GalleryValue sharpness,
-                                     GalleryValue brushType, NodeInterface* node);
+struct PaintDaubsFilter
+{
+    enum Field
+    {
+        BrushSize,
+        Sharpness,
+        BrushType
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyFilterGalleryPaintDaubs(int dialog, const OptionValues& values, NodeInterface* node);
 
 // The texture effects: their leading fields, then from field Texture on the
 // six texture options (Texture, Texture File, Scaling, Relief, Light,
@@ -149,8 +150,17 @@ OSErr PsApplyFilterGalleryUnderpainting(int dialog, const OptionValues& values, 
 // Brush Strokes.
 // Direction 0 right diagonal, 1 horizontal, 2 left diagonal, 3 vertical,
 // other right diagonal.
-OSErr PsApplyFilterGallerySprayedStrokes(int dialog, GalleryValue strokeLength, GalleryValue sprayRadius,
-                                         GalleryValue direction, NodeInterface* node);
+struct SprayedStrokesFilter
+{
+    enum Field
+    {
+        StrokeLength,
+        SprayRadius,
+        Direction
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyFilterGallerySprayedStrokes(int dialog, const OptionValues& values, NodeInterface* node);
 
 // Distort.
 // Its own textures (Frosted by default), the file, Scaling and Invert,
@@ -171,8 +181,17 @@ struct GlassFilter
 OSErr PsApplyFilterGalleryGlass(int dialog, const OptionValues& values, NodeInterface* node);
 
 // Sketch.
-OSErr PsApplyFilterGalleryBasRelief(int dialog, GalleryValue detail, GalleryValue smoothness,
-                                    GalleryValue light, NodeInterface* node);
+struct BasReliefFilter
+{
+    enum Field
+    {
+        Detail,
+        Smoothness,
+        Light
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyFilterGalleryBasRelief(int dialog, const OptionValues& values, NodeInterface* node);
 // Background Level starts from 16 and Relief from 20, above or beside what a
 // new node shows, as saved actions expect.
 struct ConteCrayonFilter
@@ -186,20 +205,56 @@ struct ConteCrayonFilter
     static const OptionTable& table();
 };
 OSErr PsApplyFilterGalleryConteCrayon(int dialog, const OptionValues& values, NodeInterface* node);
-OSErr PsApplyFilterGalleryGraphicPen(int dialog, GalleryValue strokeLength, GalleryValue lightDarkBalance,
-                                     GalleryValue direction, NodeInterface* node);
+struct GraphicPenFilter
+{
+    enum Field
+    {
+        StrokeLength,
+        LightDarkBalance,
+        Direction
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyFilterGalleryGraphicPen(int dialog, const OptionValues& values, NodeInterface* node);
 // Pattern 0 circle, 1 dot, 2 line, other dot.
-OSErr PsApplyFilterGalleryHalftonePattern(int dialog, GalleryValue size, GalleryValue contrast,
-                                          GalleryValue patternType, NodeInterface* node);
+struct HalftonePatternFilter
+{
+    enum Field
+    {
+        Size,
+        Contrast,
+        PatternType
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyFilterGalleryHalftonePattern(int dialog, const OptionValues& values, NodeInterface* node);
 // Light 0 bottom .. 7 bottom right, other top.
-OSErr PsApplyFilterGalleryPlaster(int dialog, GalleryValue imageBalance, GalleryValue smoothness,
-                                  GalleryValue light, NodeInterface* node);
+struct PlasterFilter
+{
+    enum Field
+    {
+        ImageBalance,
+        Smoothness,
+        Light
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyFilterGalleryPlaster(int dialog, const OptionValues& values, NodeInterface* node);
 
 // Texture.
 // Grain 0 regular, 1 soft, 2 sprinkles, 3 clumped, 4 contrasty, 5 enlarged,
 // 6 stippled, 7 horizontal, 8 vertical, 9 speckle, other regular.
-OSErr PsApplyFilterGalleryGrain(int dialog, GalleryValue intensity, GalleryValue contrast,
-                                GalleryValue grainType, NodeInterface* node);
+struct GrainFilter
+{
+    enum Field
+    {
+        Intensity,
+        Contrast,
+        GrainType
+    };
+    static const OptionTable& table();
+};
+OSErr PsApplyFilterGalleryGrain(int dialog, const OptionValues& values, NodeInterface* node);
 // The texture options alone; Relief starts from 20 where a new node shows 4.
 struct TexturizerFilter
 {
