@@ -16,11 +16,15 @@
 // up to 1,000 states, 100 rounds of: Set Layer Opacity of every layer, New
 // Snapshot, Set Layer Opacity of one layer, New Layer, Delete Layer. It gives
 // what the history counts it holds (`counted_mb`) against its bound
-// (`bound_mb`), and how much the process grew beyond the document
-// (`grown_mb`: the allocations still live, counted by operator new as the
-// allocator rounds them; `grown_arena_mb`: the allocator's own in-use bytes,
-// mallinfo2), after the play records are dropped; `snapshots` and `states`
-// are those kept.
+// (`bound_mb`), and how much the process grew beyond the document, from
+// before the document's first command (`grown_mb`: the allocations still
+// live, counted by operator new as the allocator rounds them;
+// `grown_arena_mb`: the allocator's own in-use bytes, mallinfo2), after the
+// play records are dropped; `snapshots` and `states` are those kept. The
+// process's resident size beside them: `resident_mb` is how much it grew, `peak_resident_mb` the most it grew
+// at any moment of them, and `resident_trimmed_mb` what it grew once the
+// allocator was asked to give back all the freed memory it keeps
+// (malloc_trim): the difference is freed memory the process kept.
 // Run by hand in a Release build:
 //   build-rel/tests/photoshop/history/photoshop_history_benchmark
 #include <benchmark/benchmark.h>
@@ -28,7 +32,11 @@
 #include <malloc.h>
 #include <time.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
+#include <sstream>
 
 #include "photoshop/core/LayerSelection.h"
 #include "photoshop/core/SuiteAccess.h"
@@ -50,7 +58,8 @@ using Silent = livebytes::SilentNode;
 // A background and layers - 1 layers above it, the top one selected.
 std::string documentOf(int layers)
 {
-    std::string json = R"({"documents": [{"name": "Doc", "layers": [{"name": "Background", "background": true})";
+    std::string json =
+        R"({"documents": [{"name": "Doc", "layers": [{"name": "Background", "background": true})";
     for (int i = 1; i < layers; ++i)
         json += R"(, {"name": "Layer )" + std::to_string(i) + R"("})";
     return json + R"(], "selected": ["Layer )" + std::to_string(layers - 1) + R"("]}]})";
@@ -136,11 +145,47 @@ void BM_TwoThousandSnapshots(benchmark::State& state)
 {
     measure(state, kSnapshots, playSnapshots, true);
 }
-BENCHMARK(BM_TwoThousandSnapshots)->ArgName("layers")->Arg(2)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoThousandSnapshots)
+    ->ArgName("layers")
+    ->Arg(2)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
 
 double megabytesOf(std::int64_t bytes)
 {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// The process's resident bytes now.
+std::int64_t residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0;
+    std::int64_t resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// The most resident bytes since the peak was last reset.
+std::int64_t peakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) {
+            std::istringstream fields(line.substr(6));
+            std::int64_t kilobytes = 0;
+            fields >> kilobytes;
+            return kilobytes * 1024;
+        }
+    return 0;
+}
+
+// From now on the peak is the resident size now.
+void resetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 void BM_BoundedHistory(benchmark::State& state)
@@ -154,6 +199,9 @@ void BM_BoundedHistory(benchmark::State& state)
     double grownArena = 0;
     double snapshots = 0;
     double states = 0;
+    double resident = 0;
+    double peakResident = 0;
+    double residentTrimmed = 0;
     for (auto _ : state) {
         auto host = std::make_unique<MemHost>();
         basicSuite = host->basicSuite();
@@ -161,11 +209,14 @@ void BM_BoundedHistory(benchmark::State& state)
         std::string error;
         loadHostFixture(*host, fixture, error);
         Silent node;
-        // The first play fills the states the fixture named.
-        PsSetLayerOpacity(LayerTarget::current(), 90.0, &node);
-        host->clearPlays();
+        // From the document alone: its history holds nothing yet.
+        malloc_trim(0);
         const std::int64_t before = livebytes::g_live.load();
         const std::int64_t arenaBefore = static_cast<std::int64_t>(mallinfo2().uordblks);
+        const std::int64_t residentBefore = residentBytes();
+        resetPeakResident();
+        PsSetLayerOpacity(LayerTarget::current(), 90.0, &node);
+        host->clearPlays();
         for (int round = 0; round < rounds; ++round) {
             PsSelectAllLayers(&node);
             PsSetLayerOpacity(LayerTarget::current(), 10.0 + round % 80, &node);
@@ -178,8 +229,13 @@ void BM_BoundedHistory(benchmark::State& state)
         }
         grown = megabytesOf(livebytes::g_live.load() - before);
         grownArena = megabytesOf(static_cast<std::int64_t>(mallinfo2().uordblks) - arenaBefore);
+        resident = megabytesOf(residentBytes() - residentBefore);
+        peakResident = megabytesOf(peakResidentBytes() - residentBefore);
+        malloc_trim(0);
+        residentTrimmed = megabytesOf(residentBytes() - residentBefore);
         const HostDocument* doc = host->documents().active();
-        counted = doc && doc->history ? megabytesOf(static_cast<std::int64_t>(doc->history->heldBytes())) : 0.0;
+        counted =
+            doc && doc->history ? megabytesOf(static_cast<std::int64_t>(doc->history->heldBytes())) : 0.0;
         snapshots = doc && doc->history ? static_cast<double>(doc->history->snapshotCount()) : 0.0;
         states = doc && doc->history ? static_cast<double>(doc->history->states.size()) - snapshots : 0.0;
         ReleaseCachedSuites();
@@ -193,6 +249,9 @@ void BM_BoundedHistory(benchmark::State& state)
     state.counters["grown_arena_mb"] = grownArena;
     state.counters["snapshots"] = snapshots;
     state.counters["states"] = states;
+    state.counters["resident_mb"] = resident;
+    state.counters["peak_resident_mb"] = peakResident;
+    state.counters["resident_trimmed_mb"] = residentTrimmed;
 }
 BENCHMARK(BM_BoundedHistory)
     ->ArgNames({"bound_mb", "rounds"})
