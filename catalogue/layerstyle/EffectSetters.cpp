@@ -25,6 +25,14 @@ inline namespace effectSetterFamily {
 
 namespace {
 
+// The layer the setter addresses comes first; the copy's index (where the
+// effect has copies) and "enabled" follow it, then the fields.
+enum SetterInput
+{
+    SetterLayer,
+    AfterLayer,
+};
+
 // The running program's contour or pattern names.
 std::vector<std::string> presetNamesOf(PresetList list, NodeSide side)
 {
@@ -74,7 +82,7 @@ template<class O> void applySetter(CatalogueNode& node, const LayerTarget& targe
 {
     O options;
     options.target = target;
-    int index = 1;
+    int index = AfterLayer;
     std::int32_t copy = 0;
     if (row.hasCopies)
         copy = node.inputOr(index++, std::int32_t(0));
@@ -136,14 +144,14 @@ const std::vector<EffectSetter>& effectSetters()
     return setters;
 }
 
-// Parameter 0: the setters' own keys ("layer_index") and tool tips with line
+// The layer input: the setters' own keys ("layer_index") and tool tips with line
 // breaks.
 ParameterDeclaration setterTargetInput(Target target, const std::string& words)
 {
     const std::string head = words + " options to set.";
     switch (target) {
     case Target::LayerByIndex:
-        return integerInput(0, "Layer Index:", "layer_index")
+        return integerInput(SetterLayer, "Layer Index:", "layer_index")
             .byDefault(-1)
             .range(-1, std::numeric_limits<std::int32_t>::max())
             .specialValueText("Current Layer")
@@ -152,13 +160,13 @@ ParameterDeclaration setterTargetInput(Target target, const std::string& words)
                 "\nNormal layer's index starts from 1.\nIf it is present, the background layer's index is "
                 "0.\n-1 corresponds to the currently selected layer's index.");
     case Target::LayerById:
-        return integerInput(0, "Layer ID:", "layer_id")
+        return integerInput(SetterLayer, "Layer ID:", "layer_id")
             .byDefault(-1)
             .range(-1, std::numeric_limits<std::int32_t>::max())
             .specialValueText("Current Layer")
             .tooltip("Layer's ID which " + head + "\n-1 corresponds to the currently selected layer's ID.");
     default:
-        return stringInput(0, "Layer Name:", "layer_name").tooltip("Layer's Name which " + head);
+        return stringInput(SetterLayer, "Layer Name:", "layer_name").tooltip("Layer's Name which " + head);
     }
 }
 
@@ -171,11 +179,11 @@ std::vector<NodeDescription> describeEffectSetter(const EffectSetter& row)
             const EffectSetter* setter = &row;
             NodeDescription d = describeCommandNode(
                 [target, setter](CatalogueNode& node, bool) {
-                    setter->apply(node, readTarget(node, target, 0), *setter);
+                    setter->apply(node, readTarget(node, target, SetterLayer), *setter);
                 },
                 form.caption, form.identifier, true);
             d.addParameter(setterTargetInput(target, row.targetWords));
-            std::int32_t index = 1;
+            std::int32_t index = AfterLayer;
             if (row.hasCopies) {
                 const std::string words = row.captionWord;
                 d.addParameter(integerInput(index++, "Index:", "index")

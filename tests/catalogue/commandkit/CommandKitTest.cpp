@@ -525,3 +525,97 @@ TEST(CommandKitOptions, AGetterHandsAListFieldAsItsItemPosition)
         }
     }
 }
+
+namespace {
+
+// Fields whose inputs hold other than the value itself: two decimals read
+// from an input that cannot be read (one to its input's default, one left
+// at its start), two positions in the contour list and one in the pattern
+// list.
+enum InputKindField
+{
+    OrDefault,
+    AsIs,
+    Contour,
+    GlossContour,
+    Pattern,
+};
+
+OptionField presetField(std::int32_t index, const char* key, PresetList list)
+{
+    OptionField f(listInput(index, "Preset:", key), DescriptorTypeID(0), std::string());
+    f.input.caption = key;
+    f.inputKind = OptionInputKind::PresetName;
+    f.presets = list;
+    return f;
+}
+
+const OptionTable& inputKindFields()
+{
+    static const OptionTable fields = [] {
+        OptionTable t = {
+            OptionField(decimalInput(OrDefault, "Or Default:", "or_default").byDefault(4.0),
+                        DescriptorTypeID(0), 0.0),
+            OptionField(decimalInput(AsIs, "As Is:", "as_is").byDefault(4.0), DescriptorTypeID(0), 0.0),
+            presetField(Contour, "contour", PresetList::Contours),
+            presetField(GlossContour, "gloss", PresetList::Contours),
+            presetField(Pattern, "pattern", PresetList::Patterns),
+        };
+        t[OrDefault].inputKind = OptionInputKind::ValueOrDefault;
+        return t;
+    }();
+    return fields;
+}
+
+int g_contourFetches = 0;
+int g_patternFetches = 0;
+
+// Two contours in either program; no patterns.
+std::vector<std::string> probePresets(PresetList list, NodeSide)
+{
+    if (list == PresetList::Contours) {
+        ++g_contourFetches;
+        return {"Linear", "Cone"};
+    }
+    ++g_patternFetches;
+    return {};
+}
+
+} // namespace
+
+// What a record says its input holds: an input that cannot be read gives a
+// value-or-default field its input's default and leaves a plain one at its
+// start; a preset's position gives the name at it, clamped into the list,
+// and the empty name when the list is empty; each list is fetched once a
+// read, however many fields count in it.
+TEST(CommandKitOptions, EachRecordIsReadAsItsInputHoldsIt)
+{
+    NodeDescription d = describePureNode([](CatalogueNode&, int) {}, "Probe", "Probe");
+    const OptionLayout layout = {0, {}, Unticked::ReadUnset, probePresets};
+    addOptionInputs(d, inputKindFields(), layout);
+    NeutralNodeDouble text(describeTestSourceNode(NodeValue(std::string("not a number"))));
+    NeutralNodeDouble node(d);
+    node.linkInput(OrDefault, text, 0);
+    node.linkInput(AsIs, text, 0);
+    node.setConstant(Contour, std::int32_t(7));
+    node.setConstant(GlossContour, std::int32_t(0));
+    node.setConstant(Pattern, std::int32_t(2));
+    node.setChecked(Contour, true);
+    g_contourFetches = 0;
+    g_patternFetches = 0;
+    OptionValues values(inputKindFields());
+    readOptionInputs(node, values, layout);
+    EXPECT_DOUBLE_EQ(values.decimal(OrDefault), 4.0);
+    EXPECT_DOUBLE_EQ(values.decimal(AsIs), 0.0);
+    EXPECT_EQ(values.text(Contour), "Cone");
+    EXPECT_EQ(values.text(GlossContour), "Linear");
+    EXPECT_EQ(values.text(Pattern), "");
+    EXPECT_TRUE(values.isSet(Contour));
+    EXPECT_FALSE(values.isSet(GlossContour));
+    EXPECT_EQ(g_contourFetches, 1);
+    EXPECT_EQ(g_patternFetches, 1);
+
+    // A layout that names no lists cannot read a preset's name.
+    OptionValues again(inputKindFields());
+    EXPECT_THROW(readOptionInputs(node, again, OptionLayout(0, {}, Unticked::ReadUnset)), std::logic_error);
+}
