@@ -2,15 +2,22 @@
 
 namespace {
 
+// The getter's one input: the layer the getter reads.
+enum GetterInput
+{
+    GetterTarget,
+};
+
 NodeDescription describeForm(const GetterRow& row, const TargetForm& form, bool withTarget)
 {
     const Target target = form.target;
     NodeDescription d = describeQueryNode(form.caption, form.identifier);
     if (withTarget)
-        d.addParameter(targetInput(target, 0, row.tooltipWords));
-    addQueriedOutput(d, row.output, [query = row.query, target, withTarget](CatalogueNode& node, NodeValue& value) {
-        return query(withTarget ? readTarget(node, target, 0) : LayerTarget::current(), value);
-    });
+        d.addParameter(targetInput(target, GetterTarget, row.tooltipWords));
+    addQueriedOutput(
+        d, row.output, [query = row.query, target, withTarget](CatalogueNode& node, NodeValue& value) {
+            return query(withTarget ? readTarget(node, target, GetterTarget) : LayerTarget::current(), value);
+        });
     d.setHelp(form.caption, withTarget ? row.helpBefore + "<b>" + targetInputName(target) + "</b>" + row.helpAfter
                                        : row.helpBefore);
     return d;

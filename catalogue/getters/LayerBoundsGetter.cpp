@@ -11,15 +11,21 @@ inline namespace layerBoundsFamily {
 
 namespace {
 
+// The getter's one input: the layer whose bounds are read.
+enum BoundsGetterInput
+{
+    BoundsLayer,
+};
+
 NodeDescription describeBounds(const TargetForm& form)
 {
     const Target target = form.target;
     NodeDescription d = describeQueryNode(form.caption, form.identifier);
-    d.addParameter(targetInputToGet(target, 0, "bounds"));
+    d.addParameter(targetInputToGet(target, BoundsLayer, "bounds"));
     addBoundsOutputs(d, [target](CatalogueNode& node, int output, NodeValue& value) {
         double bound = 0.0;
-        const OSErr result =
-            PsGetLayerBounds(readTarget(node, target, 0), static_cast<LayerBoundsKey>(output), bound);
+        const OSErr result = PsGetLayerBounds(readTarget(node, target, BoundsLayer),
+                                              static_cast<LayerBoundsKey>(output), bound);
         value = bound;
         return result;
     });

@@ -13,6 +13,12 @@ inline namespace layerInfoFamily {
 
 namespace {
 
+// The getter's one input: the layer whose information is read.
+enum InfoGetterInput
+{
+    InfoLayer,
+};
+
 // One property: its output and query.
 struct Property
 {
@@ -77,11 +83,11 @@ NodeDescription describeInfo(const TargetForm& form)
 {
     const Target target = form.target;
     NodeDescription d = describeQueryNode(form.caption, form.identifier);
-    d.addParameter(targetInput(target, 0, "info"));
+    d.addParameter(targetInput(target, InfoLayer, "info"));
     for (int s : selectorsOf(target)) {
         const Property& p = kProperties[s];
         addQueriedOutput(d, p.output, [query = p.query, target](CatalogueNode& node, NodeValue& value) {
-            return query(readTarget(node, target, 0), value);
+            return query(readTarget(node, target, InfoLayer), value);
         });
     }
     d.setHelp(form.caption, "Returns information for the layer specified by <b>" + targetInputName(target) +

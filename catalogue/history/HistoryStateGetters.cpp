@@ -16,6 +16,12 @@ inline namespace historyStateGetterFamily {
 
 namespace {
 
+// The getter's one input: the history state read.
+enum StateGetterInput
+{
+    QueriedState,
+};
+
 using T = Target;
 
 OSErr stateName(const LayerTarget& state, NodeValue& value)
@@ -105,7 +111,7 @@ NodeDescription describeInfo(const TargetForm& form)
 {
     const Target target = form.target;
     NodeDescription d = describeQueryNode(form.caption, form.identifier);
-    d.addParameter(targetInput(target, 0, "info"));
+    d.addParameter(targetInput(target, QueriedState, "info"));
     // Port 0 asks whether it is a snapshot, 1 the brush source, 2 the current state.
     addQueriedOutputs(d,
                       {{NeutralValueType::Boolean, "snap", "Is Snapshot"},
@@ -113,7 +119,8 @@ NodeDescription describeInfo(const TargetForm& form)
                        {NeutralValueType::Boolean, "current", "Is Current"}},
                       [target](CatalogueNode& node, int output, NodeValue& value) {
                           bool answer = false;
-                          const OSErr result = PsGetHistoryStateInfo(readTarget(node, target, 0), output, answer);
+                          const OSErr result =
+                              PsGetHistoryStateInfo(readTarget(node, target, QueriedState), output, answer);
                           value = answer;
                           return result;
                       });

@@ -22,6 +22,12 @@ std::vector<NodeDescription> artboardOptionsNodeTypes()
 
 namespace {
 
+// The getter's one input: the artboard the getter reads.
+enum ArtboardGetterInput
+{
+    ArtboardLayer,
+};
+
 // Every option with its check box.
 const OptionLayout kOptionInputs = {0, {}, Unticked::KeepsValue};
 
@@ -56,13 +62,13 @@ std::vector<NodeDescription> describeArtboardGetterForms()
         "GetArtboardOptions", "Get Artboard Options", kLayerTargets, [](const TargetForm& form) {
             const Target target = form.target;
             NodeDescription d = describeQueryNode(form.caption, form.identifier);
-            ParameterDeclaration input = targetInput(target, 0, "");
+            ParameterDeclaration input = targetInput(target, ArtboardLayer, "");
             input.tooltip = getterTooltip(target);
             d.addParameter(input);
             // Every pull reads all the options again and gives its own field.
             addOptionOutputs<ArtboardOptions>(
                 d, [target](CatalogueNode& node, int, ArtboardOptions& options) {
-                    return PsGetArtboardOptions(readTarget(node, target, 0), options);
+                    return PsGetArtboardOptions(readTarget(node, target, ArtboardLayer), options);
                 });
             d.setHelp(form.caption, "Returns the artboard settings for the artboard specified by <b>" +
                                         targetInputName(target) + "</b>.");

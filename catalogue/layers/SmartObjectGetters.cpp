@@ -12,6 +12,12 @@ inline namespace smartObjectGetterFamily {
 
 namespace {
 
+// The getter's one input: the smart object read.
+enum SmartObjectGetterInput
+{
+    SmartObjectLayer,
+};
+
 enum LinkOutput
 {
     Link,
@@ -22,7 +28,7 @@ enum LinkOutput
 OSErr readLinkedSmartObjectInfo(CatalogueNode& node, int output, Target target, NodeValue& value)
 {
     LinkedSmartObjectInfo info;
-    const OSErr result = PsGetLinkedSmartObjectInfo(readTarget(node, target, 0), info);
+    const OSErr result = PsGetLinkedSmartObjectInfo(readTarget(node, target, SmartObjectLayer), info);
     if (result == noErr)
         value = output == LinkMissing ? NodeValue(info.linkMissing)
                 : output == LinkChanged ? NodeValue(info.linkChanged)
@@ -35,7 +41,7 @@ OSErr readLinkedSmartObjectInfo(CatalogueNode& node, int output, Target target, 
 OSErr readSmartObjectSize(CatalogueNode& node, int output, Target target, NodeValue& value)
 {
     double size = 0.0;
-    const OSErr result = PsGetSmartObjectSize(readTarget(node, target, 0), output, size);
+    const OSErr result = PsGetSmartObjectSize(readTarget(node, target, SmartObjectLayer), output, size);
     if (result == noErr)
         value = size;
     return result;
@@ -43,7 +49,7 @@ OSErr readSmartObjectSize(CatalogueNode& node, int output, Target target, NodeVa
 
 ParameterDeclaration getterTarget(Target target, const std::string& what)
 {
-    ParameterDeclaration input = targetInput(target, 0, "");
+    ParameterDeclaration input = targetInput(target, SmartObjectLayer, "");
     switch (target) {
     case Target::LayerByIndex:
         input.tooltip = "Layer's index which " + what +
