@@ -461,10 +461,15 @@ private:
     {
         None,
         History,
+        Detach,
         Graph,
         Nodes,
     };
     ReleaseStage m_releaseStage = ReleaseStage::None;
+    // The nodes still to be detached from the closed action's context, and
+    // whether all are (the graph's reset then leaves them be).
+    std::vector<QtNodes::NodeId> m_nodesToDetach;
+    bool m_nodesDetached = false;
     std::vector<std::shared_ptr<BaseNodeDataModel>> m_releasedNodes;
     QString m_damagedFile;
     QString m_textBeforeEdit;

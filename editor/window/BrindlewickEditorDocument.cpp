@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 using QtNodes::NodeId;
 
@@ -199,9 +200,12 @@ void BrindlewickEditor::connectNodesForUndo()
 void BrindlewickEditor::resetContent(std::vector<std::shared_ptr<BaseNodeDataModel>>* keptNodes)
 {
     // A closed document not yet released goes here, with this reset.
-    if (m_releaseStage == ReleaseStage::History || m_releaseStage == ReleaseStage::Graph)
+    if (m_releaseStage == ReleaseStage::History || m_releaseStage == ReleaseStage::Detach ||
+        m_releaseStage == ReleaseStage::Graph)
         m_releaseStage = ReleaseStage::None;
-    detachNodesFromContext();
+    m_nodesToDetach = {};
+    if (!std::exchange(m_nodesDetached, false))
+        detachNodesFromContext();
     m_graphModel->clear(keptNodes);
     clearListDocks();
     if (m_mode == Action) {
@@ -240,8 +244,9 @@ void BrindlewickEditor::releaseDocument()
 
 namespace {
 
-// The node models let go on one turn of the event loop: a few tenths of a
-// second of a large action's at most, on a loaded machine.
+// The node models let go, or detached from the action's context, on one
+// turn of the event loop: a few tenths of a second of a large action's at
+// most, on a loaded machine.
 constexpr std::size_t kNodesReleasedPerTurn = 5000;
 
 } // namespace
@@ -254,9 +259,28 @@ void BrindlewickEditor::releaseDocumentStep()
     case ReleaseStage::History:
         // The history first: its commands hold nodes and records of their
         // own.
-        m_releaseStage = ReleaseStage::Graph;
+        m_releaseStage = ReleaseStage::Detach;
         m_undoStack.clear();
+        {
+            const QtNodes::NodeIdSet ids = m_graphModel->allNodeIds();
+            m_nodesToDetach.assign(ids.begin(), ids.end());
+        }
         break;
+    case ReleaseStage::Detach: {
+        // The nodes leave the context a part at a time, before the turn that
+        // takes the items and tables.
+        const std::size_t count = std::min(m_nodesToDetach.size(), kNodesReleasedPerTurn);
+        for (auto id = m_nodesToDetach.end() - std::ptrdiff_t(count); id != m_nodesToDetach.end(); ++id)
+            if (const auto model = m_graphModel->nodeModel(*id))
+                model->detachContext();
+        m_nodesToDetach.erase(m_nodesToDetach.end() - std::ptrdiff_t(count), m_nodesToDetach.end());
+        if (m_nodesToDetach.empty()) {
+            m_nodesToDetach = {};
+            m_nodesDetached = true;
+            m_releaseStage = ReleaseStage::Graph;
+        }
+        break;
+    }
     case ReleaseStage::Graph:
         // The items and the graph's tables go at once (the scene lets its
         // items go in one sweep); the node models, which belong to no graph

@@ -261,7 +261,7 @@ TEST_F(EditorDocument, AnOpenWhileTheClosedDocumentGoesKeepsTheNewOne)
         ASSERT_TRUE(window->saveToFile(file));
         saved = graphSummary(window->graphModel());
     }
-    for (int turns = 0; turns < 4; ++turns)
+    for (int turns = 0; turns < 5; ++turns)
         for (const bool fresh : {false, true}) {
             auto window = makeWindow();
             window->openAction(file);
