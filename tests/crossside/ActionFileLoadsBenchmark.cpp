@@ -49,6 +49,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <limits>
 #include <map>
 #include <memory>
@@ -598,23 +599,43 @@ double secondsUntilNoWindowShows(Clock::time_point begin)
     return std::chrono::duration<double>(Clock::now() - begin).count();
 }
 
+// The processor time the calling thread has used, in milliseconds.
+double threadCpuMs()
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1000.0 + double(used.tv_nsec) / 1.0e6;
+}
+
 // Runs body with a 10 ms timer asking for turns of the event loop; gives
-// the longest the window's thread went without one, in milliseconds.
-template<class Body> double longestStallMs(Body body)
+// the longest the window's thread went without one, in milliseconds, and in
+// longestCpuMs the most processor time the thread used between two of them
+// (what the longest turn costs, less what a loaded machine adds by running
+// others meanwhile).
+template<class Body> double longestStallMs(Body body, double* longestCpuMs = nullptr)
 {
     Clock::time_point last = Clock::now();
     Clock::duration longest{};
+    double cpuLast = threadCpuMs();
+    double cpuLongest = 0;
     QTimer beat;
     beat.setInterval(10);
     QObject::connect(&beat, &QTimer::timeout, [&] {
         const Clock::time_point now = Clock::now();
         longest = std::max(longest, now - last);
         last = now;
+        const double cpuNow = threadCpuMs();
+        cpuLongest = std::max(cpuLongest, cpuNow - cpuLast);
+        cpuLast = cpuNow;
     });
     beat.start();
     last = Clock::now();
+    cpuLast = threadCpuMs();
     body();
     longest = std::max(longest, Clock::now() - last);
+    cpuLongest = std::max(cpuLongest, threadCpuMs() - cpuLast);
+    if (longestCpuMs)
+        *longestCpuMs = cpuLongest;
     return std::chrono::duration<double, std::milli>(longest).count();
 }
 
@@ -666,7 +687,10 @@ void MainWindowImportBwf(benchmark::State& state)
 // after it, each from File > Close until the editor is hidden and its
 // document is let go (the graph empty and the event loop turned), and
 // close_stall_ms, the longest any close kept the window's thread from the
-// turn of its event loop a 10 ms timer asks for; open_max_s, the slowest
+// turn of its event loop a 10 ms timer asks for, close_turn_cpu_ms the most
+// processor time the thread used in one such turn and close_cpu_median_s
+// what a close used in all (both less moved by the machine's load than the
+// times on the clock); open_max_s, the slowest
 // Edit. Run one size per process:
 //   action_file_loads_benchmark --benchmark_filter='^MainWindowEditCloseBwf/100000$'
 void MainWindowEditCloseBwf(benchmark::State& state)
@@ -678,7 +702,9 @@ void MainWindowEditCloseBwf(benchmark::State& state)
         return;
     constexpr int kRounds = 6;
     std::vector<double> closes;
+    std::vector<double> closeCpu;
     double stall = 0;
+    double longestTurnCpu = 0;
     double slowestOpen = 0;
     for (auto _ : state) {
         std::unique_ptr<MainWindow> window = mainWindowListing(state, folder, path);
@@ -692,14 +718,20 @@ void MainWindowEditCloseBwf(benchmark::State& state)
             auto* editor = window->findChild<BrindlewickEditor*>();
             auto* close = editor->findChild<QAction*>(QStringLiteral("actCloseDoc"));
             const Clock::time_point closing = Clock::now();
-            stall = std::max(stall, longestStallMs([&] {
-                close->trigger();
-                while ((editor->isVisible() || editor->releasingDocument()) &&
-                       Clock::now() - closing < std::chrono::minutes(1))
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                QCoreApplication::processEvents();
-            }));
+            const double cpuBefore = threadCpuMs();
+            double turnCpu = 0;
+            stall = std::max(stall, longestStallMs(
+                                        [&] {
+                                            close->trigger();
+                                            while ((editor->isVisible() || editor->releasingDocument()) &&
+                                                   Clock::now() - closing < std::chrono::minutes(1))
+                                                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                                            QCoreApplication::processEvents();
+                                        },
+                                        &turnCpu));
             closes.push_back(std::chrono::duration<double>(Clock::now() - closing).count());
+            closeCpu.push_back((threadCpuMs() - cpuBefore) / 1000.0);
+            longestTurnCpu = std::max(longestTurnCpu, turnCpu);
             if (editor->isVisible())
                 state.SkipWithError("File > Close left the editor open");
         }
@@ -709,6 +741,8 @@ void MainWindowEditCloseBwf(benchmark::State& state)
     state.counters["close_later_max_s"] = later.empty() ? 0 : *std::max_element(later.begin(), later.end());
     state.counters["close_later_median_s"] = later.empty() ? 0 : median(later);
     state.counters["close_stall_ms"] = stall;
+    state.counters["close_cpu_median_s"] = closeCpu.empty() ? 0 : median(closeCpu);
+    state.counters["close_turn_cpu_ms"] = longestTurnCpu;
     state.counters["open_max_s"] = slowestOpen;
 }
 
