@@ -1,8 +1,8 @@
 #include "catalogue/filters/FilterFrame.h"
 
-#include <memory>
 #include <stdexcept>
 
+#include "catalogue/commandkit/OptionInputs.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/PlayEvents.h"
 
@@ -36,23 +36,17 @@ NodeDescription describeFilter(const FilterRow& row)
                 std::string("a filter parameter names the value its execution starts from: ") +
                 row.identifier);
     }
-    // The play keeps its own copy of the table, which the values it reads
-    // refer to.
-    const auto table = std::make_shared<const OptionTable>(row.parameters);
+    const OptionTable* table = &row.parameters;
     const FilterBuild build = row.build;
     NodeDescription d = describeCommandNode(
         [table, build](CatalogueNode& node, bool) {
             OptionValues values(*table);
-            for (int i = 0; i < values.fieldCount(); ++i) {
-                node.readInput(i, values.value(i));
-            }
+            readOptionInputs(node, values, OptionLayout(0));
             const int dialog = node.dialogValue();
             build(dialog, values, &node);
         },
         row.caption, row.identifier, true);
-    for (const OptionField& parameter : row.parameters) {
-        d.addParameter(parameter.input);
-    }
+    addOptionInputs(d, row.parameters, OptionLayout(0));
     d.setHelp(row.caption, filterHelpText(row.help, row.caption, row.parameters));
     return d;
 }

@@ -70,8 +70,9 @@ struct FilterRow
     const char* caption;
     FilterHelp help;
     // One record a parameter, in index order, each starting from the value
-    // the execution starts from.
-    OptionTable parameters;
+    // the execution starts from: the table beside the builder, held for the
+    // program's life.
+    const OptionTable& parameters;
     FilterBuild build;
 };
 

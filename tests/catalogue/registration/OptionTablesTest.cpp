@@ -10,7 +10,10 @@
 #include "catalogue/commandkit/OptionInputs.h"
 #include "catalogue/registration/DescribedCatalogue.h"
 #include "photoshop/adjustments/ToneAdjustmentOptions.h"
+#include "photoshop/edit/FillBuilders.h"
 #include "photoshop/filllayers/FillContentOptions.h"
+#include "photoshop/filters/BlurDistortFilters.h"
+#include "photoshop/filters/FilterGalleryBuilders.h"
 #include "photoshop/layerstyle/EffectFields.h"
 #include "photoshop/layerstyle/LayerEffectOptions.h"
 #include "photoshop/save/PdfSave.h"
@@ -38,8 +41,9 @@ std::string nameOf(const OptionTable& table)
 } // namespace
 
 // The walk met the tables of families far apart (a fill's, a tone
-// adjustment's, an effect's, a save's, a getter's outputs alone): the kit
-// notes what it declares, not a hand-kept few.
+// adjustment's, an effect's, a save's, a getter's outputs alone, a filter's,
+// a Filter Gallery effect's, an Edit command's): the kit notes what it
+// declares, not a hand-kept few.
 TEST(OptionTables, TheKitsListHoldsTheTablesOfEveryFamily)
 {
     const std::vector<const OptionTable*> tables = everyDescribedTable();
@@ -51,6 +55,9 @@ TEST(OptionTables, TheKitsListHoldsTheTablesOfEveryFamily)
     EXPECT_TRUE(holds(SavePDFOptions::table()));
     EXPECT_TRUE(holds(ClipMotion::table()));
     EXPECT_TRUE(holds(PatternFillOptions::table()));
+    EXPECT_TRUE(holds(GaussianBlurFilter::table()));
+    EXPECT_TRUE(holds(ColoredPencilFilter::table()));
+    EXPECT_TRUE(holds(EditFillOptions::table()));
 }
 
 // Each table keeps the rules of every option table
