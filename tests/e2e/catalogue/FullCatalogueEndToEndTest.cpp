@@ -65,10 +65,6 @@ void expectInOrder(const QString& log, const QVector<PlayedEvent>& expected)
     }
 }
 
-} // namespace fullCatalogueEndToEndTest
-
-using namespace fullCatalogueEndToEndTest;
-
 TEST_F(EndToEndTest, OneActionPlaysACommandOfEveryCatalogueFolderAndReadsTheFixtureBack)
 {
     ASSERT_TRUE(QDir().mkpath(user.path("out")));
@@ -259,3 +255,5 @@ TEST_F(EndToEndTest, OneActionPlaysACommandOfEveryCatalogueFolderAndReadsTheFixt
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), QByteArray("pshost saved Poster as 'PNGF'\n"));
 }
+
+} // namespace fullCatalogueEndToEndTest
