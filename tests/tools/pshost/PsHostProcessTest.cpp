@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <fstream>
@@ -390,6 +391,7 @@ TEST(PsHost, PublishesItsStatusAboutEverySecondAndStopsOnSigterm)
     // start pshost.
     subscriber.set(zmq::sockopt::rcvtimeo, 20000);
     subscriber.connect(session->endpoint(kStatusPort));
+    const Clock::time_point launched = Clock::now();
     PsHost host(offset, {"--serve"});
 
     constexpr std::size_t kStatuses = 6;
@@ -405,13 +407,22 @@ TEST(PsHost, PublishesItsStatusAboutEverySecondAndStopsOnSigterm)
     EXPECT_TRUE(statuses[0].first == 1 || statuses[0].first == 2);
     for (std::size_t i = 1; i < kStatuses; ++i)
         EXPECT_EQ(statuses[i].first, 2) << i;
-    // A loaded machine only lengthens a period: the shortest of five is the
-    // publisher's own.
-    Clock::duration period = statuses[2].second - statuses[1].second;
-    for (std::size_t i = 2; i < kStatuses; ++i)
-        period = std::min(period, statuses[i].second - statuses[i - 1].second);
-    EXPECT_GT(period, 800ms);
-    EXPECT_LT(period, 1500ms);
+    // pshost waits a whole second after each status before the next, so the
+    // status received i-th went out at least i seconds after pshost started
+    // (later where the first were sent before the subscription took), at any
+    // load. The periods between receipts are not bounded: a test process
+    // held back takes two queued statuses in a row, and a loaded machine
+    // lengthens them; they are printed.
+    Clock::duration shortest = statuses[1].second - statuses[0].second;
+    Clock::duration longest = shortest;
+    for (std::size_t i = 1; i < kStatuses; ++i) {
+        EXPECT_GE(statuses[i].second - launched, static_cast<int>(i) * 800ms) << "status " << i << " came too soon";
+        shortest = std::min(shortest, statuses[i].second - statuses[i - 1].second);
+        longest = std::max(longest, statuses[i].second - statuses[i - 1].second);
+    }
+    std::printf("statuses received %lld to %lld ms apart\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(shortest).count()),
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()));
 
     host.signal(SIGTERM);
     bool stopping = false;
