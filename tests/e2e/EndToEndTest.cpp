@@ -489,7 +489,9 @@ protected:
         // After the flood: linked again, and a Play finishes. The limits are
         // far above the second or so a quiet machine needs, as above.
         expectFloodClosed(editorPid, hostPid, heldBefore);
-        ASSERT_TRUE(editor->waitUntilLinked(30000)) << editor->state().toStdString();
+        ASSERT_TRUE(editor->waitUntilLinked(30000))
+            << editor->state().toStdString() << "\neditor's log: " << editorLog().right(6000).toStdString()
+            << "\npshost: " << pshost->errorText().right(3000).toStdString();
         editor->send("play " + action);
         EXPECT_EQ(editor->waitFor("box ", 30000), "box Action execution finished!")
             << editor->lines().join('\n').toStdString();
