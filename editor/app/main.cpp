@@ -14,6 +14,7 @@
 #include "link/core/EditorLinkContext.h"
 #include "link/core/ServerStatusThread.h"
 #include "link/services/LocalValueServices.h"
+#include "model/editors/ModalDialogRunner.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "platform/hotkeys/HotkeyBackend.h"
 #include "platform/system/DescriptorLimit.h"
@@ -21,9 +22,6 @@
 #include "platform/system/WorkerThread.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QThread>
-#include <QThreadPool>
 #include <QFontDatabase>
 #include <QImageReader>
 
@@ -32,36 +30,10 @@
 #include "tests/e2e/EditorTestDriver.h"
 #endif
 
-#include <atomic>
 #include <cstdio>
 #include <future>
 #include <memory>
 #include <system_error>
-
-namespace {
-
-// The toolkit's shared pool of threads, on which the raster engine draws
-// large areas, is filled now and kept for good: each of its threads makes
-// its event loop's wake-up pipe when it starts, and one started later, at a
-// full descriptor table, would end the program. Each task waits until all
-// have started (a moment at most), so that each takes a thread of its own.
-void fillThreadPool()
-{
-    QThreadPool* pool = QThreadPool::globalInstance();
-    pool->setExpiryTimeout(-1);
-    const int threads = pool->maxThreadCount();
-    auto started = std::make_shared<std::atomic<int>>(0);
-    const QDeadlineTimer deadline(2000);
-    for (int i = 0; i < threads; ++i)
-        pool->start([started, threads, deadline] {
-            ++*started;
-            while (started->load() < threads && !deadline.hasExpired())
-                QThread::msleep(1);
-        });
-    pool->waitForDone(3000);
-}
-
-} // namespace
 
 // The editor program: a single instance that logs to its data folder, shows
 // the main window and, at exit, takes the process down in a fixed order.
@@ -79,7 +51,7 @@ int main(int argc, char* argv[])
     // that reply is never taken and the window's first paint waits for good.
     qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
-    fillThreadPool();
+    ModalDialogRunner::fillThreadPool();
     QApplication::setStyle(RoundedMenuProxyStyle::createApplicationStyle());
     CustomToolTipManager::instance();
 

@@ -3,9 +3,15 @@
 #include "platform/system/DescriptorReserve.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -64,4 +70,27 @@ ModalDialogRunner::Runner& ModalDialogRunner::runner()
 {
     static Runner current;
     return current;
+}
+
+void ModalDialogRunner::fillThreadPool()
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    const int threads = pool->maxThreadCount();
+    // Each task waits until all have started (a moment at most), so that
+    // each takes a thread of its own. The tasks' end is awaited by count:
+    // the pool's own waitForDone would also end its threads.
+    auto started = std::make_shared<std::atomic<int>>(0);
+    auto ended = std::make_shared<std::atomic<int>>(0);
+    const QDeadlineTimer deadline(2000);
+    for (int i = 0; i < threads; ++i)
+        pool->start([started, ended, threads, deadline] {
+            ++*started;
+            while (started->load() < threads && !deadline.hasExpired())
+                QThread::msleep(1);
+            ++*ended;
+        });
+    const QDeadlineTimer waited(3000);
+    while (ended->load() < threads && !waited.hasExpired())
+        QThread::msleep(1);
 }

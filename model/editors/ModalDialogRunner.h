@@ -36,6 +36,12 @@ public:
     // when cancelled.
     static QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& folder,
                                     const QString& filter);
+    // Fills the toolkit's shared pool of threads, on which the raster engine
+    // draws large areas, and keeps its threads for good: each of them makes
+    // its event loop's wake-up pipe when it starts, and one started later, at
+    // a full descriptor table, would end the program. Called once, after the
+    // application object is made.
+    static void fillThreadPool();
     // Replaces the runner; an empty function restores QDialog::exec.
     static void setRunner(Runner runner);
 

@@ -17,6 +17,7 @@
 #include "tests/editor/support/ShownText.h"
 #include "tests/editor/support/UnreadableFiles.h"
 #include "tests/support/FifoGuard.h"
+#include "tests/support/ThreadCount.h"
 
 #include <gtest/gtest.h>
 
@@ -535,12 +536,6 @@ TEST_F(ActionFiles, TheLookMarksFilesThatAreNoRegularOnesOrHugeAndGoesOn)
 // owner's thread.
 TEST(ActionFilesReadCheck, LooksOnTheWorkerMadeAtTheStartAndMakesNoThread)
 {
-    const auto threadCount = [] {
-        int count = 0;
-        for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-            ++count;
-        return count;
-    };
     startWorkers();
     const int threadsBefore = threadCount();
     std::atomic<int> onTheWorker{0};

@@ -10,17 +10,9 @@
 
 #include "platform/system/ProcessLauncher.h"
 #include "platform/system/WorkerThread.h"
+#include "tests/support/ThreadCount.h"
 
 namespace {
-
-// The threads of this process now.
-int threadCount()
-{
-    int count = 0;
-    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-        ++count;
-    return count;
-}
 
 // The state letter of process pid ('Z' a zombie), or 0 when there is no such
 // process (it has been reaped).
