@@ -27,6 +27,17 @@ template<class Options, auto build> void playOptions(CatalogueNode& node, bool)
     playOptionValues(node, Options::table(), build);
 }
 
+// The play of a command without a dialog whose builder takes one options
+// type, an OptionValues over its own table, read as the node's layout says:
+//
+//     describeCommandNode(playLaidOptions<ShapeBounds, kTickedInputs, PsSetShapeBounds>, ...)
+template<class Values, const OptionLayout& layout, auto build> void playLaidOptions(CatalogueNode& node, bool)
+{
+    Values values;
+    readOptionInputs(node, values, layout);
+    build(values, &node);
+}
+
 // The table's fields as the node's inputs, from input 0 on.
 template<class Options> void addOptionInputsOf(NodeDescription& d)
 {

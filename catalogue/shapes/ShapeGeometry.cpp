@@ -3,6 +3,7 @@
 // of a polygon or star, the corner radius of a triangle, and its path
 // operation.
 #include "catalogue/commandkit/OptionInputs.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "photoshop/shapes/ShapeBuilders.h"
 
@@ -15,7 +16,7 @@ const OptionLayout kTickedInputs = {0, {}, Unticked::KeepsValue};
 // The rectangle's radii, without check boxes.
 const OptionLayout kRadiusInputs = {0};
 // The triangle's one field, the polygon's corner radius, with its check box,
-// which the radius applies whatever it says.
+// which the radius applies whatever it says: its field is read either way.
 const OptionLayout kTriangleInput = {0, {ShapePolygon::CornerRadius}, Unticked::ReadUnset};
 
 // The one input of Rotate, Flip and Set Shape Pathfinder.
@@ -26,13 +27,6 @@ enum ShapeCommandInput
     PathfinderOperation = RotateAngle,
 };
 
-void Execute_SetShapeBoundsNode(CatalogueNode& node, bool)
-{
-    ShapeBounds bounds;
-    readOptionInputs(node, bounds, kTickedInputs);
-    PsSetShapeBounds(bounds, &node);
-}
-
 void Execute_RotateShapeNode(CatalogueNode& node, bool)
 {
     PsRotateShape(node.inputOr(RotateAngle, 0.0), &node);
@@ -41,28 +35,6 @@ void Execute_RotateShapeNode(CatalogueNode& node, bool)
 void Execute_FlipShapeNode(CatalogueNode& node, bool)
 {
     PsFlipShape(node.inputOr(FlipDirection, std::int32_t(0)) == 1, &node);
-}
-
-void Execute_SetRectShapeOptionsNode(CatalogueNode& node, bool)
-{
-    ShapeRadii radii;
-    readOptionInputs(node, radii, kRadiusInputs);
-    PsSetShapeRectangleOptions(radii, &node);
-}
-
-void Execute_SetPolyShapeOptionsNode(CatalogueNode& node, bool)
-{
-    ShapePolygon polygon;
-    readOptionInputs(node, polygon, kTickedInputs);
-    PsSetShapePolygonOptions(polygon, &node);
-}
-
-// The radius applies whether or not its box is ticked.
-void Execute_SetTriShapeOptionsNode(CatalogueNode& node, bool)
-{
-    ShapePolygon triangle;
-    readOptionInputs(node, triangle, kTriangleInput);
-    PsSetShapeTriangleOptions(triangle.decimal(ShapePolygon::CornerRadius), &node);
 }
 
 // The rectangle setter names its radii in words of its own.
@@ -105,9 +77,10 @@ NodeDescription command(ExecuteCallback execute, const char* caption, const char
 
 std::vector<NodeDescription> shapeGeometryNodeTypes()
 {
-    NodeDescription bounds = command(Execute_SetShapeBoundsNode, "Set Shape Bounds", "SetShapeBounds",
-                                     "Updates shape bounds for the current shape.<br>Use <b>X</b>, <b>Y</b>, and "
-                                     "<b>Width</b> to set the options.");
+    NodeDescription bounds = command(
+        playLaidOptions<ShapeBounds, kTickedInputs, PsSetShapeBounds>, "Set Shape Bounds", "SetShapeBounds",
+        "Updates shape bounds for the current shape.<br>Use <b>X</b>, <b>Y</b>, and "
+        "<b>Width</b> to set the options.");
     addOptionInputs(bounds, ShapeBounds::table(), kTickedInputs);
 
     NodeDescription rotate = command(Execute_RotateShapeNode, "Rotate Shape", "RotateShape",
@@ -124,22 +97,25 @@ std::vector<NodeDescription> shapeGeometryNodeTypes()
                                    "<b>Direction</b> to choose the axis.");
     flip.addParameter(listInput(FlipDirection, "Direction:", "dir").options({"Horizontal", "Vertical"}));
 
-    NodeDescription rectangle =
-        command(Execute_SetRectShapeOptionsNode, "Set Rectangle Shape Options", "SetRectShapeOptions",
-                "Sets the rectangle options of the current <b>Shape</b> layer.<br>Use <b>Top left radius</b>, <b>Top "
-                "right radius</b>, <b>Bottom left radius</b>, and <b>Bottom right radius</b> to set the options.");
+    NodeDescription rectangle = command(
+        playLaidOptions<ShapeRadii, kRadiusInputs, PsSetShapeRectangleOptions>, "Set Rectangle Shape Options",
+        "SetRectShapeOptions",
+        "Sets the rectangle options of the current <b>Shape</b> layer.<br>Use <b>Top left radius</b>, <b>Top "
+        "right radius</b>, <b>Bottom left radius</b>, and <b>Bottom right radius</b> to set the options.");
     addOptionInputs(rectangle, ShapeRadii::table(), kRadiusInputs, setterRadius);
 
-    NodeDescription polygon = command(Execute_SetPolyShapeOptionsNode, "Set Polygon Shape Options",
-                                      "SetPolyShapeOptions",
-                                      "Sets the polygon options of the current <b>Shape</b> layer.<br>Use "
-                                      "<b>Sides</b>, <b>Corner Radius</b>, and <b>Star ratio</b> to set the options.");
+    NodeDescription polygon =
+        command(playLaidOptions<ShapePolygon, kTickedInputs, PsSetShapePolygonOptions>,
+                "Set Polygon Shape Options", "SetPolyShapeOptions",
+                "Sets the polygon options of the current <b>Shape</b> layer.<br>Use "
+                "<b>Sides</b>, <b>Corner Radius</b>, and <b>Star ratio</b> to set the options.");
     addOptionInputs(polygon, ShapePolygon::table(), kTickedInputs, setterPolygon);
 
-    NodeDescription triangle = command(Execute_SetTriShapeOptionsNode, "Set Triangle Shape Options",
-                                       "SetTriShapeOptions",
-                                       "Sets the triangle options of the current <b>Shape</b> layer.<br>Use "
-                                       "<b>Corner Radius</b> to set the corner roundness.");
+    NodeDescription triangle =
+        command(playLaidOptions<ShapePolygon, kTriangleInput, PsSetShapeTriangleOptions>,
+                "Set Triangle Shape Options", "SetTriShapeOptions",
+                "Sets the triangle options of the current <b>Shape</b> layer.<br>Use "
+                "<b>Corner Radius</b> to set the corner roundness.");
     addOptionInputs(triangle, ShapePolygon::table(), kTriangleInput);
 
     NodeDescription pathfinder = command(Execute_SetShapePathfinderNode, "Set Shape Pathfinder", "SetShapePathfinder",

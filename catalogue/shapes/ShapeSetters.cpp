@@ -2,6 +2,7 @@
 // or stroke, set either to a solid colour, a gradient or a pattern, and set
 // the stroke's line options. The gradient, pattern and line options change
 // only what is ticked; an input that is not ticked is not read.
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/filllayers/FillLayerOptions.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "photoshop/shapes/ShapeBuilders.h"
@@ -75,17 +76,11 @@ NodeDescription describePattern(const char* identifier, const char* caption, Pat
     return d;
 }
 
-void Execute_SetShapeStrokeOptionsNode(CatalogueNode& node, bool)
-{
-    ShapeStrokeOptions options;
-    readOptionInputs(node, options, kContentInputs);
-    PsSetShapeStrokeOptions(options, &node);
-}
-
 NodeDescription describeStrokeOptions()
 {
-    NodeDescription d = describeCommandNode(Execute_SetShapeStrokeOptionsNode, "Set Shape Stroke Options",
-                                            "SetShapeStrokeOptions", false);
+    NodeDescription d =
+        describeCommandNode(playLaidOptions<ShapeStrokeOptions, kContentInputs, PsSetShapeStrokeOptions>,
+                            "Set Shape Stroke Options", "SetShapeStrokeOptions", false);
     addOptionInputs(d, ShapeStrokeOptions::table(), kContentInputs);
     d.setHelp(d.caption, "Sets the stroke options of the currently selected <b>Shape</b> layer.<br>Use <b>Width</b>, "
                          "<b>Align</b>, and <b>Caps</b> to set the options.");

@@ -396,8 +396,9 @@ OSErr PsSetShapePolygonOptions(const ShapePolygon& polygon, NodeInterface* node)
     });
 }
 
-OSErr PsSetShapeTriangleOptions(double cornerRadius, NodeInterface* node)
+OSErr PsSetShapeTriangleOptions(const ShapePolygon& triangle, NodeInterface* node)
 {
+    const double cornerRadius = triangle.decimal(ShapePolygon::CornerRadius);
     return playPathDetails(5, node, [&](DescriptorWriter& w) {
         w.putFloat(kIdKeyOriginPolyCornerRadius, clampTo(cornerRadius, 0.0, 150000.0));
     });

@@ -50,6 +50,7 @@ OSErr PsSetShapeRectangleOptions(const ShapeRadii& radii, NodeInterface* node);
 // 0..150000, the star ratio to 1..100 percent and sent as a fraction. With
 // none set nothing is played and 0 is reported.
 OSErr PsSetShapePolygonOptions(const ShapePolygon& polygon, NodeInterface* node);
-OSErr PsSetShapeTriangleOptions(double cornerRadius, NodeInterface* node);
+// The corner radius alone, whether or not it is set, clamped to 0..150000.
+OSErr PsSetShapeTriangleOptions(const ShapePolygon& triangle, NodeInterface* node);
 // Mode 1, 2 or 3; any other value is 0 (combine).
 OSErr PsSetShapePathfinderMode(std::int32_t mode, NodeInterface* node);

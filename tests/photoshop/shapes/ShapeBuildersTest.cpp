@@ -305,8 +305,12 @@ TEST_F(ShapeBuilderTest, GeometrySetters)
          },
          kIdChangePathDetails, kDialogSilent,
          "\"keyOriginType\" long 4\n\"keyOriginPolySmthIndnt\" bool true\n"},
-        {"triangle", [](NodeInterface* n) { return PsSetShapeTriangleOptions(2.5, n); }, kIdChangePathDetails,
-         kDialogSilent, "\"keyOriginType\" long 5\n\"keyOriginPolyCornerRadius\" doub 2.5\n"},
+        {"triangle",
+         [](NodeInterface* n) {
+             return PsSetShapeTriangleOptions(withValues<Polygon>({3, 2.5, 50.0, false}), n);
+         },
+         kIdChangePathDetails, kDialogSilent,
+         "\"keyOriginType\" long 5\n\"keyOriginPolyCornerRadius\" doub 2.5\n"},
         {"path operation 2", [](NodeInterface* n) { return PsSetShapePathfinderMode(2, n); },
          kIdChangePathDetails, kDialogSilent, "\"keyOriginType\" long 3\n\"keyActionMode\" long 2\n"},
         {"path operation 7 is combine", [](NodeInterface* n) { return PsSetShapePathfinderMode(7, n); },
