@@ -11,6 +11,7 @@
 #include "base/catalogue/InputDeclaration.h"
 #include "catalogue/channels/ChannelNodeTypes.h"
 #include "catalogue/channels/ChannelSelectors.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "photoshop/channels/ChannelBuilders.h"
 #include "photoshop/channels/SelectionChannelBuilders.h"
 
@@ -19,20 +20,6 @@ inline namespace selectionChannelFamily {
 namespace {
 
 constexpr std::int32_t kMaximum = std::numeric_limits<std::int32_t>::max();
-
-enum NewChannelInput
-{
-    NewName,
-    NewDocument,
-    NewDocumentId,
-};
-
-enum ExistingChannelInput
-{
-    DocumentId,
-    Channel,
-    SaveOperation,
-};
 
 enum MaskInput
 {
@@ -46,27 +33,11 @@ enum LoadInput
     LoadOperation,
 };
 
-ParameterDeclaration documentIdInput(std::int32_t index)
-{
-    return integerInput(index, "Document ID:", "doc_id")
-        .range(0, kMaximum)
-        .specialValueText("Current Document")
-        .tooltip("Document's ID in which the selection must be saved. 0 corresponds to the current document's ID");
-}
-
-ParameterDeclaration saveOperationInput(std::int32_t index)
-{
-    return listInput(index, "Operation:", "operation")
-        .options({"Replace Channel", "Add to Channel", "Subtract from Channel", "Intersect with Channel"});
-}
-
 ParameterDeclaration loadOperationInput(std::int32_t index)
 {
     return listInput(index, "Operation:", "operation")
         .options({"New Selection", "Add to Selection", "Subtract from Selection", "Intersect with Selection"});
 }
-
-const char kNotPredefined[] = "Not predefined (not \"Red\", \"Green\", \"Blue\" etc) channel's ";
 
 bool dialog(CatalogueNode& node)
 {
@@ -76,28 +47,6 @@ bool dialog(CatalogueNode& node)
 std::int32_t operation(CatalogueNode& node, int input)
 {
     return node.inputOr(input, std::int32_t(0));
-}
-
-void Execute_SaveSelectionToNewChannelNode(CatalogueNode& node, bool)
-{
-    const std::string name = node.inputOr(NewName, std::string());
-    const bool newDocument = node.inputOr(NewDocument, false);
-    const std::int32_t documentId = node.inputOr(NewDocumentId, std::int32_t(0));
-    PsSaveSelectionToNewChannel(dialog(node), name, newDocument, documentId, &node);
-}
-
-void Execute_SaveSelectionToExstingChannelByNameNode(CatalogueNode& node, bool)
-{
-    const std::int32_t documentId = node.inputOr(DocumentId, std::int32_t(0));
-    const std::string name = node.inputOr(Channel, std::string());
-    PsSaveSelectionToChannelByName(dialog(node), documentId, name, operation(node, SaveOperation), &node);
-}
-
-void Execute_SaveSelectionToExstingChannelByIndexNode(CatalogueNode& node, bool)
-{
-    const std::int32_t documentId = node.inputOr(DocumentId, std::int32_t(0));
-    const std::int32_t index = node.inputOr(Channel, std::int32_t(1));
-    PsSaveSelectionToChannelByIndex(dialog(node), documentId, index, operation(node, SaveOperation), &node);
 }
 
 void Execute_SaveSelectionToMaskNode(CatalogueNode& node, bool)
@@ -152,11 +101,10 @@ NodeDescription describeLoad(ExecuteCallback execute, const char* caption, const
 
 NodeDescription Instantiate_SaveSelectionToNewChannelNode()
 {
-    NodeDescription d = describeCommandNode(Execute_SaveSelectionToNewChannelNode, "Save Selection To New Channel",
-                                            "SaveSelectionToNewChannel", true);
-    d.addParameter(stringInput(NewName, "Channel Name:", "ch_name"));
-    d.addParameter(booleanInput(NewDocument, "New Document", "new_doc"));
-    d.addParameter(documentIdInput(NewDocumentId));
+    NodeDescription d =
+        describeCommandNode(playOptions<SaveSelectionToNewChannelOptions, PsSaveSelectionToNewChannel>,
+                            "Save Selection To New Channel", "SaveSelectionToNewChannel", true);
+    addOptionInputsOf<SaveSelectionToNewChannelOptions>(d);
     d.setHelp("Save Selection To New Channel",
               "Saves the current selection as a new channel.<br>Use <b>Channel Name</b>, <b>New Document</b>, and "
               "<b>Document ID</b> to choose where the new channel is created.");
@@ -167,12 +115,10 @@ NodeDescription Instantiate_SaveSelectionToNewChannelNode()
 // under.
 NodeDescription Instantiate_SaveSelectionToExstingChannelByNameNode()
 {
-    NodeDescription d = describeCommandNode(Execute_SaveSelectionToExstingChannelByNameNode,
-                                            "Save Selection To Exsting Channel By Name",
-                                            "SaveSelectionToExstingChannelByName", true);
-    d.addParameter(documentIdInput(DocumentId));
-    d.addParameter(stringInput(Channel, "Channel Name:", "ch_name").tooltip(std::string(kNotPredefined) + "name"));
-    d.addParameter(saveOperationInput(SaveOperation));
+    NodeDescription d = describeCommandNode(
+        playOptions<SaveSelectionToChannelByNameOptions, PsSaveSelectionToChannelByName>,
+        "Save Selection To Exsting Channel By Name", "SaveSelectionToExstingChannelByName", true);
+    addOptionInputsOf<SaveSelectionToChannelByNameOptions>(d);
     d.setHelp("Save Selection To Exsting Channel By Name",
               "Saves the current selection to the channel specified by <b>Channel Name</b>.<br>Use "
               "<b>Operation</b> to choose how it is combined with the channel.");
@@ -181,15 +127,10 @@ NodeDescription Instantiate_SaveSelectionToExstingChannelByNameNode()
 
 NodeDescription Instantiate_SaveSelectionToExstingChannelByIndexNode()
 {
-    NodeDescription d = describeCommandNode(Execute_SaveSelectionToExstingChannelByIndexNode,
-                                            "Save Selection To Exsting Channel By Index",
-                                            "SaveSelectionToExstingChannelByIndex", true);
-    d.addParameter(documentIdInput(DocumentId));
-    d.addParameter(integerInput(Channel, "Channel Index:", "ch_index")
-                       .byDefault(1)
-                       .range(1, kMaximum)
-                       .tooltip(std::string(kNotPredefined) + "index. Index starts from 1."));
-    d.addParameter(saveOperationInput(SaveOperation));
+    NodeDescription d = describeCommandNode(
+        playOptions<SaveSelectionToChannelByIndexOptions, PsSaveSelectionToChannelByIndex>,
+        "Save Selection To Exsting Channel By Index", "SaveSelectionToExstingChannelByIndex", true);
+    addOptionInputsOf<SaveSelectionToChannelByIndexOptions>(d);
     d.setHelp("Save Selection To Exsting Channel By Index",
               "Saves the current selection to the channel specified by <b>Channel Index</b>.<br>Use "
               "<b>Operation</b> to choose how it is combined with the channel.");

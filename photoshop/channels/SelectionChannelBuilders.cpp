@@ -1,6 +1,9 @@
 #include "photoshop/channels/SelectionChannelBuilders.h"
 
 #include <functional>
+#include <limits>
+
+#include "base/catalogue/InputDeclaration.h"
 
 #include "photoshop/channels/ChannelBuilders.h"
 #include "photoshop/channels/LayerMaskBuilders.h"
@@ -82,10 +85,68 @@ OSErr putDocument(Auto_PIActionReference& reference, std::int32_t documentId)
 
 } // namespace
 
-OSErr PsSaveSelectionToNewChannel(bool dialog, const std::string& name, bool newDocument, std::int32_t documentId,
-                                  NodeInterface* node)
+namespace {
+
+constexpr std::int32_t kMaximum = std::numeric_limits<std::int32_t>::max();
+
+const char kNotPredefined[] = "Not predefined (not \"Red\", \"Green\", \"Blue\" etc) channel's ";
+
+ParameterDeclaration documentIdInput(std::int32_t index)
 {
-    if (newDocument) {
+    return integerInput(index, "Document ID:", "doc_id")
+        .range(0, kMaximum)
+        .specialValueText("Current Document")
+        .tooltip(
+            "Document's ID in which the selection must be saved. 0 corresponds to the current document's ID");
+}
+
+ParameterDeclaration saveOperationInput(std::int32_t index)
+{
+    return listInput(index, "Operation:", "operation")
+        .options({"Replace Channel", "Add to Channel", "Subtract from Channel", "Intersect with Channel"});
+}
+
+} // namespace
+
+const OptionTable& SaveSelectionToNewChannelOptions::table()
+{
+    static const OptionTable fields = {
+        {stringInput(Name, "Channel Name:", "ch_name")},
+        {booleanInput(NewDocument, "New Document", "new_doc")},
+        {documentIdInput(DocumentId)},
+    };
+    return fields;
+}
+
+const OptionTable& SaveSelectionToChannelByIndexOptions::table()
+{
+    static const OptionTable fields = {
+        {documentIdInput(DocumentId)},
+        {integerInput(ChannelIndex, "Channel Index:", "ch_index")
+             .byDefault(1)
+             .range(1, kMaximum)
+             .tooltip(std::string(kNotPredefined) + "index. Index starts from 1.")},
+        {saveOperationInput(Operation)},
+    };
+    return fields;
+}
+
+const OptionTable& SaveSelectionToChannelByNameOptions::table()
+{
+    static const OptionTable fields = {
+        {documentIdInput(DocumentId)},
+        {stringInput(ChannelName, "Channel Name:", "ch_name").tooltip(std::string(kNotPredefined) + "name")},
+        {saveOperationInput(Operation)},
+    };
+    return fields;
+}
+
+OSErr PsSaveSelectionToNewChannel(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = SaveSelectionToNewChannelOptions;
+    const std::string& name = values.text(F::Name);
+    const std::int32_t documentId = values.integer(F::DocumentId);
+    if (values.boolean(F::NewDocument)) {
         return PlayWritten<BuilderGuard::Whole>(kEventMake, dialogOption(dialog), node, [&](DescriptorWriter& w) {
             w.putReference(kKeyUsing, putSelection);
             w.putClass(kKeyNew, kClassDocument);
@@ -100,28 +161,34 @@ OSErr PsSaveSelectionToNewChannel(bool dialog, const std::string& name, bool new
     });
 }
 
-OSErr PsSaveSelectionToChannelByIndex(bool dialog, std::int32_t documentId, std::int32_t channelIndex,
-                                      std::int32_t operation, NodeInterface* node)
+OSErr PsSaveSelectionToChannelByIndex(bool dialog, const OptionValues& values, NodeInterface* node)
 {
-    return save(dialog, operation,
-                [&](Auto_PIActionReference& r) {
-                    if (OSErr e = r.putIndex(kClassChannel, static_cast<std::uint32_t>(channelIndex)))
-                        return e;
-                    return putDocument(r, documentId);
-                },
-                node);
+    using F = SaveSelectionToChannelByIndexOptions;
+    const std::int32_t documentId = values.integer(F::DocumentId);
+    const std::int32_t channelIndex = values.integer(F::ChannelIndex);
+    return save(
+        dialog, values.integer(F::Operation),
+        [&](Auto_PIActionReference& r) {
+            if (OSErr e = r.putIndex(kClassChannel, static_cast<std::uint32_t>(channelIndex)))
+                return e;
+            return putDocument(r, documentId);
+        },
+        node);
 }
 
-OSErr PsSaveSelectionToChannelByName(bool dialog, std::int32_t documentId, const std::string& channelName,
-                                     std::int32_t operation, NodeInterface* node)
+OSErr PsSaveSelectionToChannelByName(bool dialog, const OptionValues& values, NodeInterface* node)
 {
-    return save(dialog, operation,
-                [&](Auto_PIActionReference& r) {
-                    if (OSErr e = r.putName(kClassChannel, channelName))
-                        return e;
-                    return putDocument(r, documentId);
-                },
-                node);
+    using F = SaveSelectionToChannelByNameOptions;
+    const std::int32_t documentId = values.integer(F::DocumentId);
+    const std::string& channelName = values.text(F::ChannelName);
+    return save(
+        dialog, values.integer(F::Operation),
+        [&](Auto_PIActionReference& r) {
+            if (OSErr e = r.putName(kClassChannel, channelName))
+                return e;
+            return putDocument(r, documentId);
+        },
+        node);
 }
 
 OSErr PsSaveSelectionToLayerMask(bool dialog, std::int32_t operation, NodeInterface* node)

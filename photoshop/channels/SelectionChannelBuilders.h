@@ -14,19 +14,47 @@
 
 #include "base/catalogue/NodeInterface.h"
 #include "photoshop/channels/ChannelBuilders.h"
+#include "photoshop/core/OptionFields.h"
 #include "platform/photoshop/ActionSuites.h"
 
 // With newDocument the selection becomes a new document holding the channel
 // ('Mk  '); else a new channel of the document (documentId 1 or more), or of
 // the current document ('Dplc').
-OSErr PsSaveSelectionToNewChannel(bool dialog, const std::string& name, bool newDocument, std::int32_t documentId,
-                                  NodeInterface* node);
+struct SaveSelectionToNewChannelOptions
+{
+    enum Field
+    {
+        Name,
+        NewDocument,
+        DocumentId
+    };
+    static const OptionTable& table();
+};
+OSErr PsSaveSelectionToNewChannel(bool dialog, const OptionValues& values, NodeInterface* node);
 // The channel by its index (sent as it is, 0 included) or its name, in the
 // document documentId when that is 1 or more, else in the current document.
-OSErr PsSaveSelectionToChannelByIndex(bool dialog, std::int32_t documentId, std::int32_t channelIndex,
-                                      std::int32_t operation, NodeInterface* node);
-OSErr PsSaveSelectionToChannelByName(bool dialog, std::int32_t documentId, const std::string& channelName,
-                                     std::int32_t operation, NodeInterface* node);
+struct SaveSelectionToChannelByIndexOptions
+{
+    enum Field
+    {
+        DocumentId,
+        ChannelIndex,
+        Operation
+    };
+    static const OptionTable& table();
+};
+OSErr PsSaveSelectionToChannelByIndex(bool dialog, const OptionValues& values, NodeInterface* node);
+struct SaveSelectionToChannelByNameOptions
+{
+    enum Field
+    {
+        DocumentId,
+        ChannelName,
+        Operation
+    };
+    static const OptionTable& table();
+};
+OSErr PsSaveSelectionToChannelByName(bool dialog, const OptionValues& values, NodeInterface* node);
 // Into the layer mask of the current layer.
 OSErr PsSaveSelectionToLayerMask(bool dialog, std::int32_t operation, NodeInterface* node);
 

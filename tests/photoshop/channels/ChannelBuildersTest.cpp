@@ -8,6 +8,7 @@
 #include "photoshop/channels/SelectionChannelBuilders.h"
 #include "platform/photoshop/FourCharCode.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 namespace {
 
@@ -101,29 +102,52 @@ TEST_F(HostTest, SavingTheSelectionCombinesItIntoTheChannel)
 {
     const BuilderCase cases[] = {
         {"new channel in the current document",
-         [](NodeInterface* n) { return PsSaveSelectionToNewChannel(false, "Saved", false, 0, n); }, kEventDuplicate,
-         kDialogSilent, "'null' obj \n  'Chnl' property 'fsel'\n'Nm  ' TEXT \"Saved\"\n"},
+         [](NodeInterface* n) {
+             return PsSaveSelectionToNewChannel(
+                 false, valuesOf<SaveSelectionToNewChannelOptions>({std::string("Saved"), false, 0}), n);
+         },
+         kEventDuplicate, kDialogSilent, "'null' obj \n  'Chnl' property 'fsel'\n'Nm  ' TEXT \"Saved\"\n"},
         {"new channel in document 5",
-         [](NodeInterface* n) { return PsSaveSelectionToNewChannel(true, "Saved", false, 5, n); }, kEventDuplicate,
-         kDialogDisplay, "'null' obj \n  'Chnl' property 'fsel'\n'T   ' obj \n  'Dcmn' identifier 5\n"
-                         "'Nm  ' TEXT \"Saved\"\n"},
+         [](NodeInterface* n) {
+             return PsSaveSelectionToNewChannel(
+                 true, valuesOf<SaveSelectionToNewChannelOptions>({std::string("Saved"), false, 5}), n);
+         },
+         kEventDuplicate, kDialogDisplay,
+         "'null' obj \n  'Chnl' property 'fsel'\n'T   ' obj \n  'Dcmn' identifier 5\n"
+         "'Nm  ' TEXT \"Saved\"\n"},
         {"new document ignores the document ID",
-         [](NodeInterface* n) { return PsSaveSelectionToNewChannel(false, "Saved", true, 5, n); }, kEventMake,
-         kDialogSilent, "'Usng' obj \n  'Chnl' property 'fsel'\n'Nw  ' type 'Dcmn'\n'ChnN' TEXT \"Saved\"\n"},
+         [](NodeInterface* n) {
+             return PsSaveSelectionToNewChannel(
+                 false, valuesOf<SaveSelectionToNewChannelOptions>({std::string("Saved"), true, 5}), n);
+         },
+         kEventMake, kDialogSilent,
+         "'Usng' obj \n  'Chnl' property 'fsel'\n'Nw  ' type 'Dcmn'\n'ChnN' TEXT \"Saved\"\n"},
         {"replace by index 0, no document",
-         [](NodeInterface* n) { return PsSaveSelectionToChannelByIndex(false, 0, 0, 0, n); }, kEventSet,
-         kDialogSilent, "'null' obj \n  'Chnl' index 0\n'T   ' obj \n  'Chnl' property 'fsel'\n"},
+         [](NodeInterface* n) {
+             return PsSaveSelectionToChannelByIndex(
+                 false, valuesOf<SaveSelectionToChannelByIndexOptions>({0, 0, 0}), n);
+         },
+         kEventSet, kDialogSilent, "'null' obj \n  'Chnl' index 0\n'T   ' obj \n  'Chnl' property 'fsel'\n"},
         {"add into document 5",
-         [](NodeInterface* n) { return PsSaveSelectionToChannelByIndex(true, 5, 4, 1, n); }, kEventAdd,
-         kDialogDisplay, "'null' obj \n  'Chnl' property 'fsel'\n'T   ' obj \n  'Chnl' index 4\n  'Dcmn' identifier 5\n"},
+         [](NodeInterface* n) {
+             return PsSaveSelectionToChannelByIndex(
+                 true, valuesOf<SaveSelectionToChannelByIndexOptions>({5, 4, 1}), n);
+         },
+         kEventAdd, kDialogDisplay,
+         "'null' obj \n  'Chnl' property 'fsel'\n'T   ' obj \n  'Chnl' index 4\n  'Dcmn' identifier 5\n"},
         {"subtract by name, document -1",
-         [](NodeInterface* n) { return PsSaveSelectionToChannelByName(false, -1, "A", 2, n); }, kEventSubtract,
-         kDialogSilent, "'null' obj \n  'Chnl' property 'fsel'\n'From' obj \n  'Chnl' name \"A\"\n"},
+         [](NodeInterface* n) {
+             return PsSaveSelectionToChannelByName(
+                 false, valuesOf<SaveSelectionToChannelByNameOptions>({-1, std::string("A"), 2}), n);
+         },
+         kEventSubtract, kDialogSilent,
+         "'null' obj \n  'Chnl' property 'fsel'\n'From' obj \n  'Chnl' name \"A\"\n"},
         {"intersect with the layer mask",
-         [](NodeInterface* n) { return PsSaveSelectionToLayerMask(false, 3, n); }, kEventIntersect, kDialogSilent,
+         [](NodeInterface* n) { return PsSaveSelectionToLayerMask(false, 3, n); }, kEventIntersect,
+         kDialogSilent,
          "'null' obj \n  'Chnl' property 'fsel'\n'With' obj \n  'Chnl' enumerated 'Chnl' 'Msk '\n"},
-        {"operation 7 replaces",
-         [](NodeInterface* n) { return PsSaveSelectionToLayerMask(true, 7, n); }, kEventSet, kDialogDisplay,
+        {"operation 7 replaces", [](NodeInterface* n) { return PsSaveSelectionToLayerMask(true, 7, n); },
+         kEventSet, kDialogDisplay,
          "'null' obj \n  'Chnl' enumerated 'Chnl' 'Msk '\n'T   ' obj \n  'Chnl' property 'fsel'\n"},
     };
     expectRecordedPlays(*host, std::begin(cases), std::end(cases));
@@ -185,10 +209,17 @@ TEST_F(HostTest, LayerMaskCommandsActOnTheCurrentLayer)
 TEST_F(NoHostTest, EveryChannelBuilderReportsBWer)
 {
     expectEveryBuilderReportsBWer({
-        [](NodeInterface* n) { return PsSelectChannel(true, {0, 0, "", -1}, false, n); },
-        [](NodeInterface* n) { return PsSetChannelVisibility({0, 0, "", -1}, true, n); },
+        [](NodeInterface* n) {
+            return PsSelectChannel(true, {0, 0, "", -1}, false, n);
+        },
+        [](NodeInterface* n) {
+            return PsSetChannelVisibility({0, 0, "", -1}, true, n);
+        },
         [](NodeInterface* n) { return PsMakeChannel("", Color(255, 0, 0), 50, n); },
-        [](NodeInterface* n) { return PsSaveSelectionToNewChannel(false, "", true, 0, n); },
+        [](NodeInterface* n) {
+            return PsSaveSelectionToNewChannel(
+                false, valuesOf<SaveSelectionToNewChannelOptions>({std::string(), true, 0}), n);
+        },
         [](NodeInterface* n) { return PsLoadSelectionFromLayerMask(false, 0, false, 0, n); },
         [](NodeInterface* n) { return PsMakeLayerMask(kEnumMaskRevealAll, n); },
     });
