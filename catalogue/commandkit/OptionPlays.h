@@ -38,6 +38,22 @@ template<class Values, const OptionLayout& layout, auto build> void playLaidOpti
     build(values, &node);
 }
 
+// The same with the dialog input, which goes as the builder takes it.
+template<class Dialog, class Values>
+void buildWithDialog(CatalogueNode& node, const Values& values,
+                     OSErr (*build)(Dialog dialog, const Values& values, NodeInterface* node))
+{
+    build(static_cast<Dialog>(node.dialogValue()), values, &node);
+}
+
+template<class Values, const OptionLayout& layout, auto build>
+void playLaidDialogOptions(CatalogueNode& node, bool)
+{
+    Values values;
+    readOptionInputs(node, values, layout);
+    buildWithDialog(node, values, build);
+}
+
 // The table's fields as the node's inputs, from input 0 on.
 template<class Options> void addOptionInputsOf(NodeDescription& d)
 {

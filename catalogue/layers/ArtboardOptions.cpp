@@ -4,6 +4,7 @@
 // current artboard.
 #include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/OptionInputs.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "photoshop/layers/Artboards.h"
@@ -44,16 +45,6 @@ const char* getterTooltip(Target target)
     }
 }
 
-// Only the ticked options are read and sent, an unticked one not even when
-// its input is linked; with none ticked the builder plays nothing and fails
-// with 'Parm'.
-void Execute_SetCurrentArtboardOptionsNode(CatalogueNode& node, bool)
-{
-    ArtboardOptions edit;
-    readOptionInputs(node, edit, kOptionInputs);
-    PsEditArtboard(edit, &node);
-}
-
 } // namespace
 
 std::vector<NodeDescription> describeArtboardGetterForms()
@@ -76,10 +67,14 @@ std::vector<NodeDescription> describeArtboardGetterForms()
         });
 }
 
+// Only the ticked options are read and sent, an unticked one not even when
+// its input is linked; with none ticked the builder plays nothing and fails
+// with 'Parm'.
 NodeDescription Instantiate_SetCurrentArtboardOptionsNode()
 {
-    NodeDescription d = describeCommandNode(Execute_SetCurrentArtboardOptionsNode, "Set Current Artboard Options",
-                                            "SetCurrentArtboardOptions", false);
+    NodeDescription d =
+        describeCommandNode(playLaidOptions<ArtboardOptions, kOptionInputs, PsEditArtboard>,
+                            "Set Current Artboard Options", "SetCurrentArtboardOptions", false);
     addOptionInputs(d, ArtboardOptions::table(), kOptionInputs);
     d.setHelp("Set Current Artboard Options", "Updates the settings of the current <b>Artboard</b>.<br>Use <b>X</b>, "
                                               "<b>Y</b>, and <b>Width</b> to set the options.");

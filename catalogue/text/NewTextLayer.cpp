@@ -2,6 +2,7 @@
 // the dialog value and calls the text layer builder, which reports the
 // outcome to the node.
 #include "catalogue/commandkit/OptionInputs.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/text/TextNodeTypes.h"
 #include "photoshop/text/TextLayerBuilders.h"
 
@@ -17,18 +18,13 @@ std::vector<NodeDescription> newTextLayerNodeTypes()
 namespace {
 // Every input is an option of the new layer.
 const OptionLayout kOptionInputs = {0};
-
-void Execute_NewTextLayerNode(CatalogueNode& node, bool)
-{
-    NewTextLayerOptions layer;
-    readOptionInputs(node, layer, kOptionInputs);
-    PsMakeTextLayer(node.dialogValue(), layer, &node);
-}
 } // namespace
 
 NodeDescription Instantiate_CreateTextLayerNode()
 {
-    NodeDescription d = describeCommandNode(Execute_NewTextLayerNode, "New Text Layer", "NewTextLayer", true);
+    NodeDescription d =
+        describeCommandNode(playLaidDialogOptions<NewTextLayerOptions, kOptionInputs, PsMakeTextLayer>,
+                            "New Text Layer", "NewTextLayer", true);
     addOptionInputs(d, NewTextLayerOptions::table(), kOptionInputs);
     d.setHelp("New Text Layer", "Creates a new text layer using the <b>Type</b> tool.<br>Use <b>Text</b>, "
                                 "<b>Size</b>, and <b>Color</b> to set the options.");
