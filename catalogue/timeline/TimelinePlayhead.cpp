@@ -5,6 +5,7 @@
 // and frame animation, and set, extract and lift the work area. The menu
 // items and plain events play without dialog and read nothing.
 #include "base/catalogue/NodeRows.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/timeline/StringIdCommands.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "photoshop/timeline/TimelineBuilders.h"
@@ -49,38 +50,11 @@ const StringIdCommand kClipCommands[] = {
      "Executes the Work Area > Lift Work Area command from the Timeline panel menu."},
 };
 
-enum TimeInput
-{
-    Frames,
-    Seconds,
-    Minutes,
-    Hours,
-};
-
-void Execute_TimelineGoToTimeNode(CatalogueNode& node, bool)
-{
-    const std::int32_t frame = node.inputOr(Frames, std::int32_t(0));
-    const std::int32_t seconds = node.inputOr(Seconds, std::int32_t(0));
-    const std::int32_t minutes = node.inputOr(Minutes, std::int32_t(0));
-    const std::int32_t hours = node.inputOr(Hours, std::int32_t(0));
-    PsSetTimelineCurrentTime(node.dialogValue() != 0, frame, seconds, minutes, hours, &node);
-}
-
 NodeDescription describeGoToTime()
 {
-    NodeDescription d =
-        describeCommandNode(Execute_TimelineGoToTimeNode, "Timeline Go To Time", "TimelineGoToTime", true);
-    const char* parts[][3] = {{"Frames:", "frames", "frame"},
-                              {"Seconds:", "seconds", "second"},
-                              {"Minutes:", "minutes", "minute"},
-                              {"Hours:", "hours", "hour"}};
-    for (std::int32_t i = Frames; i <= Hours; ++i) {
-        d.addParameter(integerInput(i, parts[i][0], parts[i][1])
-                           .byDefault(0)
-                           .range(0, 2147483647)
-                           .step(1)
-                           .tooltip(std::string("The ") + parts[i][2] + " part of the timecode to jump to"));
-    }
+    NodeDescription d = describeCommandNode(playOptions<TimelineTimeOptions, PsSetTimelineCurrentTime>,
+                                            "Timeline Go To Time", "TimelineGoToTime", true);
+    addOptionInputsOf<TimelineTimeOptions>(d);
     d.setHelp("Timeline Go To Time",
               "Moves the current position pointer to the specified time on the timeline.");
     return d;
@@ -119,12 +93,14 @@ NodeDescription describeReadThenSet(const ReadThenSet& row)
 {
     NodeDescription d = describeCommandNode(
         [read = row.read](CatalogueNode& node, bool) {
-            std::int32_t frame = 0, seconds = 0, minutes = 0, hours = 0;
-            if (read(frame, seconds, minutes, hours) != noErr) {
+            using F = TimelineTimeOptions;
+            OptionValues time(F::table());
+            if (read(time.integer(F::Frame), time.integer(F::Seconds), time.integer(F::Minutes),
+                     time.integer(F::Hours)) != noErr) {
                 node.reportExecuted(kErrBWer);
                 return;
             }
-            PsSetTimelineCurrentTime(false, frame, seconds, minutes, hours, &node);
+            PsSetTimelineCurrentTime(false, time, &node);
         },
         row.caption, row.identifier, false);
     d.setHelp(row.caption, row.help);

@@ -1,5 +1,6 @@
 #include "photoshop/timeline/TimelineBuilders.h"
 
+#include "base/catalogue/InputDeclaration.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/DialogChoice.h"
@@ -32,9 +33,31 @@ OSErr goToFrame(const char* event, NodeInterface* node)
 
 } // namespace
 
-OSErr PsSetTimelineCurrentTime(bool dialog, std::int32_t frame, std::int32_t seconds, std::int32_t minutes,
-                               std::int32_t hours, NodeInterface* node)
+const OptionTable& TimelineTimeOptions::table()
 {
+    const auto part = [](int field, const char* caption, const char* key, const char* name) {
+        return integerInput(field, caption, key)
+            .byDefault(0)
+            .range(0, 2147483647)
+            .step(1)
+            .tooltip(std::string("The ") + name + " part of the timecode to jump to");
+    };
+    static const OptionTable fields = {
+        {part(Frame, "Frames:", "frames", "frame")},
+        {part(Seconds, "Seconds:", "seconds", "second")},
+        {part(Minutes, "Minutes:", "minutes", "minute")},
+        {part(Hours, "Hours:", "hours", "hour")},
+    };
+    return fields;
+}
+
+OSErr PsSetTimelineCurrentTime(bool dialog, const OptionValues& time, NodeInterface* node)
+{
+    using F = TimelineTimeOptions;
+    const std::int32_t frame = time.integer(F::Frame);
+    const std::int32_t seconds = time.integer(F::Seconds);
+    const std::int32_t minutes = time.integer(F::Minutes);
+    const std::int32_t hours = time.integer(F::Hours);
     return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return putTimelineProperty(r, kIdTime); });
         w.putObject(kKeyTo, kIdTimecode, [&](DescriptorWriter& t) {

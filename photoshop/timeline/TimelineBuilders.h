@@ -14,12 +14,23 @@
 #include <string>
 
 #include "base/catalogue/NodeInterface.h"
+#include "photoshop/core/OptionFields.h"
 
 // 'setd' of the timeline's "time" to the timecode: each part goes as soon as
 // it or a larger part is above 0, the frame always (a time of 0 is the frame
 // alone).
-OSErr PsSetTimelineCurrentTime(bool dialog, std::int32_t frame, std::int32_t seconds, std::int32_t minutes,
-                               std::int32_t hours, NodeInterface* node);
+struct TimelineTimeOptions
+{
+    enum Field
+    {
+        Frame,
+        Seconds,
+        Minutes,
+        Hours
+    };
+    static const OptionTable& table();
+};
+OSErr PsSetTimelineCurrentTime(bool dialog, const OptionValues& time, NodeInterface* node);
 // "nextFrame" and "previousFrame", never to the next whole second.
 OSErr PsGoToNextFrame(NodeInterface* node);
 OSErr PsGoToPreviousFrame(NodeInterface* node);

@@ -6,6 +6,7 @@
 #include "photoshop/timeline/TimelineBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 namespace {
 
@@ -43,19 +44,31 @@ TEST_F(TimelineBuilders, SetTimeWritesEachPartOnceItOrALargerPartIsPositive)
     const std::string negative = timeTo("  \"frame\" long -2\n");
     const std::string minutes = timeTo("  \"minutes\" long 2\n  \"seconds\" long -1\n  \"frame\" long 7\n");
     const BuilderCase cases[] = {
-        {"zero is the frame alone", [](NodeInterface* n) { return PsSetTimelineCurrentTime(false, 0, 0, 0, 0, n); },
+        {"zero is the frame alone",
+         [](NodeInterface* n) {
+             return PsSetTimelineCurrentTime(false, valuesOf<TimelineTimeOptions>({0, 0, 0, 0}), n);
+         },
          kEventSet, kDialogSilent, zero.c_str()},
         {"an hour writes all four",
-         [](NodeInterface* n) { return PsSetTimelineCurrentTime(true, 0, 0, 0, 1, n); }, kEventSet, kDialogDisplay,
-         hour.c_str()},
-        {"seconds and frame", [](NodeInterface* n) { return PsSetTimelineCurrentTime(false, 4, 3, 0, 0, n); },
+         [](NodeInterface* n) {
+             return PsSetTimelineCurrentTime(true, valuesOf<TimelineTimeOptions>({0, 0, 0, 1}), n);
+         },
+         kEventSet, kDialogDisplay, hour.c_str()},
+        {"seconds and frame",
+         [](NodeInterface* n) {
+             return PsSetTimelineCurrentTime(false, valuesOf<TimelineTimeOptions>({4, 3, 0, 0}), n);
+         },
          kEventSet, kDialogSilent, seconds.c_str()},
         {"negative parts are left out, a negative frame goes",
-         [](NodeInterface* n) { return PsSetTimelineCurrentTime(false, -2, -1, -5, -3, n); }, kEventSet,
-         kDialogSilent, negative.c_str()},
+         [](NodeInterface* n) {
+             return PsSetTimelineCurrentTime(false, valuesOf<TimelineTimeOptions>({-2, -1, -5, -3}), n);
+         },
+         kEventSet, kDialogSilent, negative.c_str()},
         {"minutes without hours",
-         [](NodeInterface* n) { return PsSetTimelineCurrentTime(false, 7, -1, 2, 0, n); }, kEventSet, kDialogSilent,
-         minutes.c_str()},
+         [](NodeInterface* n) {
+             return PsSetTimelineCurrentTime(false, valuesOf<TimelineTimeOptions>({7, -1, 2, 0}), n);
+         },
+         kEventSet, kDialogSilent, minutes.c_str()},
     };
     expectPlays(*host, std::begin(cases), std::end(cases));
     expectNoLeaks();
@@ -139,7 +152,9 @@ TEST_F(TimelineBuilders, AnExportToAPathWithoutAliasPlaysNothing)
 TEST_F(NoHostTest, WithoutAHostEveryBuilderReportsOnce)
 {
     const std::function<OSErr(NodeInterface*)> builders[] = {
-        [](NodeInterface* n) { return PsSetTimelineCurrentTime(false, 1, 2, 3, 4, n); },
+        [](NodeInterface* n) {
+            return PsSetTimelineCurrentTime(false, valuesOf<TimelineTimeOptions>({1, 2, 3, 4}), n);
+        },
         [](NodeInterface* n) { return PsGoToNextFrame(n); },
         [](NodeInterface* n) { return PsSetTimelineFrameRate(false, 24, n); },
         [](NodeInterface* n) { return PsEditTimelineComment(false, "x", n); },

@@ -2,11 +2,12 @@
 // back, a document without a timeline or an answer without the key is a
 // failure that leaves the outputs as they were, and a set or a frame step
 // changes what the next query reads.
+#include "photoshop/timeline/TimelineQueries.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/timeline/TimelineBuilders.h"
-#include "photoshop/timeline/TimelineQueries.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/HostTestSupport.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(TimelineQueries, SettingTheTimeAndSteppingMoveThePlayhead)
 {
     load(kTimeline);
     RecordingNode node;
-    ASSERT_EQ(PsSetTimelineCurrentTime(false, 24, 59, 0, 0, &node), noErr);
+    ASSERT_EQ(PsSetTimelineCurrentTime(false, valuesOf<TimelineTimeOptions>({24, 59, 0, 0}), &node), noErr);
     Timecode t;
     ASSERT_EQ(readTimecode(PsGetTimelineCurrentTime, t), noErr);
     EXPECT_EQ(t, (Timecode{24, 59, 0, 0}));
