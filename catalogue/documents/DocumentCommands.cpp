@@ -4,6 +4,7 @@
 // the image editor unchanged.
 #include <limits>
 
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/documents/DocumentNodeTypes.h"
 #include "photoshop/core/LayerSelection.h"
 #include "photoshop/documents/DocumentBuilders.h"
@@ -32,26 +33,6 @@ enum Input
 
 constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kSmallest = std::numeric_limits<std::int32_t>::min();
-
-// The 31 filters of the open dialog, in their order.
-const char kOpenFilters[] =
-    "All files (*.*);;Photoshop (*.psd *.pdd *.psdt);;Large Document Format (*.psb);;BMP (*.bmp *.rle *.dib);;"
-    "Camera Raw (*.tif *.crw *.nef *.raf *.orf *.mrw *.dcr *.mos *.raw *.pef *.srf *.dng *.x3f *.cr2 *.erf *.sr2 "
-    "*.kdc *.mfw *.mef *.arw *.nrw *.rw2 *.rwl *.iiq *.3fr *.fff *.srw *.gpr *.dxo *.arq *.cr3);;"
-    "Cineon (*.cin *.sdpx *.dpx *.fido);;Dicom (*.dcm *.dc3 *.dic);;"
-    "Generic EPS (*.eps *.ai3 *.ai4 *.ai5 *.ai6 *.ai7 *.ai8 *.ps *.ai *.epsf *.epsp);;GIF (*.gif);;"
-    "HEIF (*.heic *.avci *.heif);;IFF Format (*.iff *.tdi);;IGES (*.igs *.iges);;JPEG (*.jpg *.jpeg *.jpe);;"
-    "JPEG 2000 (*.jpf *.jpx *.jp2 *.j2c *.j2k *.jpc);;JPEG Stereo (*.jps);;Multi-Picture Format (*.mpo);;"
-    "OpenEXR (*.exr);;PCX (*.pcx);;Photoshop PDF (*.pdf *.pdp);;Photoshop RAW (*.raw);;PICT File (*.pct *.pict);;"
-    "Pixar (*.pxr);;PNG (*.png);;Portable Bit Map (*.pbm *.pgm *.ppm *.pnm *.pfm *.pam);;PRC (*.prc);;"
-    "Radiance (*.hdr *.rgbe *.xyze);;Scitex CT (*.sct);;SVG (*.svg *.svgz);;Targa (*.tga *.vda *.icb *.vst);;"
-    "TIFF (*.tif *.tiff);;Wireless Bitmap (*.wbm *.wbmp)";
-
-void Execute_OpenDocumentNode(CatalogueNode& node, bool)
-{
-    const std::string path = node.inputOr(Value, std::string());
-    PsOpenDocument(node.dialogValue() != 0, path, &node);
-}
 
 // The index or ID read (1 when it cannot be read), a negative one sent as 0.
 std::int32_t documentNumber(CatalogueNode& node)
@@ -84,11 +65,9 @@ void Execute_SelectDocumentByOffsetNode(CatalogueNode& node, bool)
 
 NodeDescription Instantiate_OpenDocumentNode()
 {
-    NodeDescription d = describeCommandNode(Execute_OpenDocumentNode, "Open Document", "OpenDocument", true);
-    d.addParameter(fileNameInput(Value, "File Name:", "file_name")
-                       .dialogTitle("Open Document")
-                       .filters(kOpenFilters)
-                       .tooltip("The full file name of the image to open"));
+    NodeDescription d = describeCommandNode(playOptions<OpenDocumentOptions, PsOpenDocument>, "Open Document",
+                                            "OpenDocument", true);
+    addOptionInputsOf<OpenDocumentOptions>(d);
     d.setHelp("Open Document", "Performs the <b>File > Open...</b> command.");
     return d;
 }

@@ -14,6 +14,23 @@
 
 namespace {
 
+// The 31 filters of the open dialog, in their order.
+const char kOpenFilters[] =
+    "All files (*.*);;Photoshop (*.psd *.pdd *.psdt);;Large Document Format (*.psb);;BMP (*.bmp *.rle "
+    "*.dib);;"
+    "Camera Raw (*.tif *.crw *.nef *.raf *.orf *.mrw *.dcr *.mos *.raw *.pef *.srf *.dng *.x3f *.cr2 *.erf "
+    "*.sr2 "
+    "*.kdc *.mfw *.mef *.arw *.nrw *.rw2 *.rwl *.iiq *.3fr *.fff *.srw *.gpr *.dxo *.arq *.cr3);;"
+    "Cineon (*.cin *.sdpx *.dpx *.fido);;Dicom (*.dcm *.dc3 *.dic);;"
+    "Generic EPS (*.eps *.ai3 *.ai4 *.ai5 *.ai6 *.ai7 *.ai8 *.ps *.ai *.epsf *.epsp);;GIF (*.gif);;"
+    "HEIF (*.heic *.avci *.heif);;IFF Format (*.iff *.tdi);;IGES (*.igs *.iges);;JPEG (*.jpg *.jpeg *.jpe);;"
+    "JPEG 2000 (*.jpf *.jpx *.jp2 *.j2c *.j2k *.jpc);;JPEG Stereo (*.jps);;Multi-Picture Format (*.mpo);;"
+    "OpenEXR (*.exr);;PCX (*.pcx);;Photoshop PDF (*.pdf *.pdp);;Photoshop RAW (*.raw);;PICT File (*.pct "
+    "*.pict);;"
+    "Pixar (*.pxr);;PNG (*.png);;Portable Bit Map (*.pbm *.pgm *.ppm *.pnm *.pfm *.pam);;PRC (*.prc);;"
+    "Radiance (*.hdr *.rgbe *.xyze);;Scitex CT (*.sct);;SVG (*.svg *.svgz);;Targa (*.tga *.vda *.icb *.vst);;"
+    "TIFF (*.tif *.tiff);;Wireless Bitmap (*.wbm *.wbmp)";
+
 PIDialogPlayOptions dialogOption(bool dialog)
 {
     return dialog ? kDialogDisplay : kDialogSilent;
@@ -192,8 +209,20 @@ template<class T> OSErr readInto(const DocumentElement& document, DescriptorKeyI
 
 } // namespace
 
-OSErr PsOpenDocument(bool dialog, const std::string& path, NodeInterface* node)
+const OptionTable& OpenDocumentOptions::table()
 {
+    static const OptionTable fields = {
+        {fileNameInput(Path, "File Name:", "file_name")
+             .dialogTitle("Open Document")
+             .filters(kOpenFilters)
+             .tooltip("The full file name of the image to open")},
+    };
+    return fields;
+}
+
+OSErr PsOpenDocument(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    const std::string& path = values.text(OpenDocumentOptions::Path);
     return PlayWritten<BuilderGuard::Whole>(kEventOpen, dialogOption(dialog), node, [&](DescriptorWriter& w) {
         w.putBoolean("dontRecord", false);
         w.putBoolean("forceNotify", true);

@@ -18,8 +18,16 @@
 #include "photoshop/core/OptionFields.h"
 #include "platform/photoshop/ActionSuites.h"
 
-// Opens the file at path (UTF-8).
-OSErr PsOpenDocument(bool dialog, const std::string& path, NodeInterface* node);
+// Opens the file at the path (UTF-8).
+struct OpenDocumentOptions
+{
+    enum Field
+    {
+        Path
+    };
+    static const OptionTable& table();
+};
+OSErr PsOpenDocument(bool dialog, const OptionValues& values, NodeInterface* node);
 // Closes the active document without saving it.
 OSErr PsCloseDocument(bool dialog, NodeInterface* node);
 // Width and height in pixels, resolution in pixels per inch; a resolution

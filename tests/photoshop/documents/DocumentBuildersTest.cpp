@@ -18,10 +18,17 @@ TEST_F(HostTest, OpenAndCloseDocuments)
 {
     const BuilderCase cases[] = {
         {"open with dialog",
-         [](NodeInterface* n) { return PsOpenDocument(true, "/work/photos/ünder.psd", n); }, kEventOpen,
-         kDialogDisplay,
+         [](NodeInterface* n) {
+             return PsOpenDocument(true,
+                                   valuesOf<OpenDocumentOptions>({std::string("/work/photos/ünder.psd")}), n);
+         },
+         kEventOpen, kDialogDisplay,
          "\"dontRecord\" bool false\n\"forceNotify\" bool true\n'null' alis \"/work/photos/ünder.psd\"\n"},
-        {"open silently", [](NodeInterface* n) { return PsOpenDocument(false, "/cloud-content/a.psdc", n); },
+        {"open silently",
+         [](NodeInterface* n) {
+             return PsOpenDocument(false,
+                                   valuesOf<OpenDocumentOptions>({std::string("/cloud-content/a.psdc")}), n);
+         },
          kEventOpen, kDialogSilent,
          "\"dontRecord\" bool false\n\"forceNotify\" bool true\n'null' alis cloud "
          "\"/cloud-content/a.psdc\"\n"},
@@ -54,12 +61,15 @@ TEST_F(HostTest, OpenAndCloseChangeTheHostsDocuments)
                                 error))
         << error;
     RecordingNode open;
-    EXPECT_EQ(PsOpenDocument(false, "/photos/Photo.jpg", &open), noErr);
+    EXPECT_EQ(PsOpenDocument(false, valuesOf<OpenDocumentOptions>({std::string("/photos/Photo.jpg")}), &open),
+              noErr);
     ASSERT_EQ(host->documents().documents().size(), 2u);
     EXPECT_EQ(host->documents().active()->name, u"Photo.jpg");
     EXPECT_EQ(host->documents().active()->filePath, std::optional<std::u16string>(u"/photos/Photo.jpg"));
     RecordingNode unknown;
-    EXPECT_EQ(PsOpenDocument(false, "/photos/Other.jpg", &unknown), kHostErrNoSuchElement);
+    EXPECT_EQ(
+        PsOpenDocument(false, valuesOf<OpenDocumentOptions>({std::string("/photos/Other.jpg")}), &unknown),
+        kHostErrNoSuchElement);
     EXPECT_EQ(host->documents().documents().size(), 2u);
     for (const char16_t* left : {u"Open", u""}) {
         RecordingNode close;
@@ -248,18 +258,30 @@ TEST_F(HostTest, AFailingWriteIsReportedAndNothingIsPlayed)
     };
     const Case cases[] = {
         {"canvas width", HostFault::on(HostCall::DescriptorPutUnitFloat, kHostErrInjected),
-         [](NodeInterface* n) { return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({1.0, 2.0, false, 4, 5, Color()}), n); }},
+         [](NodeInterface* n) {
+             return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({1.0, 2.0, false, 4, 5, Color()}), n);
+         }},
         {"canvas colour, nested", HostFault::on(HostCall::DescriptorPutInteger, kHostErrInjected, 2),
-         [](NodeInterface* n) { return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({1.0, 2.0, false, 4, 5, Color()}), n); }},
+         [](NodeInterface* n) {
+             return PsResizeCanvas(false, valuesOf<ResizeCanvasOptions>({1.0, 2.0, false, 4, 5, Color()}), n);
+         }},
         {"image size method id", HostFault::onStringId("deepUpscale", kHostErrInjected),
-         [](NodeInterface* n) { return PsResizeImage(false, valuesOf<ResizeImageOptions>({0.0, 10.0, 0.0, 2, 3}), n); }},
+         [](NodeInterface* n) {
+             return PsResizeImage(false, valuesOf<ResizeImageOptions>({0.0, 10.0, 0.0, 2, 3}), n);
+         }},
         {"trim event id", HostFault::onStringId("trim", kHostErrInjected),
-         [](NodeInterface* n) { return PsTrim(false, valuesOf<TrimOptions>({0, true, true, true, true}), n); }},
+         [](NodeInterface* n) {
+             return PsTrim(false, valuesOf<TrimOptions>({0, true, true, true, true}), n);
+         }},
         {"open alias", HostFault::on(HostCall::DescriptorPutAlias, kHostErrInjected),
-         [](NodeInterface* n) { return PsOpenDocument(false, "/a.psd", n); }},
+         [](NodeInterface* n) {
+             return PsOpenDocument(false, valuesOf<OpenDocumentOptions>({std::string("/a.psd")}), n);
+         }},
         // A path that gives no alias: nothing is played with a null alias.
         {"open path conversion", HostFault::on(HostCall::AliasFromWidePath, kHostErrInjected),
-         [](NodeInterface* n) { return PsOpenDocument(false, "/a.psd", n); }},
+         [](NodeInterface* n) {
+             return PsOpenDocument(false, valuesOf<OpenDocumentOptions>({std::string("/a.psd")}), n);
+         }},
         {"duplicate name", HostFault::on(HostCall::DescriptorPutZString, kHostErrInjected),
          [](NodeInterface* n) { return PsDuplicateDocument("x", false, n); }},
         {"rotate reference", HostFault::on(HostCall::ReferencePutEnumerated, kHostErrInjected),
@@ -292,14 +314,23 @@ TEST_F(NoHostTest, EveryDocumentBuilderReportsBWerWithoutAHost)
 {
     const double angle = 90.0;
     const std::function<OSErr(NodeInterface*)> builders[] = {
-        [](NodeInterface* n) { return PsOpenDocument(true, "/a.psd", n); },
+        [](NodeInterface* n) {
+            return PsOpenDocument(true, valuesOf<OpenDocumentOptions>({std::string("/a.psd")}), n);
+        },
         [](NodeInterface* n) { return PsCloseDocument(false, n); },
-        [](NodeInterface* n) { return PsResizeImage(false, valuesOf<ResizeImageOptions>({10.0, 10.0, 0.0, 0, 0}), n); },
-        [](NodeInterface* n) { return PsResizeCanvas(true, valuesOf<ResizeCanvasOptions>({1.0, 2.0, true, 4, 5, Color(1, 2, 3)}), n); },
+        [](NodeInterface* n) {
+            return PsResizeImage(false, valuesOf<ResizeImageOptions>({10.0, 10.0, 0.0, 0, 0}), n);
+        },
+        [](NodeInterface* n) {
+            return PsResizeCanvas(true, valuesOf<ResizeCanvasOptions>({1.0, 2.0, true, 4, 5, Color(1, 2, 3)}),
+                                  n);
+        },
         [&](NodeInterface* n) { return PsRotateCanvas(false, &angle, n); },
         [](NodeInterface* n) { return PsFlipCanvas(true, n); },
         [](NodeInterface* n) { return PsCrop(n); },
-        [](NodeInterface* n) { return PsTrim(false, valuesOf<TrimOptions>({1, true, true, true, true}), n); },
+        [](NodeInterface* n) {
+            return PsTrim(false, valuesOf<TrimOptions>({1, true, true, true, true}), n);
+        },
         [](NodeInterface* n) { return PsDuplicateDocument("x", true, n); },
     };
     for (const auto& build : builders) {

@@ -273,10 +273,14 @@ TEST_F(HistoryStates, ARefusalTellsTheNodeWhatWasNotThere)
         {"a step past the first state", [](NodeInterface* n) { return PsSelectHistoryStateByOffset(-4, n); },
          kHostErrNoSuchElement, "no history state 4 steps back"},
         {"the furthest step back, a state",
-         [](NodeInterface* n) { return PsSelectHistoryStateByOffset(std::numeric_limits<std::int32_t>::min(), n); },
+         [](NodeInterface* n) {
+             return PsSelectHistoryStateByOffset(std::numeric_limits<std::int32_t>::min(), n);
+         },
          kHostErrNoSuchElement, "no history state 2147483648 steps back"},
         {"the furthest step back, a document",
-         [](NodeInterface* n) { return PsSelectDocumentByOffset(std::numeric_limits<std::int32_t>::min(), n); },
+         [](NodeInterface* n) {
+             return PsSelectDocumentByOffset(std::numeric_limits<std::int32_t>::min(), n);
+         },
          kHostErrNoSuchElement, "no document 2147483648 steps back"},
         {"a frame past the last", [](NodeInterface* n) { return PsSelectAnimationFrame(7, n); },
          kHostErrNoSuchElement, "no frame 7 (the animation has 3)"},
@@ -288,14 +292,16 @@ TEST_F(HistoryStates, ARefusalTellsTheNodeWhatWasNotThere)
         {"a second Background",
          [](NodeInterface* n) { return PsMakeBackgroundFromLayer(LayerTarget::byName("Layer 1"), n); },
          kHostErrBadParameter, "the document has a Background layer already"},
-        {"a layer outside a group", [](NodeInterface* n) { return PsUngroupLayers(n); }, kHostErrNoSuchElement,
-         "the layer \"Layer 1\" is not in a group"},
+        {"a layer outside a group", [](NodeInterface* n) { return PsUngroupLayers(n); },
+         kHostErrNoSuchElement, "the layer \"Layer 1\" is not in a group"},
         {"a guide past the last", [](NodeInterface* n) { return PsDeleteGuide(false, 9, n); },
          kHostErrNoSuchElement, "no guide at index 9"},
         {"a paste of nothing", [](NodeInterface* n) { return PsPaste(n); }, kHostErrNoSuchElement,
          "the clipboard holds no pixels"},
         {"a file not on the disk",
-         [](NodeInterface* n) { return PsOpenDocument(false, "/nowhere/x.psd", n); },
+         [](NodeInterface* n) {
+             return PsOpenDocument(false, valuesOf<OpenDocumentOptions>({std::string("/nowhere/x.psd")}), n);
+         },
          kHostErrNoSuchElement, "no file \"/nowhere/x.psd\" on pshost's disk"},
         {"a vector mask not there", [](NodeInterface* n) { return PsDeleteVectorMask(n); },
          kHostErrNoSuchElement, "the layer \"Layer 1\" has no vector mask"},
