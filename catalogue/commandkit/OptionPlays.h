@@ -27,6 +27,14 @@ template<class Options, auto build> void playOptions(CatalogueNode& node, bool)
     playOptionValues(node, Options::table(), build);
 }
 
+// The same for a command without a dialog.
+template<class Options, auto build> void playOptionsWithoutDialog(CatalogueNode& node, bool)
+{
+    OptionValues values(Options::table());
+    readOptionInputs(node, values, OptionLayout(0));
+    build(values, &node);
+}
+
 // The play of a command without a dialog whose builder takes one options
 // type, an OptionValues over its own table, read as the node's layout says:
 //

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/values/Color.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/slices/SliceNodeTypes.h"
 #include "photoshop/slices/SliceCommands.h"
 
@@ -57,13 +58,6 @@ enum RectangleInput
     H,
 };
 
-enum SelectInput
-{
-    PointX,
-    PointY,
-    AddToSelection,
-};
-
 enum InfoInput
 {
     SliceType,
@@ -98,7 +92,6 @@ enum DivideInput
 };
 
 constexpr std::int32_t kLargestInteger = std::numeric_limits<std::int32_t>::max();
-constexpr double kLargestDecimal = std::numeric_limits<double>::max();
 
 // A side of a rectangle from an edge and a length: computed in 64 bits and
 // held to the 32-bit range, so that linked values near the limits neither
@@ -152,14 +145,6 @@ void Execute_SetCurrentSliceBoundsNode(CatalogueNode& node, bool)
 {
     const Rectangle r = readRectangle(node);
     PsSetSliceBounds(r.left, r.top, r.right, r.bottom, &node);
-}
-
-void Execute_SelectSliceNode(CatalogueNode& node, bool)
-{
-    const double x = node.inputOr(PointX, 0.0);
-    const double y = node.inputOr(PointY, 0.0);
-    const bool add = node.inputOr(AddToSelection, false);
-    PsSelectSlice(x, y, add, &node);
 }
 
 void Execute_SetCurrentSliceInfoNode(CatalogueNode& node, bool)
@@ -300,23 +285,11 @@ NodeDescription Instantiate_AddSliceNode()
 
 NodeDescription Instantiate_SelectSliceNode()
 {
-    NodeDescription d = command(Execute_SelectSliceNode, "Select Slice", "SelectSlice",
-                                "Selects the slice at the position specified by <b>X</b> and <b>Y</b>.<br>"
-                                "Enable <b>Add to selection</b> to keep the current slice selection.");
-    const auto coordinate = [](std::int32_t index, const char* caption, const char* key,
-                               const char* tooltip) {
-        return decimalInput(index, caption, key)
-            .byDefault(0.0)
-            .range(0.0, kLargestDecimal)
-            .step(1.0)
-            .units(" px")
-            .tooltip(tooltip);
-    };
-    d.addParameter(coordinate(PointX, "X:", "x", "X coordinate of canvas to select slice."));
-    d.addParameter(coordinate(PointY, "Y:", "y", "Y coordinate of canvas to select slice."));
-    d.addParameter(booleanInput(AddToSelection, "Add to selection:", "add_to_sel")
-                       .tooltip("If this checkbox is checked, the selected slices won't be deselected when "
-                                "you select a new slice."));
+    NodeDescription d =
+        command(playOptionsWithoutDialog<SelectSliceOptions, PsSelectSlice>, "Select Slice", "SelectSlice",
+                "Selects the slice at the position specified by <b>X</b> and <b>Y</b>.<br>"
+                "Enable <b>Add to selection</b> to keep the current slice selection.");
+    addOptionInputsOf<SelectSliceOptions>(d);
     return d;
 }
 

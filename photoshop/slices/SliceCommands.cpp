@@ -1,5 +1,8 @@
 #include "photoshop/slices/SliceCommands.h"
 
+#include <limits>
+
+#include "base/catalogue/InputDeclaration.h"
 #include "base/values/Color.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
@@ -140,8 +143,31 @@ OSErr PsSetSliceInfo(const SliceInfo& info, const Color& color, NodeInterface* n
     });
 }
 
-OSErr PsSelectSlice(double x, double y, bool addToSelection, NodeInterface* node)
+const OptionTable& SelectSliceOptions::table()
 {
+    const auto coordinate = [](int field, const char* caption, const char* key, const char* tooltip) {
+        return decimalInput(field, caption, key)
+            .byDefault(0.0)
+            .range(0.0, std::numeric_limits<double>::max())
+            .step(1.0)
+            .units(" px")
+            .tooltip(tooltip);
+    };
+    static const OptionTable fields = {
+        {coordinate(X, "X:", "x", "X coordinate of canvas to select slice.")},
+        {coordinate(Y, "Y:", "y", "Y coordinate of canvas to select slice.")},
+        {booleanInput(AddToSelection, "Add to selection:", "add_to_sel")
+             .tooltip("If this checkbox is checked, the selected slices won't be deselected when "
+                      "you select a new slice.")},
+    };
+    return fields;
+}
+
+OSErr PsSelectSlice(const OptionValues& values, NodeInterface* node)
+{
+    const double x = values.decimal(SelectSliceOptions::X);
+    const double y = values.decimal(SelectSliceOptions::Y);
+    const bool addToSelection = values.boolean(SelectSliceOptions::AddToSelection);
     return PlayWritten<BuilderGuard::Whole>(kEventSelect, kDialogSilent, node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, putSliceClass);
         w.putObject(kKeyAt, kClassPoint, [&](DescriptorWriter& point) {

@@ -10,6 +10,7 @@
 
 #include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/LayerTarget.h"
+#include "photoshop/core/OptionFields.h"
 #include "platform/photoshop/ActionSuites.h"
 
 class Color;
@@ -47,7 +48,17 @@ struct SliceInfo
 OSErr PsSetSliceInfo(const SliceInfo& info, const Color& color, NodeInterface* node);
 // 'slct' of the slice under the point; with addToSelection the slices
 // already selected stay selected.
-OSErr PsSelectSlice(double x, double y, bool addToSelection, NodeInterface* node);
+struct SelectSliceOptions
+{
+    enum Field
+    {
+        X,
+        Y,
+        AddToSelection
+    };
+    static const OptionTable& table();
+};
+OSErr PsSelectSlice(const OptionValues& values, NodeInterface* node);
 // 'Dlt ' of the selected slices, and of every slice ('Ordn' 'Al  ').
 OSErr PsDeleteSlice(NodeInterface* node);
 OSErr PsDeleteAllSlices(NodeInterface* node);

@@ -7,6 +7,7 @@
 #include "photoshop/slices/SliceCommands.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 #include "tests/photoshop/slices/SliceFixtures.h"
 
 namespace {
@@ -157,9 +158,15 @@ TEST_F(SliceBuilders, EachPlaysItsEventWithItsKeysInOrder)
         {"an unknown background type is none",
          [&](NodeInterface* n) { return PsSetSliceInfo(texts(0, 9), red, n); }, kEventSet, kDialogSilent,
          unknown.c_str()},
-        {"select at a point", [](NodeInterface* n) { return PsSelectSlice(12.5, 30, false, n); },
+        {"select at a point",
+         [](NodeInterface* n) {
+             return PsSelectSlice(valuesOf<SelectSliceOptions>({12.5, 30.0, false}), n);
+         },
          kEventSelect, kDialogSilent, selectOnly.c_str()},
-        {"select, adding to the selection", [](NodeInterface* n) { return PsSelectSlice(12.5, 30, true, n); },
+        {"select, adding to the selection",
+         [](NodeInterface* n) {
+             return PsSelectSlice(valuesOf<SelectSliceOptions>({12.5, 30.0, true}), n);
+         },
          kEventSelect, kDialogSilent, selectMore.c_str()},
         {"move 0 to the front", [](NodeInterface* n) { return PsMoveSlice(0, n); }, kEventMove, kDialogSilent,
          front.c_str()},
@@ -250,7 +257,9 @@ TEST(SliceBuildersWithoutAHost, EveryBuilderReportsBWerOnce)
         [](NodeInterface* n) { return PsMakeLayerBasedSlice(LayerTarget::byIndex(-1), n); },
         [](NodeInterface* n) { return PsSetSliceBounds(0, 0, 1, 1, n); },
         [](NodeInterface* n) { return PsSetSliceInfo(SliceInfo(), Color(0, 0, 0), n); },
-        [](NodeInterface* n) { return PsSelectSlice(0, 0, false, n); },
+        [](NodeInterface* n) {
+            return PsSelectSlice(valuesOf<SelectSliceOptions>({0.0, 0.0, false}), n);
+        },
         [](NodeInterface* n) { return PsDeleteSlice(n); },
         [](NodeInterface* n) { return PsDeleteAllSlices(n); },
         [](NodeInterface* n) { return PsMoveSlice(1, n); },

@@ -6,6 +6,7 @@
 #include "photoshop/slices/SliceCommands.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/HostTestSupport.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 #include "tests/photoshop/slices/SliceFixtures.h"
 
 namespace {
@@ -323,8 +324,10 @@ TEST_F(SliceReaders, SelectingOrderingAndCombining)
 {
     playAsynchronously = false;
     // The point lies in slice 3 only; adding slice 5 keeps slice 3 selected.
-    run([](NodeInterface* n) { return PsSelectSlice(50, 30, false, n); });
-    run([](NodeInterface* n) { return PsSelectSlice(250.5, 200, true, n); });
+    run([](NodeInterface* n) { return PsSelectSlice(valuesOf<SelectSliceOptions>({50.0, 30.0, false}), n); });
+    run([](NodeInterface* n) {
+        return PsSelectSlice(valuesOf<SelectSliceOptions>({250.5, 200.0, true}), n);
+    });
     run([](NodeInterface* n) { return PsMoveSlice(3, n); });
     EXPECT_EQ(idAt(0), 3);
     EXPECT_EQ(idAt(1), 5);
@@ -336,7 +339,9 @@ TEST_F(SliceReaders, SelectingOrderingAndCombining)
     EXPECT_EQ(idAt(1), 3);
     EXPECT_EQ(boundsAt(1), (SliceBounds{10, 20, 300, 250}));
     // A point outside every slice selects none.
-    run([](NodeInterface* n) { return PsSelectSlice(399, 299, false, n); });
+    run([](NodeInterface* n) {
+        return PsSelectSlice(valuesOf<SelectSliceOptions>({399.0, 299.0, false}), n);
+    });
     run([](NodeInterface* n) { return PsCombineSlices(n); }, kHostErrNoSuchElement);
 }
 
@@ -358,9 +363,15 @@ TEST_F(SliceReaders, DividingAligningAndDistributing)
     EXPECT_EQ(idAt(2), 6);
 
     // Select three slices of one column and one row, then align and distribute.
-    run([](NodeInterface* n) { return PsSelectSlice(5, 5, false, n); });    // slice 1 (0, 0)-(400, 20)
-    run([](NodeInterface* n) { return PsSelectSlice(95, 50, true, n); });   // (90, 45)-(110, 70)
-    run([](NodeInterface* n) { return PsSelectSlice(250, 200, true, n); }); // slice 5 (200, 100)-(300, 250)
+    run([](NodeInterface* n) {
+        return PsSelectSlice(valuesOf<SelectSliceOptions>({5.0, 5.0, false}), n);
+    }); // slice 1 (0, 0)-(400, 20)
+    run([](NodeInterface* n) {
+        return PsSelectSlice(valuesOf<SelectSliceOptions>({95.0, 50.0, true}), n);
+    }); // (90, 45)-(110, 70)
+    run([](NodeInterface* n) {
+        return PsSelectSlice(valuesOf<SelectSliceOptions>({250.0, 200.0, true}), n);
+    }); // slice 5 (200, 100)-(300, 250)
     run([](NodeInterface* n) { return PsAlignSlices(0, n); });
     EXPECT_EQ(boundsAt(0), (SliceBounds{0, 0, 400, 20}));
     EXPECT_EQ(boundsAt(6), (SliceBounds{0, 45, 20, 70}));
