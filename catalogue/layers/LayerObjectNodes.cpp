@@ -2,9 +2,9 @@
 // Layer and Create Clipping Mask (By Index, By ID, By Name): command nodes
 // that make a new layer-like object out of existing layers. Each callback
 // reads its inputs and calls one builder, which reports to the node.
-#include <limits>
 
 #include "base/catalogue/NodeRows.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/layers/LayerInputs.h"
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "photoshop/core/PlayEvents.h"
@@ -31,33 +31,10 @@ std::vector<NodeDescription> layerObjectNodeTypes()
 
 namespace {
 
-enum ArtboardInput
-{
-    Name,
-    X,
-    Y,
-    Width,
-    Height,
-    FromLayers,
-};
 enum TargetInput
 {
     Layer,
 };
-
-constexpr double kLowest = std::numeric_limits<double>::lowest();
-constexpr double kHighest = std::numeric_limits<double>::max();
-
-void Execute_NewArtboardNode(CatalogueNode& node, bool)
-{
-    const std::string name = node.inputOr(Name, std::string());
-    const double x = node.inputOr(X, 0.0);
-    const double y = node.inputOr(Y, 0.0);
-    const double width = node.inputOr(Width, 0.0);
-    const double height = node.inputOr(Height, 0.0);
-    const bool fromLayers = node.inputOr(FromLayers, false);
-    PsMakeArtboard(node.dialogValue() != 0, name, x, y, width, height, fromLayers, &node);
-}
 
 void Execute_ConvertToSmartObjectNode(CatalogueNode& node, bool)
 {
@@ -93,14 +70,9 @@ const char* clippingTooltip(Target target)
 
 NodeDescription Instantiate_CreateArtboardNode()
 {
-    NodeDescription d = describeCommandNode(Execute_NewArtboardNode, "New Artboard", "NewArtboard", true);
-    d.addParameter(stringInput(Name, "Name:", "name"));
-    d.addParameter(decimalInput(X, "X:", "x").range(kLowest, kHighest).step(0.01));
-    d.addParameter(decimalInput(Y, "Y:", "y").range(kLowest, kHighest).step(0.01));
-    // The default 0 lies below the minimum 1, as saved actions expect.
-    d.addParameter(decimalInput(Width, "Width:", "width").byDefault(0.0).range(1.0, kHighest).step(0.01));
-    d.addParameter(decimalInput(Height, "Height:", "height").byDefault(0.0).range(1.0, kHighest).step(0.01));
-    d.addParameter(booleanInput(FromLayers, "Artboard from Layers:", "from_layers"));
+    NodeDescription d = describeCommandNode(playOptions<NewArtboardOptions, PsMakeArtboard>, "New Artboard",
+                                            "NewArtboard", true);
+    addOptionInputsOf<NewArtboardOptions>(d);
     d.setHelp("New Artboard", "Performs the <b>Layer > New > Artboard</b> command.<br>Use <b>X</b>, <b>Y</b>, and "
                               "<b>Width</b> to set the options.");
     return d;

@@ -110,9 +110,31 @@ void putRectangle(DescriptorWriter& w, const Rectangle& r)
 
 } // namespace
 
-OSErr PsMakeArtboard(bool dialog, const std::string& name, double left, double top, double width, double height,
-                     bool fromLayers, NodeInterface* node)
+const OptionTable& NewArtboardOptions::table()
 {
+    constexpr double kLowest = std::numeric_limits<double>::lowest();
+    constexpr double kHighest = std::numeric_limits<double>::max();
+    // The default size 0 lies below the minimum 1, as saved actions expect.
+    static const OptionTable fields = {
+        {stringInput(Name, "Name:", "name")},
+        {decimalInput(Left, "X:", "x").range(kLowest, kHighest).step(0.01)},
+        {decimalInput(Top, "Y:", "y").range(kLowest, kHighest).step(0.01)},
+        {decimalInput(Width, "Width:", "width").byDefault(0.0).range(1.0, kHighest).step(0.01)},
+        {decimalInput(Height, "Height:", "height").byDefault(0.0).range(1.0, kHighest).step(0.01)},
+        {booleanInput(FromLayers, "Artboard from Layers:", "from_layers")},
+    };
+    return fields;
+}
+
+OSErr PsMakeArtboard(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = NewArtboardOptions;
+    const std::string& name = values.text(F::Name);
+    const double left = values.decimal(F::Left);
+    const double top = values.decimal(F::Top);
+    const double width = values.decimal(F::Width);
+    const double height = values.decimal(F::Height);
+    const bool fromLayers = values.boolean(F::FromLayers);
     return PlayWritten<BuilderGuard::Whole>(kEventMake, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putClassByStringID(kIdArtboardSection); });
         if (fromLayers)

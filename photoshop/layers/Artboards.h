@@ -15,8 +15,20 @@
 // 'Mk  ' of an artboard named name (also when empty) with the rectangle from
 // (left, top) of width by height; with fromLayers the selected layers move
 // into it. Reports once; any exception is reported as kErrBWer.
-OSErr PsMakeArtboard(bool dialog, const std::string& name, double left, double top, double width, double height,
-                     bool fromLayers, NodeInterface* node);
+struct NewArtboardOptions
+{
+    enum Field
+    {
+        Name,
+        Left,
+        Top,
+        Width,
+        Height,
+        FromLayers
+    };
+    static const OptionTable& table();
+};
+OSErr PsMakeArtboard(bool dialog, const OptionValues& values, NodeInterface* node);
 
 // An artboard's settings, by index in the order of the setter's inputs and
 // the getter's outputs, each with its node input: the left and top edges and

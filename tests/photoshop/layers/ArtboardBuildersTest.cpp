@@ -7,6 +7,7 @@
 #include "photoshop/layers/SmartObjectSize.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 #include "tests/photoshop/layers/LayerFixtures.h"
 
 namespace {
@@ -100,16 +101,26 @@ TEST_F(ArtboardTest, MakeAndEditWriteTheirRectanglesAndOnlyTheFlaggedKeys)
                                     "  \"artboardBackgroundType\" long 4\n";
     const BuilderCase cases[] = {
         {"make: right = left + width, bottom = top + height",
-         [](NodeInterface* n) { return PsMakeArtboard(true, "A", 10, 20, 100, 50, false, n); }, kEventMake,
-         kDialogDisplay, make.c_str()},
+         [](NodeInterface* n) {
+             return PsMakeArtboard(
+                 true, valuesOf<NewArtboardOptions>({std::string("A"), 10.0, 20.0, 100.0, 50.0, false}), n);
+         },
+         kEventMake, kDialogDisplay, make.c_str()},
         {"make from the selected layers, with the defaults",
-         [](NodeInterface* n) { return PsMakeArtboard(false, "", 0, 0, 0, 0, true, n); }, kEventMake,
-         kDialogSilent, makeFrom.c_str()},
+         [](NodeInterface* n) {
+             return PsMakeArtboard(
+                 false, valuesOf<NewArtboardOptions>({std::string(""), 0.0, 0.0, 0.0, 0.0, true}), n);
+         },
+         kEventMake, kDialogSilent, makeFrom.c_str()},
         {"a new left keeps the width", [](NodeInterface* n) { return PsEditArtboard(editOf({Left}), n); },
          kIdEditArtboardEvent, kDialogSilent, moved.c_str()},
-        {"a new width keeps the left edge", [](NodeInterface* n) { return PsEditArtboard(editOf({Width}), n); },
-         kIdEditArtboardEvent, kDialogSilent, sized.c_str()},
-        {"all four edges", [](NodeInterface* n) { return PsEditArtboard(editOf({Left, Top, Width, Height}), n); },
+        {"a new width keeps the left edge",
+         [](NodeInterface* n) { return PsEditArtboard(editOf({Width}), n); }, kIdEditArtboardEvent,
+         kDialogSilent, sized.c_str()},
+        {"all four edges",
+         [](NodeInterface* n) {
+             return PsEditArtboard(editOf({Left, Top, Width, Height}), n);
+         },
          kIdEditArtboardEvent, kDialogSilent, all.c_str()},
         {"the colour alone", [](NodeInterface* n) { return PsEditArtboard(editOf({Colour}), n); },
          kIdEditArtboardEvent, kDialogSilent, colour.c_str()},

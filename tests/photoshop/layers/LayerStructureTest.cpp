@@ -12,6 +12,7 @@
 #include "platform/memhost/HostFixture.h"
 #include "platform/photoshop/TextUnits.h"
 #include "tests/photoshop/core/HostTestSupport.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 
 namespace {
 
@@ -119,7 +120,10 @@ TEST_F(LayerStructure, DuplicatesGoToTheNamedOrANewDocument)
 TEST_F(LayerStructure, ADuplicateGoesIntoTheNamedArtboard)
 {
     play([](NodeInterface* n) { return PsSelectLayerByName("B", 0, n); });
-    play([](NodeInterface* n) { return PsMakeArtboard(false, "Phone", 0, 0, 100, 200, true, n); });
+    play([](NodeInterface* n) {
+        return PsMakeArtboard(
+            false, valuesOf<NewArtboardOptions>({std::string("Phone"), 0.0, 0.0, 100.0, 200.0, true}), n);
+    });
     EXPECT_EQ(stack(), "Background A [ B(Phone) Phone]* C ");
     play([](NodeInterface* n) { return PsDuplicateLayer(false, LayerTarget::byName("C"), "", "", "Phone", false, n); });
     EXPECT_EQ(stack(), "Background A [ B(Phone) C copy(Phone)* Phone] C ");
