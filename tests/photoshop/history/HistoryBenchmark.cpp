@@ -11,8 +11,9 @@
 // their histories, its play records dropped), counted by the allocations
 // still live; `states` is the number of history states and snapshots kept.
 //
-// BM_BoundedHistory plays, on a document of 1,000 text layers (each with a
-// text of 4,000 characters) whose fixture sets "historyMemoryMB" and keeps
+// BM_BoundedHistory plays, on a document of 1,000 layers (plain ones, or
+// with text:1 text layers each with a text of 4,000 characters) whose
+// fixture sets "historyMemoryMB" and keeps
 // up to 1,000 states, 100 rounds of: Set Layer Opacity of every layer, New
 // Snapshot, Set Layer Opacity of one layer, New Layer, Delete Layer. It gives
 // what the history counts it holds (`counted_mb`) against its bound
@@ -192,8 +193,12 @@ void BM_BoundedHistory(benchmark::State& state)
 {
     const int megabytes = static_cast<int>(state.range(0));
     const int rounds = static_cast<int>(state.range(1));
-    const std::string fixture = livebytes::textLayersDocument(
-        1000, 4000, R"("historyStates": 1000, "historyMemoryMB": )" + std::to_string(megabytes) + ", ");
+    // With text:0 the layers are plain ones, with no text.
+    const std::size_t characters = state.range(2) != 0 ? 4000 : 0;
+    const std::string preferences =
+        R"("historyStates": 1000, "historyMemoryMB": )" + std::to_string(megabytes) + ", ";
+    const std::string fixture = characters ? livebytes::textLayersDocument(1000, characters, preferences)
+                                           : "{" + preferences + documentOf(1000).substr(1);
     double counted = 0;
     double grown = 0;
     double grownArena = 0;
@@ -254,8 +259,8 @@ void BM_BoundedHistory(benchmark::State& state)
     state.counters["resident_trimmed_mb"] = residentTrimmed;
 }
 BENCHMARK(BM_BoundedHistory)
-    ->ArgNames({"bound_mb", "rounds"})
-    ->ArgsProduct({{16, 64}, {100}})
+    ->ArgNames({"bound_mb", "rounds", "text"})
+    ->ArgsProduct({{16, 64}, {100}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
