@@ -65,10 +65,8 @@ zmq::socket_t ActionStartRequester::watchDrops(zmq::socket_t& socket)
     static std::atomic<int> monitors{0};
     const std::string endpoint = "inproc://brindlewick-start-" + std::to_string(++monitors);
     try {
-        linkwaits::monitor(socket, endpoint, ZMQ_EVENT_HANDSHAKE_SUCCEEDED | ZMQ_EVENT_DISCONNECTED);
-        zmq::socket_t events(m_session.context(), zmq::socket_type::pair);
-        linkwaits::connect(events, endpoint);
-        return events;
+        return linkwaits::startMonitor(socket, m_session.context(), endpoint,
+                                       ZMQ_EVENT_HANDSHAKE_SUCCEEDED | ZMQ_EVENT_DISCONNECTED);
     } catch (const zmq::error_t&) {
         // Without its events the start goes on; only a drop goes untold.
         return zmq::socket_t();

@@ -219,14 +219,11 @@ void ConnectionWarden::watch(zmq::socket_t& socket, int port)
         std::lock_guard<std::mutex> lock(m_mutex);
         endpoint = "inproc://brindlewick-warden-" + std::to_string(++m_monitorNumber);
     }
-    linkwaits::monitor(socket, endpoint, kMonitoredEvents);
     auto watched = std::make_unique<Watched>();
     watched->port = port;
-    watched->monitor = zmq::socket_t(m_context, zmq::socket_type::pair);
-    watched->monitor.set(zmq::sockopt::linger, 0);
     // Connected before the socket is bound, so that no connection comes
     // before the warden hears of it.
-    linkwaits::connect(watched->monitor, endpoint);
+    watched->monitor = linkwaits::startMonitor(socket, m_context, endpoint, kMonitoredEvents);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_counts[port] = Counts{};

@@ -113,4 +113,16 @@ void monitor(zmq::socket_t& socket, const std::string& endpoint, int events)
     made([&] { return zmq_socket_monitor(socket.handle(), endpoint.c_str(), events); });
 }
 
+zmq::socket_t startMonitor(zmq::socket_t& socket, zmq::context_t& context, const std::string& endpoint,
+                           int events)
+{
+    monitor(socket, endpoint, events);
+    zmq::socket_t reader(context, zmq::socket_type::pair);
+    reader.set(zmq::sockopt::linger, 0);
+    // No bound on the reading side makes the pipe's whole queue unbounded.
+    reader.set(zmq::sockopt::rcvhwm, 0);
+    connect(reader, endpoint);
+    return reader;
+}
+
 } // namespace linkwaits

@@ -38,5 +38,12 @@ zmq::send_result_t send(zmq::socket_t& socket, zmq::message_t& message,
 void connect(zmq::socket_t& socket, const std::string& endpoint);
 void bind(zmq::socket_t& socket, const std::string& endpoint);
 void monitor(zmq::socket_t& socket, const std::string& endpoint, int events);
+// Starts a monitor of socket's events at endpoint and gives its reading
+// end, connected in context. Its queue has no bound: the library's I/O
+// thread sends each event with a blocking send, so a bounded queue that its
+// reader let fill would stop that thread, and with it every socket of the
+// context, until the reader caught up.
+zmq::socket_t startMonitor(zmq::socket_t& socket, zmq::context_t& context, const std::string& endpoint,
+                           int events);
 
 } // namespace linkwaits

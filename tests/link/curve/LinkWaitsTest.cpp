@@ -1,9 +1,16 @@
 // The waits of the link's threads on their sockets: a storm of signals at
 // the waiting thread, with a handler installed without SA_RESTART, neither
-// ends a receive, send or poll nor stretches its time-out.
+// ends a receive, send or poll nor stretches its time-out; and a monitor's
+// reader that falls behind never holds up the library's own thread.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -203,3 +210,56 @@ TEST_F(LinkWaitsTest, ATimeOutIsKeptUnderAStorm)
 }
 
 } // namespace
+
+// A monitor whose reader falls far behind stops nothing: past the thousands
+// of events a bounded queue would hold, the context's I/O thread still
+// accepts and delivers, and every event is there when the reader comes back.
+TEST_F(LinkWaitsTest, AMonitorLeftUnreadStopsNoSocketOfItsContext)
+{
+    zmq::socket_t server(context, zmq::socket_type::router);
+    server.set(zmq::sockopt::linger, 0);
+    // Room for the whole crowd in the listen queue: no connect waits on the
+    // accepts.
+    server.set(zmq::sockopt::backlog, 4096);
+    zmq::socket_t events = linkwaits::startMonitor(server, context, "inproc://unread-monitor", ZMQ_EVENT_ACCEPTED);
+    linkwaits::bind(server, "tcp://127.0.0.1:*");
+    const std::string endpoint = server.get(zmq::sockopt::last_endpoint);
+    const int port = std::stoi(endpoint.substr(endpoint.rfind(':') + 1));
+
+    // Each plain connection is one accepted event; with the library's
+    // default bounds a monitor's queue holds 2,000 of them.
+    constexpr int kConnections = 3000;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < kConnections; ++i) {
+        const int plain = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(plain, 0);
+        ASSERT_EQ(::connect(plain, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(plain);
+    }
+
+    zmq::socket_t client(context, zmq::socket_type::dealer);
+    client.set(zmq::sockopt::linger, 0);
+    linkwaits::connect(client, endpoint);
+    ASSERT_TRUE(linkwaits::send(client, zmq::str_buffer("after the crowd")));
+    // Generous: on a loaded machine the I/O thread works through the crowd's
+    // accepts first; a stopped thread delivers nothing in any time.
+    server.set(zmq::sockopt::rcvtimeo, 120000);
+    zmq::message_t identity;
+    zmq::message_t body;
+    ASSERT_TRUE(linkwaits::receive(server, identity));
+    ASSERT_TRUE(linkwaits::receive(server, body));
+    EXPECT_EQ(body.to_string(), "after the crowd");
+
+    // Every connection's event waited for its reader: the crowd's and the
+    // client's.
+    int accepted = 0;
+    zmq::message_t frame;
+    while (linkwaits::receive(events, frame, zmq::recv_flags::dontwait)) {
+        if (!frame.more())
+            ++accepted;
+    }
+    EXPECT_EQ(accepted, kConnections + 1);
+}
