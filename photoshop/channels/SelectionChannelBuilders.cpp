@@ -89,8 +89,6 @@ namespace {
 
 constexpr std::int32_t kMaximum = std::numeric_limits<std::int32_t>::max();
 
-const char kNotPredefined[] = "Not predefined (not \"Red\", \"Green\", \"Blue\" etc) channel's ";
-
 ParameterDeclaration documentIdInput(std::int32_t index)
 {
     return integerInput(index, "Document ID:", "doc_id")
@@ -125,7 +123,8 @@ const OptionTable& SaveSelectionToChannelByIndexOptions::table()
         {integerInput(ChannelIndex, "Channel Index:", "ch_index")
              .byDefault(1)
              .range(1, kMaximum)
-             .tooltip(std::string(kNotPredefined) + "index. Index starts from 1.")},
+             .tooltip("Not predefined (not \"Red\", \"Green\", \"Blue\" etc) channel's index. Index starts "
+                      "from 1.")},
         {saveOperationInput(Operation)},
     };
     return fields;
@@ -135,7 +134,8 @@ const OptionTable& SaveSelectionToChannelByNameOptions::table()
 {
     static const OptionTable fields = {
         {documentIdInput(DocumentId)},
-        {stringInput(ChannelName, "Channel Name:", "ch_name").tooltip(std::string(kNotPredefined) + "name")},
+        {stringInput(ChannelName, "Channel Name:", "ch_name")
+             .tooltip("Not predefined (not \"Red\", \"Green\", \"Blue\" etc) channel's name")},
         {saveOperationInput(Operation)},
     };
     return fields;
