@@ -39,10 +39,15 @@ template<class Options, auto build> void playOptionsWithoutDialog(CatalogueNode&
 // type, an OptionValues over its own table, read as the node's layout says:
 //
 //     describeCommandNode(playLaidOptions<ShapeBounds, kTickedInputs, PsSetShapeBounds>, ...)
-template<class Values, const OptionLayout& layout, auto build> void playLaidOptions(CatalogueNode& node, bool)
+//
+// A node whose inputs are read in parts, each with a layout of its own, names
+// the later layouts after the builder; they are read in turn after the first.
+template<class Values, const OptionLayout& layout, auto build, const OptionLayout&... laterLayouts>
+void playLaidOptions(CatalogueNode& node, bool)
 {
     Values values;
     readOptionInputs(node, values, layout);
+    (readOptionInputs(node, values, laterLayouts), ...);
     build(values, &node);
 }
 

@@ -5,6 +5,7 @@
 // only their ticked properties, and nothing at all with none ticked.
 #include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/OptionInputs.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/timeline/StringIdCommands.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "photoshop/timeline/TimelineQueries.h"
@@ -190,18 +191,11 @@ NodeDescription describeSetAudioClipProperties()
     return d;
 }
 
-void Execute_TimelineMakeMotionNode(CatalogueNode& node, bool)
-{
-    ClipMotion m;
-    readOptionInputs(node, m, kMotionTicked);
-    readOptionInputs(node, m, kMotionFillCanvas);
-    PsSetClipMotionProperties(m, &node);
-}
-
 NodeDescription describeMakeMotion()
 {
-    NodeDescription d = describeCommandNode(Execute_TimelineMakeMotionNode, "Timeline Make Motion",
-                                            "TimelineMakeMotion", false);
+    NodeDescription d = describeCommandNode(
+        playLaidOptions<ClipMotion, kMotionTicked, PsSetClipMotionProperties, kMotionFillCanvas>,
+        "Timeline Make Motion", "TimelineMakeMotion", false);
     addOptionInputs(d, ClipMotion::table(), kOptionInputs);
     d.setHelp("Timeline Make Motion",
               "Adds motion to the selected clips.<br>Use <b>Pan</b>, <b>Zoom</b>, and "
