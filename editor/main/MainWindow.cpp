@@ -384,6 +384,11 @@ void MainWindow::startCommandServer()
     connect(m_commandServer, &PhotoshopPluginCommandsProcessor::newNodeStarted, m_nodeNotices,
             &NodeNoticeRelay::offer, Qt::DirectConnection);
     connect(m_nodeNotices, &NodeNoticeRelay::latest, this, &MainWindow::onNewNodeExecStarted);
+    // Said on the server's thread, where the run's output lines are taken
+    // too: the Output Window tells the start before the lines that follow it
+    // also while the GUI thread is held back.
+    connect(m_commandServer, &PhotoshopPluginCommandsProcessor::scriptStarted, m_commandServer,
+            &MainWindow::sayScriptStarted, Qt::DirectConnection);
     connect(m_commandServer, &PhotoshopPluginCommandsProcessor::scriptStarted, this, &MainWindow::onScriptStarted);
     connect(m_commandServer, &PhotoshopPluginCommandsProcessor::scriptFinished, this, &MainWindow::onScriptFinished);
     connect(m_commandServer, &PhotoshopPluginCommandsProcessor::runReportLine, this, &MainWindow::onRunReportLine);

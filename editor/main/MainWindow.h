@@ -132,6 +132,11 @@ public:
     const QMap<QString, QPair<QKeySequence, GlobalHotkey*>>& shortcuts() const { return m_shortcuts; }
     SetShortcutWidget* shortcutWidget() const { return m_shortcutWidget; }
 
+private:
+    // The Output Window's notice of a run's start, said on the thread that
+    // took the plug-in's notice.
+    static void sayScriptStarted(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle);
+
 signals:
     // A global shortcut of the action file was pressed.
     void playActionByShortcut(const QString& fileName);

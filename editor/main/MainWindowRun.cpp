@@ -411,12 +411,16 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     }
 }
 
-void MainWindow::onScriptStarted(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle)
+void MainWindow::onScriptStarted(quint32 scriptID, const QString&, const QString&)
 {
     m_currentScriptId = scriptID;
     m_runHeard = true;
     if (m_waitingForStart)
         m_startedDuringWait = true;
+}
+
+void MainWindow::sayScriptStarted(quint32, const QString& scriptFileName, const QString& scriptTitle)
+{
     BrindlewickLogger* log = BrindlewickLogger::instance();
     emit log->markAllLogOutdated();
     if (scriptTitle.isEmpty())

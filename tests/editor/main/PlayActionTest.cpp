@@ -50,6 +50,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <atomic>
@@ -249,6 +250,31 @@ TEST_F(PlayActionTest, ARunFromStartRequestToFinishedNotice)
                                     "Action [Make Frame] finished.<br>"}));
     // The form went without asking the plug-in to stop.
     EXPECT_TRUE(cancel->requests().empty());
+}
+
+// The plug-in tells the start and then a line while the window's thread is
+// busy: the Output Window is told them in the order they came.
+TEST_F(PlayActionTest, TheStartIsToldBeforeTheLinesThatFollowItWhileTheWindowIsBusy)
+{
+    Boxes boxes;
+    connectPlugin();
+    answerStart("started");
+    openWindow();
+    window->playAction(actionPath, QString(), true);
+    ASSERT_TRUE(window->scriptRunning());
+
+    // Both answered by the editor's server while this (the window's) thread
+    // takes no event in between.
+    ASSERT_TRUE(client->scriptStarted(7, actionPath, "Make Frame").has_value());
+    ASSERT_TRUE(client->outputLine("Layer made", true).has_value());
+    const auto shown = [&] { return window->outputWindow()->textEdit()->toPlainText(); };
+    EXPECT_TRUE(waitUntil([&] { return shown().contains("Layer made") && shown().contains("Starting action"); }))
+        << shown().toStdString();
+    EXPECT_LT(shown().indexOf("Starting action [Make Frame]"), shown().indexOf("Layer made")) << shown().toStdString();
+    EXPECT_EQ(window->currentScriptId(), 7u);
+
+    notify([&] { return client->scriptFinished(7, actionPath, "Make Frame"); });
+    EXPECT_FALSE(window->scriptRunning());
 }
 
 // A run Photoshop took but never reported (its notices cannot reach the
