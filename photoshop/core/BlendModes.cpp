@@ -2,6 +2,8 @@
 
 #include "photoshop/core/SuiteAccess.h"
 
+#include <utility>
+
 namespace {
 
 // One row per blend-mode index: a four-character code, or a text id for the
@@ -92,4 +94,18 @@ std::int32_t TypeIDToColorLabel(std::uint32_t typeID)
         if (kColorLabels[i] == typeID)
             return i;
     return 0;
+}
+
+ListInput blendModeInput(std::int32_t index, std::string caption, std::string key)
+{
+    // clang-format off
+    return listInput(index, std::move(caption), std::move(key))
+        .options({"Normal",        "Dissolve",     "Darken",      "Multiply",    "Color Burn",
+                  "Linear Burn",   "Darker Color", "Lighten",     "Screen",      "Color Dodge",
+                  "Linear Dodge (Add)", "Lighter Color", "Overlay", "Soft Light", "Hard Light",
+                  "Vivid Light",   "Linear Light", "Pin Light",   "Hard Mix",    "Difference",
+                  "Exclusion",     "Subtract",     "Divide",      "Hue",         "Saturation",
+                  "Color",         "Luminosity"})
+        .separatorsAt({2, 8, 14, 22, 27});
+    // clang-format on
 }

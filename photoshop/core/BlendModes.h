@@ -7,7 +7,9 @@
 // getters puts pass-through at 0 and blend-mode index n at n + 1. Colour
 // labels: 0 None, 1 Red, 2 Orange, 3 Yellow, 4 Green, 5 Blue, 6 Violet, 7 Gray.
 #include <cstdint>
+#include <string>
 
+#include "base/catalogue/InputDeclaration.h"
 #include "platform/photoshop/PITypes.h"
 
 // 'Nrml' for an index outside 1..26 and for a text-id mode whose conversion
@@ -19,3 +21,8 @@ std::int32_t TypeIDToBlendMode(std::uint32_t typeID);
 std::uint32_t ColorLabelToTypeID(std::int32_t index);
 // The reverse: 'None' and any unknown value give 0.
 std::int32_t TypeIDToColorLabel(std::uint32_t typeID);
+
+// The nodes' blend-mode list, by these indices: the 27 modes "Normal" 0 to
+// "Luminosity" 26 with separators before "Darken", "Lighten", "Overlay",
+// "Difference" and "Hue".
+ListInput blendModeInput(std::int32_t index, std::string caption, std::string key);

@@ -46,19 +46,6 @@ void putBlending(DescriptorWriter& w, const OptionValues& values, int blendMode,
     values.putField(w, preserveTransparency);
 }
 
-// Fill's and Stroke's blend mode, by BlendModeToTypeID's index.
-ListInput blendModeInput(int index)
-{
-    return listInput(index, "Mode:", "mode")
-        .options({"Normal",          "Dissolve",        "Darken",        "Multiply",      "Color Burn",
-                  "Linear Burn",     "Darker Color",    "Lighten",       "Screen",        "Color Dodge",
-                  "Linear Dodge (Add)", "Lighter Color", "Overlay",      "Soft Light",    "Hard Light",
-                  "Vivid Light",     "Linear Light",    "Pin Light",     "Hard Mix",      "Difference",
-                  "Exclusion",       "Subtract",        "Divide",        "Hue",           "Saturation",
-                  "Color",           "Luminosity"})
-        .separatorsAt({2, 8, 14, 22, 27});
-}
-
 IntegerInput opacityInput(int index)
 {
     return integerInput(index, "Opacity:", "opacity").byDefault(100).range(1, 100).units(" %");
@@ -161,7 +148,7 @@ const OptionTable& EditFillOptions::table()
         {booleanInput(ColorAdaptation, "Color Adaptation:", "adapt_color").byDefault(true),
          "contentAwareColorAdaptationFill"},
         {stringInput(PatternName, "Pattern:", "pattern"), kKeyName},
-        {blendModeInput(BlendMode)},
+        {blendModeInput(BlendMode, "Mode:", "mode")},
         {opacityInput(Opacity)},
         {booleanInput(PreserveTransparency, "Preserve Transparency", "transparency"), kKeyPreserveTransparency},
     };
@@ -195,7 +182,7 @@ const OptionTable& EditStrokeOptions::table()
         {integerInput(Width, "Width:", "width").byDefault(1).range(1, 250).units(" px"), kKeyWidth},
         {colorInput(StrokeColor, "Color:", "color").byDefault(Color(0, 0, 0)), kKeyColor},
         {listInput(Location, "Location:", "location").options({"Inside", "Center", "Outside"}).byDefault(1)},
-        {blendModeInput(BlendMode)},
+        {blendModeInput(BlendMode, "Mode:", "mode")},
         {opacityInput(Opacity)},
         {booleanInput(PreserveTransparency, "Preserve Transparency", "transparency"), kKeyPreserveTransparency},
     };

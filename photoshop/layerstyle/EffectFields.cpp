@@ -226,19 +226,6 @@ EffectRecord pairField(EffectValue kind, const DecimalInput& input, DescriptorKe
     return r;
 }
 
-ListInput effectBlendModeInput(std::int32_t index, std::string caption, std::string key)
-{
-    // clang-format off
-    return listInput(index, std::move(caption), std::move(key))
-        .options({"Normal",        "Dissolve",     "Darken",      "Multiply",    "Color Burn",
-                  "Linear Burn",   "Darker Color", "Lighten",     "Screen",      "Color Dodge",
-                  "Linear Dodge (Add)", "Lighter Color", "Overlay", "Soft Light", "Hard Light",
-                  "Vivid Light",   "Linear Light", "Pin Light",   "Hard Mix",    "Difference",
-                  "Exclusion",     "Subtract",     "Divide",      "Hue",         "Saturation",
-                  "Color",         "Luminosity"})
-        .separatorsAt({2, 8, 14, 22, 27});
-    // clang-format on
-}
 
 OSErr putEnabled(Auto_PIActionDescriptor& effect, bool enabled)
 {

@@ -100,11 +100,6 @@ EffectRecord enumerationField(const ListInput& input, DescriptorKey key,
 // One coordinate (0 X, 1 Y) of an OffsetPair or PhasePair.
 EffectRecord pairField(EffectValue kind, const DecimalInput& input, DescriptorKey key, int coordinate);
 
-// The effect setters' blend-mode list: the 27 modes "Normal" 0 to
-// "Luminosity" 26 with separators before "Darken", "Lighten", "Overlay",
-// "Difference" and "Hue".
-ListInput effectBlendModeInput(std::int32_t index, std::string caption, std::string key);
-
 // Puts field of values into effect when it is set (a pair: the coordinates
 // that are set, both when fresh). Returns the first failing put.
 OSErr writeEffectField(Auto_PIActionDescriptor& effect, const EffectTable& table, const OptionValues& values,

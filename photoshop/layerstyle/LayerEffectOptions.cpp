@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "photoshop/core/BlendModes.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/FailureReason.h"
 #include "photoshop/core/FirstError.h"
@@ -49,7 +50,7 @@ std::vector<EffectRecord> shadowRecords(const char* chokeCaption, const char* ch
 {
     using F = ShadowFields;
     return {
-        blendModeField(effectBlendModeInput(F::BlendMode, "Blend Mode:", "blend_mode").byDefault(3),
+        blendModeField(blendModeInput(F::BlendMode, "Blend Mode:", "blend_mode").byDefault(3),
                        kKeyMode),
         colourField(colorInput(F::Colour, "Blend Mode Color:", "blend_color").byDefault(kBlack), kKeyColor),
         percentField(decimalInput(F::Opacity, "Opacity:", "opacity").byDefault(35).range(0, 100).units(" %"),
@@ -83,7 +84,7 @@ std::vector<EffectRecord> glowHeadRecords()
     gradient.erases = kKeyColor;
     gradient.blockedBy = F::Colour;
     return {
-        blendModeField(effectBlendModeInput(F::BlendMode, "Blend Mode:", "blend_mode").byDefault(8),
+        blendModeField(blendModeInput(F::BlendMode, "Blend Mode:", "blend_mode").byDefault(8),
                        kKeyMode),
         percentField(decimalInput(F::Opacity, "Opacity:", "opacity").byDefault(35).range(0, 100).units(" %"),
                      kKeyOpacity),
@@ -221,7 +222,7 @@ DescriptorKey InnerShadowOptions::listKey() const
 const EffectTable& ColorOverlayOptions::table()
 {
     static const EffectTable records({
-        blendModeField(effectBlendModeInput(BlendMode, "Blend Mode:", "blend_mode").byDefault(0), kKeyMode),
+        blendModeField(blendModeInput(BlendMode, "Blend Mode:", "blend_mode").byDefault(0), kKeyMode),
         colourField(colorInput(Colour, "Blend Mode Color:", "blend_color").byDefault(kWhite), kKeyColor),
         percentField(decimalInput(Opacity, "Opacity:", "opacity").byDefault(100).range(0, 100).units(" %"),
                      kKeyOpacity),
@@ -243,7 +244,7 @@ DescriptorKey ColorOverlayOptions::listKey() const
 const EffectTable& GradientOverlayOptions::table()
 {
     static const EffectTable records({
-        blendModeField(effectBlendModeInput(BlendMode, "Blend Mode:", "mode").byDefault(0), kKeyMode),
+        blendModeField(blendModeInput(BlendMode, "Blend Mode:", "mode").byDefault(0), kKeyMode),
         booleanField(booleanInput(Dither, "Dither:", "dither"), kKeyDither),
         percentField(decimalInput(Opacity, "Opacity:", "opacity").byDefault(100).range(0, 100).units(" %"),
                      kKeyOpacity),
@@ -285,7 +286,7 @@ const EffectTable& StrokeOptions::table()
                                  .options({"Outside", "Inside", "Center"})
                                  .byDefault(1),
                              kKeyStyle, kStrokePositions),
-            blendModeField(effectBlendModeInput(BlendMode, "Blend Mode:", "mode").byDefault(0), kKeyMode),
+            blendModeField(blendModeInput(BlendMode, "Blend Mode:", "mode").byDefault(0), kKeyMode),
             percentField(
                 decimalInput(Opacity, "Opacity:", "opacity").byDefault(100).range(0, 100).units(" %"),
                 kKeyOpacity),
@@ -379,7 +380,7 @@ const EffectTable& BevelOptions::table()
                      kKeyUseGlobalLight),
         contourField(listInput(GlossContour, "Gloss Contour:", "contour"), kKeyContour, false),
         booleanField(booleanInput(AntiAliased, "Anti-aliased:", "antialiased"), "antialiasGloss"),
-        blendModeField(effectBlendModeInput(HighlightMode, "Highlight Mode:", "high_mode").byDefault(8),
+        blendModeField(blendModeInput(HighlightMode, "Highlight Mode:", "high_mode").byDefault(8),
                        kKeyHighlightMode),
         colourField(colorInput(HighlightColour, "Highlight Color:", "high_color").byDefault(kWhite),
                     kKeyHighlightColor),
@@ -388,7 +389,7 @@ const EffectTable& BevelOptions::table()
                          .range(0, 100)
                          .units(" %"),
                      kKeyHighlightOpacity),
-        blendModeField(effectBlendModeInput(ShadowMode, "Shadow Mode:", "sh_mode").byDefault(3),
+        blendModeField(blendModeInput(ShadowMode, "Shadow Mode:", "sh_mode").byDefault(3),
                        kKeyShadowMode),
         colourField(colorInput(ShadowColour, "Shadow Color:", "sh_color").byDefault(kBlack), kKeyShadowColor),
         percentField(decimalInput(ShadowOpacity, "Shadow Opacity:", "sh_opacity")
@@ -528,7 +529,7 @@ const EffectTable& PatternOverlayOptions::table()
 {
     static const EffectTable records(
         {
-            blendModeField(effectBlendModeInput(BlendMode, "Blend Mode:", "mode").byDefault(0), kKeyMode),
+            blendModeField(blendModeInput(BlendMode, "Blend Mode:", "mode").byDefault(0), kKeyMode),
             percentField(
                 decimalInput(Opacity, "Opacity:", "opacity").byDefault(100).range(0, 100).units(" %"),
                 kKeyOpacity),
@@ -556,7 +557,7 @@ DescriptorKey PatternOverlayOptions::effectKey() const
 const EffectTable& SatinOptions::table()
 {
     static const EffectTable records({
-        blendModeField(effectBlendModeInput(BlendMode, "Blend Mode:", "blend_mode").byDefault(3), kKeyMode),
+        blendModeField(blendModeInput(BlendMode, "Blend Mode:", "blend_mode").byDefault(3), kKeyMode),
         colourField(colorInput(Colour, "Blend Mode Color:", "blend_color").byDefault(kBlack), kKeyColor),
         percentField(decimalInput(Opacity, "Opacity:", "opacity").byDefault(50).range(0, 100).units(" %"),
                      kKeyOpacity),
