@@ -62,21 +62,6 @@ bool dialogOf(CatalogueNode& node)
     return node.dialogValue() != 0;
 }
 
-enum SampledInput
-{
-    SampledFuzziness,
-    MinimumColor,
-    MaximumColor,
-};
-
-void Execute_ColorRangeSampledNode(CatalogueNode& node, bool)
-{
-    const std::int32_t fuzziness = node.inputOr(SampledFuzziness, std::int32_t(0));
-    const Color minimum = node.inputOr(MinimumColor, Color(0, 0, 0));
-    const Color maximum = node.inputOr(MaximumColor, Color(255, 255, 255));
-    PsSelectColorRangeSampled(dialogOf(node), fuzziness, minimum, maximum, &node);
-}
-
 enum ColorsInput
 {
     Family,
@@ -85,19 +70,6 @@ enum ColorsInput
 void Execute_ColorRangeColorsNode(CatalogueNode& node, bool)
 {
     PsSelectColorRangeColors(dialogOf(node), node.inputOr(Family, std::int32_t(0)), &node);
-}
-
-enum SkinInput
-{
-    DetectFaces,
-    SkinFuzziness,
-};
-
-void Execute_ColorRangeSkinTonesNode(CatalogueNode& node, bool)
-{
-    const bool faces = node.inputOr(DetectFaces, false);
-    const std::int32_t fuzziness = node.inputOr(SkinFuzziness, std::int32_t(0));
-    PsSelectColorRangeSkinTones(dialogOf(node), faces, fuzziness, &node);
 }
 
 void Execute_ColorRangeOutOfGamutNode(CatalogueNode& node, bool)
@@ -111,11 +83,9 @@ const char kColorRangeHelp[] = "Performs the <b>Select > Color Range...</b> comm
 
 NodeDescription Instantiate_ColorRangeSampledNode()
 {
-    NodeDescription d = describeCommandNode(Execute_ColorRangeSampledNode, "Color Range (Sampled Colors)",
-                                            "ColorRangeSampled", true);
-    d.addParameter(integerInput(SampledFuzziness, "Fuzziness:", "fuzz").byDefault(0).range(0, 200));
-    d.addParameter(colorInput(MinimumColor, "Minimum Color:", "min_color").byDefault(Color(0, 0, 0)));
-    d.addParameter(colorInput(MaximumColor, "Maximum Color:", "max_color").byDefault(Color(255, 255, 255)));
+    NodeDescription d = describeCommandNode(playOptions<ColorRangeSampledOptions, PsSelectColorRangeSampled>,
+                                            "Color Range (Sampled Colors)", "ColorRangeSampled", true);
+    addOptionInputsOf<ColorRangeSampledOptions>(d);
     d.setHelp("Color Range (Sampled Colors)",
               std::string(kColorRangeHelp) +
                   "for the <b>Sampled Colors</b> variant.<br>Use <b>Fuzziness</b>, <b>Minimum Color</b>, and "
@@ -149,10 +119,9 @@ NodeDescription Instantiate_ColorRangeTonesNode()
 
 NodeDescription Instantiate_ColorRangeSkinTonesNode()
 {
-    NodeDescription d = describeCommandNode(Execute_ColorRangeSkinTonesNode, "Color Range (Skin Tones)",
-                                            "ColorRangeSkinTones", true);
-    d.addParameter(booleanInput(DetectFaces, "Detect Faces", "det_face").byDefault(false));
-    d.addParameter(integerInput(SkinFuzziness, "Fuzziness:", "fuzz").byDefault(0).range(0, 200));
+    NodeDescription d = describeCommandNode(playOptions<ColorRangeSkinTonesOptions, PsSelectColorRangeSkinTones>,
+                                            "Color Range (Skin Tones)", "ColorRangeSkinTones", true);
+    addOptionInputsOf<ColorRangeSkinTonesOptions>(d);
     d.setHelp("Color Range (Skin Tones)",
               std::string(kColorRangeHelp) +
                   "for the <b>Skin Tones</b> variant.<br>Use <b>Detect Faces</b> and <b>Fuzziness</b> to set the "

@@ -51,13 +51,23 @@ const char* focusOutputOf(std::int32_t output)
 
 } // namespace
 
-OSErr PsSelectColorRangeSampled(bool dialog, std::int32_t fuzziness, const Color& minimum, const Color& maximum,
-                                NodeInterface* node)
+const OptionTable& ColorRangeSampledOptions::table()
 {
+    static const OptionTable fields = {
+        {integerInput(Fuzziness, "Fuzziness:", "fuzz").byDefault(0).range(0, 200), kKeyFuzziness},
+        {colorInput(Minimum, "Minimum Color:", "min_color").byDefault(Color(0, 0, 0)), kKeyMinimum},
+        {colorInput(Maximum, "Maximum Color:", "max_color").byDefault(Color(255, 255, 255)), kKeyMaximum},
+    };
+    return fields;
+}
+
+OSErr PsSelectColorRangeSampled(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = ColorRangeSampledOptions;
+    const std::int32_t fuzziness = values.integer(F::Fuzziness);
     return playColorRange(dialog, node, [&](DescriptorWriter& w) {
         w.putInteger(kKeyFuzziness, clamped(fuzziness, 0, 200));
-        w.putRgbColor(kKeyMinimum, minimum);
-        w.putRgbColor(kKeyMaximum, maximum);
+        values.putFields(w, {F::Minimum, F::Maximum});
     });
 }
 
@@ -119,12 +129,23 @@ OSErr PsSelectColorRangeTones(bool dialog, const OptionValues& values, NodeInter
     });
 }
 
-OSErr PsSelectColorRangeSkinTones(bool dialog, bool detectFaces, std::int32_t fuzziness, NodeInterface* node)
+const OptionTable& ColorRangeSkinTonesOptions::table()
 {
+    static const OptionTable fields = {
+        {booleanInput(DetectFaces, "Detect Faces", "det_face").byDefault(false), "UseFacesKey"},
+        {integerInput(Fuzziness, "Fuzziness:", "fuzz").byDefault(0).range(0, 200), kKeyFuzziness},
+    };
+    return fields;
+}
+
+OSErr PsSelectColorRangeSkinTones(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = ColorRangeSkinTonesOptions;
+    const std::int32_t fuzziness = values.integer(F::Fuzziness);
     return playColorRange(dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated(kKeyColors, kEnumTypeColors, "skinTone");
         w.putInteger(kKeyFuzziness, clamped(fuzziness, 0, 200));
-        w.putBoolean("UseFacesKey", detectFaces);
+        values.putField(w, F::DetectFaces);
     });
 }
 

@@ -14,8 +14,17 @@
 
 // Fuzziness clamped to 0..200; the colours as 'RGBC' objects of their 8-bit
 // components.
-OSErr PsSelectColorRangeSampled(bool dialog, std::int32_t fuzziness, const Color& minimum, const Color& maximum,
-                                NodeInterface* node);
+struct ColorRangeSampledOptions
+{
+    enum Field
+    {
+        Fuzziness,
+        Minimum,
+        Maximum
+    };
+    static const OptionTable& table();
+};
+OSErr PsSelectColorRangeSampled(bool dialog, const OptionValues& values, NodeInterface* node);
 // family 0 reds, 1 yellows, 2 greens, 3 cyans, 4 blues, 5 magentas; any
 // other value reds.
 OSErr PsSelectColorRangeColors(bool dialog, std::int32_t family, NodeInterface* node);
@@ -37,7 +46,16 @@ struct ColorRangeTonesOptions
 };
 OSErr PsSelectColorRangeTones(bool dialog, const OptionValues& values, NodeInterface* node);
 // Fuzziness clamped to 0..200.
-OSErr PsSelectColorRangeSkinTones(bool dialog, bool detectFaces, std::int32_t fuzziness, NodeInterface* node);
+struct ColorRangeSkinTonesOptions
+{
+    enum Field
+    {
+        DetectFaces,
+        Fuzziness
+    };
+    static const OptionTable& table();
+};
+OSErr PsSelectColorRangeSkinTones(bool dialog, const OptionValues& values, NodeInterface* node);
 OSErr PsSelectColorRangeOutOfGamut(bool dialog, NodeInterface* node);
 
 // An in-focus range of 0 or less, and a noise level of 0.002 or less, are

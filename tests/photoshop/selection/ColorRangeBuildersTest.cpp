@@ -64,12 +64,14 @@ TEST_F(ColorRangeBuilders, ColorRangeVariantsClampAndEndWithTheColorModel)
     const BuilderCase cases[] = {
         {"sampled -5",
          [](NodeInterface* n) {
-             return PsSelectColorRangeSampled(false, -5, Color(0, 0, 0), Color(255, 255, 255), n);
+             return PsSelectColorRangeSampled(
+                 false, valuesOf<ColorRangeSampledOptions>({-5, Color(0, 0, 0), Color(255, 255, 255)}), n);
          },
          kEventColorRange, kDialogSilent, sampledLow.c_str()},
         {"sampled 350",
          [](NodeInterface* n) {
-             return PsSelectColorRangeSampled(true, 350, Color(1, 2, 3), Color(200, 150, 100), n);
+             return PsSelectColorRangeSampled(
+                 true, valuesOf<ColorRangeSampledOptions>({350, Color(1, 2, 3), Color(200, 150, 100)}), n);
          },
          kEventColorRange, kDialogDisplay, sampledHigh.c_str()},
         {"yellows", [](NodeInterface* n) { return PsSelectColorRangeColors(false, 1, n); }, kEventColorRange,
@@ -94,9 +96,15 @@ TEST_F(ColorRangeBuilders, ColorRangeVariantsClampAndEndWithTheColorModel)
          kEventColorRange, kDialogDisplay, midtonesHigh.c_str()},
         {"shadows", [](NodeInterface* n) { return PsSelectColorRangeTones(false, valuesOf<ColorRangeTonesOptions>({2, 20, 190, 150, 105, 65}), n); },
          kEventColorRange, kDialogSilent, shadows.c_str()},
-        {"skin 350", [](NodeInterface* n) { return PsSelectColorRangeSkinTones(false, true, 350, n); },
+        {"skin 350",
+         [](NodeInterface* n) {
+             return PsSelectColorRangeSkinTones(false, valuesOf<ColorRangeSkinTonesOptions>({true, 350}), n);
+         },
          kEventColorRange, kDialogSilent, skin.c_str()},
-        {"skin -5", [](NodeInterface* n) { return PsSelectColorRangeSkinTones(true, false, -5, n); },
+        {"skin -5",
+         [](NodeInterface* n) {
+             return PsSelectColorRangeSkinTones(true, valuesOf<ColorRangeSkinTonesOptions>({false, -5}), n);
+         },
          kEventColorRange, kDialogDisplay, skinLow.c_str()},
         {"out of gamut", [](NodeInterface* n) { return PsSelectColorRangeOutOfGamut(false, n); }, kEventColorRange,
          kDialogSilent, gamut.c_str()},
@@ -157,7 +165,9 @@ TEST_F(ColorRangeBuilders, AFailingColorRangeWriteIsReportedAndNothingIsPlayed)
         {"colour model key", HostFault::onStringId("colorModel", kHostErrInjected),
          [](NodeInterface* n) { return PsSelectColorRangeOutOfGamut(false, n); }},
         {"maximum colour", HostFault::on(HostCall::DescriptorPutFloat, kHostErrInjected, 4),
-         [](NodeInterface* n) { return PsSelectColorRangeSampled(false, 1, Color(), Color(), n); }},
+         [](NodeInterface* n) {
+             return PsSelectColorRangeSampled(false, valuesOf<ColorRangeSampledOptions>({1, Color(), Color()}), n);
+         }},
         {"focus event id", HostFault::onStringId(kIdFocusMask, kHostErrInjected),
          [](NodeInterface* n) { return PsSelectFocusArea(false, valuesOf<FocusAreaOptions>({0.0, 0.0, 0, true}), n); }},
     };
@@ -177,10 +187,14 @@ TEST_F(ColorRangeBuilders, AFailingColorRangeWriteIsReportedAndNothingIsPlayed)
 TEST_F(NoHostTest, EveryColorRangeBuilderReportsBWerWithoutAHost)
 {
     const std::function<OSErr(NodeInterface*)> builders[] = {
-        [](NodeInterface* n) { return PsSelectColorRangeSampled(false, 1, Color(), Color(), n); },
+        [](NodeInterface* n) {
+            return PsSelectColorRangeSampled(false, valuesOf<ColorRangeSampledOptions>({1, Color(), Color()}), n);
+        },
         [](NodeInterface* n) { return PsSelectColorRangeColors(true, 1, n); },
         [](NodeInterface* n) { return PsSelectColorRangeTones(false, valuesOf<ColorRangeTonesOptions>({1, 1, 1, 1, 1, 1}), n); },
-        [](NodeInterface* n) { return PsSelectColorRangeSkinTones(false, true, 1, n); },
+        [](NodeInterface* n) {
+            return PsSelectColorRangeSkinTones(false, valuesOf<ColorRangeSkinTonesOptions>({true, 1}), n);
+        },
         [](NodeInterface* n) { return PsSelectColorRangeOutOfGamut(false, n); },
         [](NodeInterface* n) { return PsSelectFocusArea(false, valuesOf<FocusAreaOptions>({0.0, 0.0, 0, true}), n); },
     };
