@@ -4,9 +4,8 @@
 // calls one builder; nothing is clamped here (the modify builders clamp).
 // Only the modify nodes have the dialog input; Transform Selection passes
 // the node's dialog value too, which without the input stays 0.
-#include <limits>
-
 #include "base/catalogue/NodeRows.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/selection/SelectionNodeTypes.h"
 #include "photoshop/selection/SelectionBuilders.h"
 
@@ -14,72 +13,14 @@ inline namespace marqueeModifyFamily {
 
 namespace {
 
-constexpr double kHighest = std::numeric_limits<double>::max();
-constexpr double kLowest = std::numeric_limits<double>::lowest();
-
 bool dialogOf(CatalogueNode& node)
 {
     return node.dialogValue() != 0;
 }
 
-ListInput selectionTypeInput(std::int32_t index)
-{
-    return listInput(index, "Selection Type:", "sel_type").options({"New", "Add", "Subtract", "Intersect"});
-}
-
-DecimalInput featherInput(std::int32_t index)
-{
-    return decimalInput(index, "Feather:", "feather").byDefault(0.0).range(0.0, 1000.0).step(1.0).units(" px");
-}
-
-// An unbounded decimal with its units.
-DecimalInput openInput(std::int32_t index, const char* caption, const char* key, double byDefault,
-                       const char* units)
-{
-    return decimalInput(index, caption, key).byDefault(byDefault).range(kLowest, kHighest).step(1.0).units(units);
-}
-
 BooleanInput canvasBoundsInput(std::int32_t index)
 {
     return booleanInput(index, "Apply effect at canvas bounds", "bounds").byDefault(true);
-}
-
-// Rectangle and ellipse: the selection type, the rectangle, the feather and
-// (ellipse) the anti-alias flag.
-enum MarqueeInput
-{
-    SelectionType,
-    X,
-    Y,
-    Width,
-    Height,
-    Feather,
-    AntiAlias,
-};
-
-SelectionRect marqueeRect(CatalogueNode& node)
-{
-    SelectionRect rect;
-    rect.x = node.inputOr(X, 0.0);
-    rect.y = node.inputOr(Y, 0.0);
-    rect.width = node.inputOr(Width, 10.0);
-    rect.height = node.inputOr(Height, 10.0);
-    return rect;
-}
-
-void Execute_SelectRectangleNode(CatalogueNode& node, bool)
-{
-    const std::int32_t mode = node.inputOr(SelectionType, std::int32_t(0));
-    const SelectionRect rect = marqueeRect(node);
-    PsSelectRectangle(mode, rect, node.inputOr(Feather, 0.0), &node);
-}
-
-void Execute_SelectEllipseNode(CatalogueNode& node, bool)
-{
-    const std::int32_t mode = node.inputOr(SelectionType, std::int32_t(0));
-    const SelectionRect rect = marqueeRect(node);
-    const double feather = node.inputOr(Feather, 0.0);
-    PsSelectEllipse(mode, rect, feather, node.inputOr(AntiAlias, true), &node);
 }
 
 // Single row and column: the selection type, the position, the feather.
@@ -102,16 +43,6 @@ void Execute_SelectSingleColumnNode(CatalogueNode& node, bool)
     const std::int32_t mode = node.inputOr(LineSelectionType, std::int32_t(0));
     const double left = node.inputOr(Position, 0.0);
     PsSelectSingleColumn(mode, left, node.inputOr(LineFeather, 0.0), &node);
-}
-
-void describeMarquee(NodeDescription& d)
-{
-    d.addParameter(selectionTypeInput(SelectionType));
-    d.addParameter(openInput(X, "X:", "x", 0.0, " px"));
-    d.addParameter(openInput(Y, "Y:", "y", 0.0, " px"));
-    d.addParameter(decimalInput(Width, "Width:", "w").byDefault(10.0).range(1.0, kHighest).step(1.0).units(" px"));
-    d.addParameter(decimalInput(Height, "Height:", "h").byDefault(10.0).range(1.0, kHighest).step(1.0).units(" px"));
-    d.addParameter(featherInput(Feather));
 }
 
 std::string marqueeHelp(const std::string& tool)
@@ -280,19 +211,18 @@ void Execute_SelectTransformNode(CatalogueNode& node, bool)
 
 NodeDescription Instantiate_SelectRectangleNode()
 {
-    NodeDescription d =
-        describeCommandNode(Execute_SelectRectangleNode, "Rectangular Marquee", "RectangularMarquee", false);
-    describeMarquee(d);
+    NodeDescription d = describeCommandNode(playOptionsWithoutDialog<RectangleMarqueeOptions, PsSelectRectangle>,
+                                            "Rectangular Marquee", "RectangularMarquee", false);
+    addOptionInputsOf<RectangleMarqueeOptions>(d);
     d.setHelp("Rectangular Marquee", marqueeHelp("Rectangle Marquee"));
     return d;
 }
 
 NodeDescription Instantiate_SelectEllipseNode()
 {
-    NodeDescription d =
-        describeCommandNode(Execute_SelectEllipseNode, "Elliptical Marquee", "EllipticalMarquee", false);
-    describeMarquee(d);
-    d.addParameter(booleanInput(AntiAlias, "Anti-alias:", "antiAlias").byDefault(true));
+    NodeDescription d = describeCommandNode(playOptionsWithoutDialog<EllipseMarqueeOptions, PsSelectEllipse>,
+                                            "Elliptical Marquee", "EllipticalMarquee", false);
+    addOptionInputsOf<EllipseMarqueeOptions>(d);
     d.setHelp("Elliptical Marquee", marqueeHelp("Elliptical Marquee"));
     return d;
 }
@@ -302,7 +232,7 @@ NodeDescription Instantiate_SelectSingleRowNode()
     NodeDescription d =
         describeCommandNode(Execute_SelectSingleRowNode, "Single Row Marquee", "SingleRowMarquee", false);
     d.addParameter(selectionTypeInput(LineSelectionType));
-    d.addParameter(openInput(Position, "Vertical Position:", "y", 0.0, " px"));
+    d.addParameter(openDecimalInput(Position, "Vertical Position:", "y", 0.0, " px"));
     d.addParameter(featherInput(LineFeather));
     d.setHelp("Single Row Marquee", "Creates a selection using the <b>Single Row Marquee</b> tool.<br>Use "
                                     "<b>Vertical Position</b> to place the row.");
@@ -314,7 +244,7 @@ NodeDescription Instantiate_SelectSingleColumnNode()
     NodeDescription d =
         describeCommandNode(Execute_SelectSingleColumnNode, "Single Column Marquee", "SingleColumnMarquee", false);
     d.addParameter(selectionTypeInput(LineSelectionType));
-    d.addParameter(openInput(Position, "Horizontal Position:", "x", 0.0, " px"));
+    d.addParameter(openDecimalInput(Position, "Horizontal Position:", "x", 0.0, " px"));
     d.addParameter(featherInput(LineFeather));
     d.setHelp("Single Column Marquee", "Creates a selection using the <b>Single Column Marquee</b> tool.<br>Use "
                                        "<b>Horizontal Position</b> to place the column.");
@@ -340,20 +270,20 @@ NodeDescription Instantiate_SelectTransformNode()
 {
     NodeDescription d =
         describeCommandNode(Execute_SelectTransformNode, "Transform Selection", "TransformSelection", false);
-    d.addParameter(openInput(OffsetX, "Offset X:", "x", 0.0, " px"));
-    d.addParameter(openInput(OffsetY, "Offset Y:", "y", 0.0, " px"));
-    d.addParameter(openInput(TransformWidth, "Width:", "width", 100.0, " %"));
-    d.addParameter(openInput(TransformHeight, "Height:", "height", 100.0, " %"));
+    d.addParameter(openDecimalInput(OffsetX, "Offset X:", "x", 0.0, " px"));
+    d.addParameter(openDecimalInput(OffsetY, "Offset Y:", "y", 0.0, " px"));
+    d.addParameter(openDecimalInput(TransformWidth, "Width:", "width", 100.0, " %"));
+    d.addParameter(openDecimalInput(TransformHeight, "Height:", "height", 100.0, " %"));
     d.addParameter(listInput(CenterPosition, "Center Position:", "center_pos")
                        .options({"Top-Left", "Top", "Top-Right", "Left", "Center", "Right", "Bottom-Left", "Bottom",
                                  "Bottom-Right", "Custom"})
                        .separatorsAt({3, 7, 11})
                        .byDefault(4));
-    d.addParameter(openInput(CenterX, "Custom Center X:", "center_x", 0.0, " px"));
-    d.addParameter(openInput(CenterY, "Custom Center Y:", "center_y", 0.0, " px"));
-    d.addParameter(openInput(Angle, "Angle:", "angle", 0.0, " \u00b0"));
-    d.addParameter(openInput(HorizontalSkew, "Horizontal Skew:", "h_skew", 0.0, " \u00b0"));
-    d.addParameter(openInput(VerticalSkew, "Vertical Skew:", "v_skew", 0.0, " \u00b0"));
+    d.addParameter(openDecimalInput(CenterX, "Custom Center X:", "center_x", 0.0, " px"));
+    d.addParameter(openDecimalInput(CenterY, "Custom Center Y:", "center_y", 0.0, " px"));
+    d.addParameter(openDecimalInput(Angle, "Angle:", "angle", 0.0, " \u00b0"));
+    d.addParameter(openDecimalInput(HorizontalSkew, "Horizontal Skew:", "h_skew", 0.0, " \u00b0"));
+    d.addParameter(openDecimalInput(VerticalSkew, "Vertical Skew:", "v_skew", 0.0, " \u00b0"));
     d.addParameter(listInput(Interpolation, "Interpolation:", "interpolation")
                        .options({"Nearest Neighbor", "Bilinear", "Bicubic", "Bicubic Smoother", "Bicubic Sharper",
                                  "Bicubic Automatic"})

@@ -1,6 +1,7 @@
 #include "photoshop/selection/SelectionBuilders.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
@@ -58,14 +59,23 @@ OSErr playMarquee(std::int32_t mode, DescriptorClassID shape, const std::functio
     });
 }
 
-std::function<void(DescriptorWriter&)> rectangleBounds(const SelectionRect& rect)
+// The rectangle or the ellipse of the marquee's values: the shape's bounds,
+// its feather and, where given, its anti-alias flag.
+OSErr playRectangleMarquee(const OptionValues& values, DescriptorClassID shape, const bool* antiAlias,
+                           NodeInterface* node)
 {
-    return [rect](DescriptorWriter& shape) {
-        shape.putUnitFloat(kKeyTop, kUnitPixels, rect.y)
-            .putUnitFloat(kKeyLeft, kUnitPixels, rect.x)
-            .putUnitFloat(kKeyBottom, kUnitPixels, rect.y + rect.height)
-            .putUnitFloat(kKeyRight, kUnitPixels, rect.x + rect.width);
+    using F = RectangleMarqueeOptions;
+    const double x = values.decimal(F::X);
+    const double y = values.decimal(F::Y);
+    const double width = values.decimal(F::Width);
+    const double height = values.decimal(F::Height);
+    const auto bounds = [&](DescriptorWriter& w) {
+        w.putUnitFloat(kKeyTop, kUnitPixels, y)
+            .putUnitFloat(kKeyLeft, kUnitPixels, x)
+            .putUnitFloat(kKeyBottom, kUnitPixels, y + height)
+            .putUnitFloat(kKeyRight, kUnitPixels, x + width);
     };
+    return playMarquee(values.integer(F::SelectionType), shape, bounds, values.decimal(F::Feather), antiAlias, node);
 }
 
 // One modify command: the amount clamped to its range first against the
@@ -160,15 +170,63 @@ OSErr PsSelectSky(NodeInterface* node)
     return playSampling(kIdSelectSky, node);
 }
 
-OSErr PsSelectRectangle(std::int32_t mode, const SelectionRect& rect, double feather, NodeInterface* node)
+ListInput selectionTypeInput(std::int32_t index)
 {
-    return playMarquee(mode, kClassRectangle, rectangleBounds(rect), feather, nullptr, node);
+    return listInput(index, "Selection Type:", "sel_type").options({"New", "Add", "Subtract", "Intersect"});
 }
 
-OSErr PsSelectEllipse(std::int32_t mode, const SelectionRect& rect, double feather, bool antiAlias,
-                      NodeInterface* node)
+DecimalInput featherInput(std::int32_t index)
 {
-    return playMarquee(mode, kClassEllipse, rectangleBounds(rect), feather, &antiAlias, node);
+    return decimalInput(index, "Feather:", "feather").byDefault(0.0).range(0.0, 1000.0).step(1.0).units(" px");
+}
+
+DecimalInput openDecimalInput(std::int32_t index, const char* caption, const char* key, double byDefault,
+                              const char* units)
+{
+    constexpr double kHighest = std::numeric_limits<double>::max();
+    constexpr double kLowest = std::numeric_limits<double>::lowest();
+    return decimalInput(index, caption, key).byDefault(byDefault).range(kLowest, kHighest).step(1.0).units(units);
+}
+
+const OptionTable& RectangleMarqueeOptions::table()
+{
+    const auto sizeInput = [](std::int32_t index, const char* caption, const char* key) {
+        return decimalInput(index, caption, key)
+            .byDefault(10.0)
+            .range(1.0, std::numeric_limits<double>::max())
+            .step(1.0)
+            .units(" px");
+    };
+    static const OptionTable fields = {
+        {selectionTypeInput(SelectionType)},
+        {openDecimalInput(X, "X:", "x", 0.0, " px")},
+        {openDecimalInput(Y, "Y:", "y", 0.0, " px")},
+        {sizeInput(Width, "Width:", "w")},
+        {sizeInput(Height, "Height:", "h")},
+        {featherInput(Feather)},
+    };
+    return fields;
+}
+
+const OptionTable& EllipseMarqueeOptions::table()
+{
+    static const OptionTable fields = [] {
+        OptionTable table = RectangleMarqueeOptions::table();
+        table.push_back({booleanInput(AntiAlias, "Anti-alias:", "antiAlias").byDefault(true)});
+        return table;
+    }();
+    return fields;
+}
+
+OSErr PsSelectRectangle(const OptionValues& values, NodeInterface* node)
+{
+    return playRectangleMarquee(values, kClassRectangle, nullptr, node);
+}
+
+OSErr PsSelectEllipse(const OptionValues& values, NodeInterface* node)
+{
+    const bool antiAlias = values.boolean(EllipseMarqueeOptions::AntiAlias);
+    return playRectangleMarquee(values, kClassEllipse, &antiAlias, node);
 }
 
 OSErr PsSelectSingleRow(std::int32_t mode, double top, double feather, NodeInterface* node)

@@ -13,16 +13,9 @@
 // silently.
 #include <cstdint>
 
+#include "base/catalogue/InputDeclaration.h"
 #include "base/catalogue/NodeInterface.h"
-
-// A rectangle in pixels: its left, top, width and height.
-struct SelectionRect
-{
-    double x = 0.0;
-    double y = 0.0;
-    double width = 0.0;
-    double height = 0.0;
-};
+#include "photoshop/core/OptionFields.h"
 
 // The marquee's combination with the current selection; it chooses the
 // event: 1 'AddT', 2 'SbtF', 3 'IntW', 0 and every other value 'setd'.
@@ -41,10 +34,41 @@ OSErr PsReselect(NodeInterface* node);
 OSErr PsSelectSubject(NodeInterface* node);
 OSErr PsSelectSky(NodeInterface* node);
 
-// No value is clamped; only the ellipse writes its anti-alias flag.
-OSErr PsSelectRectangle(std::int32_t mode, const SelectionRect& rect, double feather, NodeInterface* node);
-OSErr PsSelectEllipse(std::int32_t mode, const SelectionRect& rect, double feather, bool antiAlias,
-                      NodeInterface* node);
+// The inputs of the marquees' selection type (a SelectionCombination) and
+// feather in pixels, and of an unbounded decimal with its units, which the
+// single row and column and Transform Selection declare too.
+ListInput selectionTypeInput(std::int32_t index);
+DecimalInput featherInput(std::int32_t index);
+DecimalInput openDecimalInput(std::int32_t index, const char* caption, const char* key, double byDefault,
+                              const char* units);
+
+// The rectangle marquee: the combination, the rectangle in pixels (its left,
+// top, width and height) and the feather. No value is clamped.
+struct RectangleMarqueeOptions
+{
+    enum Field
+    {
+        SelectionType,
+        X,
+        Y,
+        Width,
+        Height,
+        Feather
+    };
+    static const OptionTable& table();
+};
+OSErr PsSelectRectangle(const OptionValues& values, NodeInterface* node);
+// The ellipse: the same fields, then the anti-alias flag, which only the
+// ellipse writes.
+struct EllipseMarqueeOptions : RectangleMarqueeOptions
+{
+    enum EllipseField
+    {
+        AntiAlias = Feather + 1
+    };
+    static const OptionTable& table();
+};
+OSErr PsSelectEllipse(const OptionValues& values, NodeInterface* node);
 OSErr PsSelectSingleRow(std::int32_t mode, double top, double feather, NodeInterface* node);
 OSErr PsSelectSingleColumn(std::int32_t mode, double left, double feather, NodeInterface* node);
 

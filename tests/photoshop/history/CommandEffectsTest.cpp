@@ -31,6 +31,7 @@
 #include "tests/catalogue/support/NeutralNodeDouble.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 #include "tests/photoshop/core/HostTestSupport.h"
+#include "tests/photoshop/selection/MarqueeValues.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ TEST_F(CommandEffects, EachCommandChangesWhatItsQueryReads)
         {"Canvas Size relative", {}, {"CanvasSize", {{"width", D(20)}, {"height", D(-100)}, {"relatice", B(true)}}},
          documentSize, "400 x 300 at 72", "420 x 200 at 72"},
         {"Crop to the selection",
-         {[](NodeInterface* n) { return PsSelectRectangle(0, SelectionRect{10, 20, 100, 50}, 0.0, n); }},
+         {[](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(0, MarqueeRect{10, 20, 100, 50}), n); }},
          {"ImageCrop"}, documentSize, "400 x 300 at 72", "100 x 50 at 72"},
         {"Layer via Copy", {}, {"NewLayerViaCopy"}, layerCount, "7", "8"},
         {"Layer via Cut", {select("A")}, {"NewLayerViaCut"}, [] { return indexOf("A") + " " + layerCount(); },

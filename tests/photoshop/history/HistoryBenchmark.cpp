@@ -68,9 +68,15 @@ std::string documentOf(int layers)
 
 void playCommands(Silent& node)
 {
+    using M = RectangleMarqueeOptions;
+    OptionValues marquee(M::table());
+    marquee.decimal(M::X) = 1.0;
+    marquee.decimal(M::Y) = 2.0;
+    marquee.decimal(M::Width) = 30.0;
+    marquee.decimal(M::Height) = 40.0;
     for (int i = 0; i < kCommands / 4; ++i) {
         PsSetLayerOpacity(LayerTarget::current(), 50.0, &node);
-        PsSelectRectangle(0, SelectionRect{1.0, 2.0, 30.0, 40.0}, 0.0, &node);
+        PsSelectRectangle(marquee, &node);
         PsMakeLayer(false, {"Layer", 100.0, 0, 0}, false, false, &node);
         PsDeleteLayer(LayerTarget::current(), &node);
     }

@@ -34,6 +34,7 @@
 #include "platform/photoshop/TextUnits.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 #include "tests/photoshop/core/OptionValuesOf.h"
+#include "tests/photoshop/selection/MarqueeValues.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(HistoryStates, UndoAndASnapshotPutTheirDocumentBack)
 TEST_F(HistoryStates, EveryPartOfTheDocumentGoesBackWithItsState)
 {
     const std::int32_t layer = doc().layers.back().id;
-    ASSERT_EQ(PsSelectRectangle(0, SelectionRect{10, 20, 30, 40}, 0.0, &node), noErr);
+    ASSERT_EQ(PsSelectRectangle(rectangleMarquee(0, MarqueeRect{10, 20, 30, 40}), &node), noErr);
     ASSERT_EQ(PsMakeGuide(false, 50.0, 1, 0, Color(0, 0, 0), &node), noErr);
     ASSERT_EQ(PsSetLayerOpacity(LayerTarget::byName("Layer 1"), 50.0, &node), noErr);
     ASSERT_TRUE(doc().hasSelection);
@@ -230,7 +231,7 @@ TEST_F(HistoryStates, StatesAreNamedByTheirCommandsInWords)
         {"Gaussian Blur", [](NodeInterface* n) { return PsApplyGaussianBlur(2, valuesOf<GaussianBlurFilter>({3.0}), n); }},
         {"New Guide", [](NodeInterface* n) { return PsMakeGuide(false, 5.0, 0, 0, Color(0, 0, 0), n); }},
         {"Rectangular Marquee",
-         [](NodeInterface* n) { return PsSelectRectangle(0, SelectionRect{1, 2, 3, 4}, 0.0, n); }},
+         [](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(0, MarqueeRect{1, 2, 3, 4}), n); }},
         {"Deselect", [](NodeInterface* n) { return PsDeselect(n); }},
         {"Select All", [](NodeInterface* n) { return PsSelectAll(n); }},
         {"Delete Layer", [](NodeInterface* n) { return PsDeleteLayer(LayerTarget::byName("A"), n); }},
@@ -423,7 +424,7 @@ TEST_F(HistoryStates, ACommandMarksTheDocumentChangedAndASaveUnchanged)
         {"Layer Properties",
          [](NodeInterface* n) { return PsSetLayerOpacity(LayerTarget::byName("Layer 1"), 40.0, n); }},
         {"Rectangular Marquee",
-         [](NodeInterface* n) { return PsSelectRectangle(0, SelectionRect{1, 2, 3, 4}, 0.0, n); }},
+         [](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(0, MarqueeRect{1, 2, 3, 4}), n); }},
     };
     for (const auto& c : cases) {
         doc().dirty = false;

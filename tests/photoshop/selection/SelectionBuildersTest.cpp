@@ -6,6 +6,7 @@
 #include "photoshop/selection/SelectionBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/selection/MarqueeValues.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::string rectangle(const char* shape, double top, double left, double bottom,
            n(left) + "\n  'Btom' UntF '#Pxl' " + n(bottom) + "\n  'Rght' UntF '#Pxl' " + n(right) + "\n";
 }
 
-const SelectionRect kRect{10, 20, 100, 50};
+const MarqueeRect kRect{10, 20, 100, 50};
 
 // One open document, as the selection commands need.
 class SelectionBuilders : public HostTest
@@ -65,20 +66,20 @@ TEST_F(SelectionBuilders, MarqueesPlayTheEventOfTheirMode)
     const std::string column =
         kSelection + "'T   ' Objc 'Sngc'\n  'Left' UntF '#Pxl' 7.5\n'Fthr' UntF '#Pxl' 1\n";
     const BuilderCase cases[] = {
-        {"new", [](NodeInterface* n) { return PsSelectRectangle(0, kRect, 0, n); }, kEventSet, kDialogSilent,
-         rect.c_str()},
-        {"mode 4 is new", [](NodeInterface* n) { return PsSelectRectangle(4, kRect, 0, n); }, kEventSet,
+        {"new", [](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(0, kRect), n); }, kEventSet,
          kDialogSilent, rect.c_str()},
-        {"mode -1 is new", [](NodeInterface* n) { return PsSelectRectangle(-1, kRect, 0, n); }, kEventSet,
+        {"mode 4 is new", [](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(4, kRect), n); },
+         kEventSet, kDialogSilent, rect.c_str()},
+        {"mode -1 is new", [](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(-1, kRect), n); },
+         kEventSet, kDialogSilent, rect.c_str()},
+        {"add", [](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(1, kRect), n); }, kEventAddTo,
          kDialogSilent, rect.c_str()},
-        {"add", [](NodeInterface* n) { return PsSelectRectangle(1, kRect, 0, n); }, kEventAddTo, kDialogSilent,
-         rect.c_str()},
-        {"subtract", [](NodeInterface* n) { return PsSelectRectangle(2, kRect, 0, n); }, kEventSubtractFrom,
-         kDialogSilent, rect.c_str()},
-        {"intersect", [](NodeInterface* n) { return PsSelectRectangle(3, kRect, 0, n); }, kEventIntersectWith,
-         kDialogSilent, rect.c_str()},
-        {"ellipse", [](NodeInterface* n) { return PsSelectEllipse(3, kRect, 2.5, false, n); }, kEventIntersectWith,
-         kDialogSilent, ellipse.c_str()},
+        {"subtract", [](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(2, kRect), n); },
+         kEventSubtractFrom, kDialogSilent, rect.c_str()},
+        {"intersect", [](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(3, kRect), n); },
+         kEventIntersectWith, kDialogSilent, rect.c_str()},
+        {"ellipse", [](NodeInterface* n) { return PsSelectEllipse(ellipseMarquee(3, kRect, 2.5, false), n); },
+         kEventIntersectWith, kDialogSilent, ellipse.c_str()},
         {"single row", [](NodeInterface* n) { return PsSelectSingleRow(0, -4, 0, n); }, kEventSet, kDialogSilent,
          row.c_str()},
         {"single column", [](NodeInterface* n) { return PsSelectSingleColumn(1, 7.5, 1, n); }, kEventAddTo,
@@ -202,7 +203,7 @@ TEST_F(SelectionBuilders, AFailingSelectionWriteIsReportedAndNothingIsPlayed)
         {"selection reference", HostFault::on(HostCall::ReferencePutProperty, kHostErrInjected),
          [](NodeInterface* n) { return PsSelectAll(n); }},
         {"inner shape", HostFault::on(HostCall::DescriptorPutUnitFloat, kHostErrInjected, 3),
-         [](NodeInterface* n) { return PsSelectEllipse(0, kRect, 0, true, n); }},
+         [](NodeInterface* n) { return PsSelectEllipse(ellipseMarquee(0, kRect, 0, true), n); }},
         {"subject event id", HostFault::onStringId(kIdAutoCutout, kHostErrInjected),
          [](NodeInterface* n) { return PsSelectSubject(n); }},
         {"canvas bounds key", HostFault::onStringId(kIdSelectionModifyEffectAtCanvasBounds, kHostErrInjected),
@@ -243,8 +244,8 @@ TEST_F(NoHostTest, EverySelectionBuilderReportsBWerWithoutAHost)
         PsReselect,
         PsSelectSubject,
         PsSelectSky,
-        [](NodeInterface* n) { return PsSelectRectangle(0, kRect, 0, n); },
-        [](NodeInterface* n) { return PsSelectEllipse(1, kRect, 0, true, n); },
+        [](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(0, kRect), n); },
+        [](NodeInterface* n) { return PsSelectEllipse(ellipseMarquee(1, kRect, 0, true), n); },
         [](NodeInterface* n) { return PsSelectSingleRow(2, 1, 0, n); },
         [](NodeInterface* n) { return PsSelectSingleColumn(3, 1, 0, n); },
         [](NodeInterface* n) { return PsBorderSelection(false, 5, n); },

@@ -9,6 +9,7 @@
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 #include "tests/photoshop/core/OptionValuesOf.h"
+#include "tests/photoshop/selection/MarqueeValues.h"
 
 namespace selectionHostTest {
 
@@ -64,14 +65,14 @@ protected:
     }
 };
 
-const SelectionRect kRect{10, 20, 100, 50}; // left 10, top 20, right 110, bottom 70
+const MarqueeRect kRect{10, 20, 100, 50}; // left 10, top 20, right 110, bottom 70
 
 } // namespace
 
 TEST_F(SelectionHost, AMarqueeIsReadBackAsItsRectangleAndDeselectClearsIt)
 {
     EXPECT_FALSE(hasSelection());
-    run([](NodeInterface* n) { return PsSelectRectangle(0, kRect, 0, n); });
+    run([](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(0, kRect), n); });
     EXPECT_TRUE(hasSelection());
     EXPECT_EQ(bounds(), (Bounds{10, 20, 110, 70}));
     double width = 0;
@@ -93,22 +94,22 @@ TEST_F(SelectionHost, AMarqueeIsReadBackAsItsRectangleAndDeselectClearsIt)
 
 TEST_F(SelectionHost, MarqueesCombineAsBounds)
 {
-    run([](NodeInterface* n) { return PsSelectEllipse(0, kRect, 0, true, n); });
+    run([](NodeInterface* n) { return PsSelectEllipse(ellipseMarquee(0, kRect, 0, true), n); });
     EXPECT_EQ(bounds(), (Bounds{10, 20, 110, 70}));
-    run([](NodeInterface* n) { return PsSelectRectangle(1, SelectionRect{200, 100, 50, 50}, 0, n); });
+    run([](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(1, MarqueeRect{200, 100, 50, 50}), n); });
     EXPECT_EQ(bounds(), (Bounds{10, 20, 250, 150}));
-    run([](NodeInterface* n) { return PsSelectRectangle(3, SelectionRect{0, 0, 100, 100}, 0, n); });
+    run([](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(3, MarqueeRect{0, 0, 100, 100}), n); });
     EXPECT_EQ(bounds(), (Bounds{10, 20, 100, 100}));
     // A subtraction across the whole height trims the left side.
-    run([](NodeInterface* n) { return PsSelectRectangle(2, SelectionRect{0, 0, 50, 300}, 0, n); });
+    run([](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(2, MarqueeRect{0, 0, 50, 300}), n); });
     EXPECT_EQ(bounds(), (Bounds{50, 20, 100, 100}));
     // One inside leaves the bounds; one over all of it leaves nothing.
-    run([](NodeInterface* n) { return PsSelectRectangle(2, SelectionRect{60, 30, 10, 10}, 0, n); });
+    run([](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(2, MarqueeRect{60, 30, 10, 10}), n); });
     EXPECT_EQ(bounds(), (Bounds{50, 20, 100, 100}));
-    run([](NodeInterface* n) { return PsSelectRectangle(2, SelectionRect{0, 0, 400, 300}, 0, n); });
+    run([](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(2, MarqueeRect{0, 0, 400, 300}), n); });
     EXPECT_FALSE(hasSelection());
     // An intersection with nothing is nothing; a row spans the canvas.
-    run([](NodeInterface* n) { return PsSelectRectangle(3, kRect, 0, n); });
+    run([](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(3, kRect), n); });
     EXPECT_FALSE(hasSelection());
     run([](NodeInterface* n) { return PsSelectSingleRow(0, 40, 0, n); });
     EXPECT_EQ(bounds(), (Bounds{0, 40, 400, 41}));
@@ -122,7 +123,7 @@ TEST_F(SelectionHost, InverseModifyAndTransformChangeTheBounds)
     EXPECT_EQ(bounds(), (Bounds{0, 0, 400, 300}));
     run([](NodeInterface* n) { return PlayEventWithoutDescriptor(kEventInverse, 0, n); });
     EXPECT_FALSE(hasSelection());
-    run([](NodeInterface* n) { return PsSelectRectangle(0, kRect, 0, n); });
+    run([](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(0, kRect), n); });
     run([](NodeInterface* n) { return PsExpandSelection(false, 15, true, n); });
     EXPECT_EQ(bounds(), (Bounds{0, 5, 125, 85}));
     run([](NodeInterface* n) { return PsContractSelection(false, 5, true, n); });
@@ -137,7 +138,7 @@ TEST_F(SelectionHost, InverseModifyAndTransformChangeTheBounds)
         run(kept);
     EXPECT_EQ(bounds(), (Bounds{3, 8, 122, 82}));
     // Half the size about the top-left corner, then moved by 10, 20.
-    run([](NodeInterface* n) { return PsSelectRectangle(0, SelectionRect{100, 100, 100, 60}, 0, n); });
+    run([](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(0, MarqueeRect{100, 100, 100, 60}), n); });
     SelectionTransform t;
     t.referencePoint = 0;
     t.width = 50;
@@ -177,7 +178,7 @@ TEST_F(HostTest, SelectionCommandsNeedAnOpenDocument)
 {
     const std::vector<std::function<OSErr(NodeInterface*)>> builders = {
         PsSelectAll,
-        [](NodeInterface* n) { return PsSelectRectangle(1, kRect, 0, n); },
+        [](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(1, kRect), n); },
         [](NodeInterface* n) { return PsExpandSelection(false, 5, true, n); },
         [](NodeInterface* n) { return PlayEventWithoutDescriptor(kEventInverse, 0, n); },
     };
