@@ -38,28 +38,6 @@ template<int degrees> void Execute_ImageRotateFixedNode(CatalogueNode& node, boo
     PsRotateCanvas(false, &angle, &node);
 }
 
-enum RotateInput
-{
-    RotateAngle,
-    RotateDirection,
-};
-
-void addRotateArbitraryInputs(NodeDescription& d)
-{
-    d.addParameter(
-        decimalInput(RotateAngle, "Angle:", "angle").range(-359.99, 359.99).step(0.01).units(" \u00B0"));
-    d.addParameter(
-        listInput(RotateDirection, "Direction:", "dir").options({"Clockwise", "Counter Clockwise"}));
-}
-// Counter clockwise (any direction but 0) negates the angle as given.
-void Execute_ImageRotateArbitraryNode(CatalogueNode& node, bool)
-{
-    double angle = node.inputOr(RotateAngle, 0.0);
-    if (node.inputOr(RotateDirection, std::int32_t(0)) != 0)
-        angle = -angle;
-    PsRotateCanvas(node.dialogValue() != 0, &angle, &node);
-}
-
 void Execute_ImageFlipHorizontalNode(CatalogueNode& node, bool)
 {
     PsFlipCanvas(true, &node);
@@ -119,8 +97,8 @@ const CommandRow kImageMenu[] = {
     {"ImageRotate90CounterClockwise", "Rotate Image 90\u00B0 Counter Clockwise", false, addNoInputs,
      Execute_ImageRotateFixedNode<-90>,
      "Performs the <b>Image > Image Rotation > 90\u00B0 Counter Clockwise</b> menu command."},
-    {"ImageRotateArbitrary", "Rotate Image Arbitrary", true, addRotateArbitraryInputs,
-     Execute_ImageRotateArbitraryNode,
+    {"ImageRotateArbitrary", "Rotate Image Arbitrary", true, addOptionInputsOf<RotateCanvasOptions>,
+     playOptions<RotateCanvasOptions, PsRotateCanvasBy>,
      "Performs the <b>Image > Image Rotation > Arbitrary</b> menu command.<br>Use <b>Angle</b> and "
      "<b>Direction</b> to set the options."},
     {"ImageRotateFlipCanvasHorizontal", "Flip Canvas Horizontal", false, addNoInputs,

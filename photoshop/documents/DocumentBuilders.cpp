@@ -336,6 +336,23 @@ OSErr PsRotateCanvas(bool dialog, const double* angle, NodeInterface* node)
                                             });
 }
 
+const OptionTable& RotateCanvasOptions::table()
+{
+    static const OptionTable fields = {
+        {decimalInput(Angle, "Angle:", "angle").range(-359.99, 359.99).step(0.01).units(" \u00B0")},
+        {listInput(Direction, "Direction:", "dir").options({"Clockwise", "Counter Clockwise"})},
+    };
+    return fields;
+}
+
+OSErr PsRotateCanvasBy(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = RotateCanvasOptions;
+    const double given = values.decimal(F::Angle);
+    const double angle = values.integer(F::Direction) != 0 ? -given : given;
+    return PsRotateCanvas(dialog, &angle, node);
+}
+
 OSErr PsFlipCanvas(bool horizontal, NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(kEventFlip, kDialogSilent, node, [&](DescriptorWriter& w) {

@@ -68,6 +68,18 @@ struct ResizeCanvasOptions
 OSErr PsResizeCanvas(bool dialog, const OptionValues& values, NodeInterface* node);
 // Rotates the front document by angle degrees (no angle key when null).
 OSErr PsRotateCanvas(bool dialog, const double* angle, NodeInterface* node);
+// Rotates the front document by Angle degrees: clockwise with Direction 0,
+// counter clockwise (the angle negated as given) with any other direction.
+struct RotateCanvasOptions
+{
+    enum Field
+    {
+        Angle,
+        Direction
+    };
+    static const OptionTable& table();
+};
+OSErr PsRotateCanvasBy(bool dialog, const OptionValues& values, NodeInterface* node);
 OSErr PsFlipCanvas(bool horizontal, NodeInterface* node);
 // Crops to the selection, deleting the cropped pixels.
 OSErr PsCrop(NodeInterface* node);
