@@ -72,3 +72,16 @@ template<class Options> void addOptionInputsOf(NodeDescription& d)
 {
     addOptionInputs(d, Options::table(), OptionLayout(0));
 }
+
+// The laid-out play with the dialog input for a node whose inputs are read in
+// parts, each with a layout of its own, in turn:
+//
+//     describeCommandNode(playLaidDialogOptionsInTurn<FootageInterpretation, PsInterpretFootage,
+//                                                     kBeforeFrameRate, kTicked, kAfterProfile>, ...)
+template<class Values, auto build, const OptionLayout&... layouts>
+void playLaidDialogOptionsInTurn(CatalogueNode& node, bool)
+{
+    Values values;
+    (readOptionInputs(node, values, layouts), ...);
+    buildWithDialog(node, values, build);
+}

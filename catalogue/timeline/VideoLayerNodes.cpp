@@ -4,7 +4,7 @@
 // text id, without descriptor or dialog.
 #include "base/catalogue/NodeFlags.h"
 #include "base/catalogue/NodeRows.h"
-#include "catalogue/commandkit/OptionInputs.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/timeline/StringIdCommands.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "photoshop/core/BuilderGuard.h"
@@ -93,19 +93,13 @@ const OptionLayout kInterpretAfterProfile = {
     FootageInterpretation::ConvertEditedFrames,
     {FootageInterpretation::ConvertEditedFrames, FootageInterpretation::MuteAudio}};
 
-void Execute_InterpretFootageNode(CatalogueNode& node, bool)
-{
-    FootageInterpretation o;
-    readOptionInputs(node, o, kInterpretBeforeFrameRate);
-    readOptionInputs(node, o, kInterpretTicked);
-    readOptionInputs(node, o, kInterpretAfterProfile);
-    PsInterpretFootage(node.dialogValue() != 0, o, &node);
-}
-
 NodeDescription describeInterpretFootage()
 {
     NodeDescription d =
-        describeCommandNode(Execute_InterpretFootageNode, "Interpret Footage", "InterpretFootage", true);
+        describeCommandNode(playLaidDialogOptionsInTurn<FootageInterpretation, PsInterpretFootage,
+                                                        kInterpretBeforeFrameRate, kInterpretTicked,
+                                                        kInterpretAfterProfile>,
+                            "Interpret Footage", "InterpretFootage", true);
     addOptionInputs(d, FootageInterpretation::table(), kInterpretInputs);
     d.setHelp("Interpret Footage", "Executes the Layer > Video Layers > Interpret Footage... menu command "
                                    "for the selected video layer.");
