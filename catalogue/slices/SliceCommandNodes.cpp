@@ -6,7 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "base/values/Color.h"
 #include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/slices/SliceNodeTypes.h"
 #include "photoshop/slices/SliceCommands.h"
@@ -58,19 +57,6 @@ enum RectangleInput
     H,
 };
 
-enum InfoInput
-{
-    SliceType,
-    CellText,
-    Name,
-    Url,
-    TargetFrame,
-    Message,
-    AltTag,
-    BackgroundType,
-    BackgroundColor,
-};
-
 // The one input of the layer-based slices (the layer), of Change Slice Order
 // (the change), of Align Slices and of Distribute Slices.
 enum SingleInput
@@ -79,16 +65,6 @@ enum SingleInput
     OrderChange = SliceLayer,
     Alignment = SliceLayer,
     Distribution = SliceLayer,
-};
-
-enum DivideInput
-{
-    HorizontalType,
-    HorizontalCount,
-    HorizontalSize,
-    VerticalType,
-    VerticalCount,
-    VerticalSize,
 };
 
 constexpr std::int32_t kLargestInteger = std::numeric_limits<std::int32_t>::max();
@@ -147,36 +123,9 @@ void Execute_SetCurrentSliceBoundsNode(CatalogueNode& node, bool)
     PsSetSliceBounds(r.left, r.top, r.right, r.bottom, &node);
 }
 
-void Execute_SetCurrentSliceInfoNode(CatalogueNode& node, bool)
-{
-    SliceInfo info;
-    info.imageType = node.inputOr(SliceType, std::int32_t(0));
-    info.cellText = node.inputOr(CellText, std::string());
-    info.name = node.inputOr(Name, std::string());
-    info.url = node.inputOr(Url, std::string());
-    info.target = node.inputOr(TargetFrame, std::string());
-    info.message = node.inputOr(Message, std::string());
-    info.altTag = node.inputOr(AltTag, std::string());
-    info.backgroundType = node.inputOr(BackgroundType, std::int32_t(0));
-    const Color color = node.inputOr(BackgroundColor, Color(0, 0, 0));
-    PsSetSliceInfo(info, color, &node);
-}
-
 void Execute_ChangeSliceOrderNode(CatalogueNode& node, bool)
 {
     PsMoveSlice(node.inputOr(OrderChange, std::int32_t(0)), &node);
-}
-
-void Execute_DivideSliceNode(CatalogueNode& node, bool)
-{
-    SliceDivision division;
-    division.horizontalMode = node.inputOr(HorizontalType, std::int32_t(0));
-    division.slicesDown = node.inputOr(HorizontalCount, std::int32_t(1));
-    division.pixelsDown = node.inputOr(HorizontalSize, std::int32_t(1));
-    division.verticalMode = node.inputOr(VerticalType, std::int32_t(0));
-    division.slicesAcross = node.inputOr(VerticalCount, std::int32_t(1));
-    division.pixelsAcross = node.inputOr(VerticalSize, std::int32_t(1));
-    PsDivideSlice(node.dialogValue(), division, &node);
 }
 
 void Execute_PromoteSliceNode(CatalogueNode& node, bool)
@@ -305,26 +254,11 @@ NodeDescription Instantiate_SetCurrentSliceBoundsNode()
 
 NodeDescription Instantiate_SetCurrentSliceInfoNode()
 {
-    NodeDescription d =
-        command(Execute_SetCurrentSliceInfoNode, "Set Current Slice Info", "SetCurrentSliceInfo",
-                "Updates the information for the current slice.<br>Use the fields below to set "
-                "the name, URL, background, and other slice options.");
-    d.addParameter(listInput(SliceType, "Slice Type:", "slice_type").options({"No Image", "Image"}));
-    const std::pair<const char*, const char*> texts[] = {{"Text Displayed in Cell:", "text_cell"},
-                                                         {"Name:", "text_name"},
-                                                         {"URL:", "text_url"},
-                                                         {"Target:", "text_target"},
-                                                         {"Message Text:", "text_message"},
-                                                         {"Alt Tag:", "text_alt"}};
-    std::int32_t index = CellText;
-    for (const auto& [caption, key] : texts) {
-        d.addParameter(stringInput(index, caption, key));
-        ++index;
-    }
-    d.addParameter(listInput(BackgroundType, "Slice Background Type:", "back_type")
-                       .options({"None", "Matte", "White", "Black", "Other"})
-                       .separatorsAt({1, 3, 6}));
-    d.addParameter(colorInput(BackgroundColor, "Background Color:", "back_color").byDefault(Color(0, 0, 0)));
+    NodeDescription d = command(playOptionsWithoutDialog<SliceInfoOptions, PsSetSliceInfo>,
+                                "Set Current Slice Info", "SetCurrentSliceInfo",
+                                "Updates the information for the current slice.<br>Use the fields below to set "
+                                "the name, URL, background, and other slice options.");
+    addOptionInputsOf<SliceInfoOptions>(d);
     return d;
 }
 
@@ -341,23 +275,11 @@ NodeDescription Instantiate_ChangeSliceOrderNode()
 
 NodeDescription Instantiate_DivideSliceNode()
 {
-    NodeDescription d = command(Execute_DivideSliceNode, "Divide Slice", "DivideSlice",
+    NodeDescription d = command(playOptions<DivideSliceOptions, PsDivideSlice>, "Divide Slice", "DivideSlice",
                                 "Divides currently selected slice.<br>Use <b>Divide Horizontally</b>, "
                                 "<b>Horizontal Count</b>, and <b>Horizontal Size</b> to set the options.",
                                 true);
-    const auto divideType = [](std::int32_t index, const char* caption, const char* key) {
-        return listInput(index, caption, key).options({"None", "Slices count", "Slice size"});
-    };
-    d.addParameter(divideType(HorizontalType, "Divide Horizontally:", "h_div_type"));
-    d.addParameter(
-        integerInput(HorizontalCount, "Horizontal Count:", "h_count").byDefault(1).range(1, 100).step(1));
-    d.addParameter(
-        integerInput(HorizontalSize, "Horizontal Size:", "h_size").byDefault(1).range(1, 4000).step(1));
-    d.addParameter(divideType(VerticalType, "Divide Vertically:", "v_div_type"));
-    d.addParameter(
-        integerInput(VerticalCount, "Vertical Count:", "v_count").byDefault(1).range(1, 100).step(1));
-    d.addParameter(
-        integerInput(VerticalSize, "Vertical Size:", "v_size").byDefault(1).range(1, 4000).step(1));
+    addOptionInputsOf<DivideSliceOptions>(d);
     return d;
 }
 

@@ -106,20 +106,36 @@ OSErr PsSetSliceBounds(std::int32_t left, std::int32_t top, std::int32_t right, 
     });
 }
 
-OSErr PsSetSliceInfo(const SliceInfo& info, const Color& color, NodeInterface* node)
+const OptionTable& SliceInfoOptions::table()
 {
+    static const OptionTable fields = {
+        {listInput(SliceType, "Slice Type:", "slice_type").options({"No Image", "Image"})},
+        {stringInput(CellText, "Text Displayed in Cell:", "text_cell"), kIdHtmlText},
+        {stringInput(Name, "Name:", "text_name"), kKeyName},
+        {stringInput(Url, "URL:", "text_url"), kKeyUrl},
+        {stringInput(TargetFrame, "Target:", "text_target"), kKeyTargetFrame},
+        {stringInput(Message, "Message Text:", "text_message"), kKeyMessage},
+        {stringInput(AltTag, "Alt Tag:", "text_alt"), kIdAltTag},
+        {listInput(BackgroundType, "Slice Background Type:", "back_type")
+             .options({"None", "Matte", "White", "Black", "Other"})
+             .separatorsAt({1, 3, 6})},
+        {colorInput(BackgroundColor, "Background Color:", "back_color").byDefault(Color(0, 0, 0))},
+    };
+    return fields;
+}
+
+OSErr PsSetSliceInfo(const OptionValues& values, NodeInterface* node)
+{
+    using F = SliceInfoOptions;
+    const std::int32_t backgroundType = values.integer(F::BackgroundType);
     return playOnSelected(kEventSet, node, [&](DescriptorWriter& w) {
         w.putObject(kKeyTo, kIdSlice, [&](DescriptorWriter& slice) {
             slice.putEnumerated(kIdSliceImageType, kIdSliceImageType,
-                                info.imageType == 1 ? DescriptorKey(kEnumImage) : DescriptorKey(kIdNoImage));
-            slice.putString(kIdHtmlText, info.cellText);
-            slice.putString(kKeyName, info.name);
-            slice.putString(kKeyUrl, info.url);
-            slice.putString(kKeyTargetFrame, info.target);
-            slice.putString(kKeyMessage, info.message);
-            slice.putString(kIdAltTag, info.altTag);
+                                values.integer(F::SliceType) == 1 ? DescriptorKey(kEnumImage)
+                                                                  : DescriptorKey(kIdNoImage));
+            values.putFields(slice, {F::CellText, F::Name, F::Url, F::TargetFrame, F::Message, F::AltTag});
             DescriptorKey background = kEnumNone;
-            switch (info.backgroundType) {
+            switch (backgroundType) {
             case 1:
                 background = kIdMatte;
                 break;
@@ -128,10 +144,11 @@ OSErr PsSetSliceInfo(const SliceInfo& info, const Color& color, NodeInterface* n
             case 4: {
                 const Color white(255, 255, 255);
                 const Color black(0, 0, 0);
+                const Color& color = values.color(F::BackgroundColor);
                 const Color sent(color.red(), color.green(), color.blue());
-                slice.putRgbColor(kIdSliceBackgroundColor, info.backgroundType == 2   ? white
-                                                           : info.backgroundType == 3 ? black
-                                                                                      : sent);
+                slice.putRgbColor(kIdSliceBackgroundColor, backgroundType == 2   ? white
+                                                           : backgroundType == 3 ? black
+                                                                                 : sent);
                 background = kEnumOtherColor;
                 break;
             }
@@ -201,23 +218,46 @@ OSErr PsMoveSlice(std::int32_t order, NodeInterface* node)
     });
 }
 
-OSErr PsDivideSlice(std::int32_t showDialog, const SliceDivision& division, NodeInterface* node)
+const OptionTable& DivideSliceOptions::table()
 {
-    if (!dividesBy(division.horizontalMode) && !dividesBy(division.verticalMode)) {
+    const auto divideType = [](int field, const char* caption, const char* key) {
+        return listInput(field, caption, key).options({"None", "Slices count", "Slice size"});
+    };
+    const auto number = [](int field, const char* caption, const char* key, std::int32_t highest) {
+        return integerInput(field, caption, key).byDefault(1).range(1, highest).step(1);
+    };
+    static const OptionTable fields = {
+        {divideType(HorizontalType, "Divide Horizontally:", "h_div_type")},
+        {number(HorizontalCount, "Horizontal Count:", "h_count", 100), kIdSlicesDown},
+        {number(HorizontalSize, "Horizontal Size:", "h_size", 4000), kIdPixelsDown},
+        {divideType(VerticalType, "Divide Vertically:", "v_div_type")},
+        {number(VerticalCount, "Vertical Count:", "v_count", 100), kIdSlicesAcross},
+        {number(VerticalSize, "Vertical Size:", "v_size", 4000), kIdPixelsAcross},
+    };
+    return fields;
+}
+
+OSErr PsDivideSlice(std::int32_t showDialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = DivideSliceOptions;
+    const std::int32_t horizontal = values.integer(F::HorizontalType);
+    const std::int32_t vertical = values.integer(F::VerticalType);
+    if (!dividesBy(horizontal) && !dividesBy(vertical)) {
         ReportToNode(node, noErr);
         return noErr;
     }
+    // The count or the size of one direction, as its type says.
+    const auto putDirection = [&](DescriptorWriter& w, std::int32_t type, int count, int size) {
+        if (type == 1)
+            values.putField(w, count);
+        else if (type == 2)
+            values.putField(w, size);
+    };
     return PlayWritten<BuilderGuard::Whole>(kIdDivide, showDialog != 0 ? kDialogDisplay : kDialogSilent, node,
                                             [&](DescriptorWriter& w) {
                                                 w.putReference(kKeyNull, putSelectedSlices);
-                                                if (division.horizontalMode == 1)
-                                                    w.putInteger(kIdSlicesDown, division.slicesDown);
-                                                else if (division.horizontalMode == 2)
-                                                    w.putInteger(kIdPixelsDown, division.pixelsDown);
-                                                if (division.verticalMode == 1)
-                                                    w.putInteger(kIdSlicesAcross, division.slicesAcross);
-                                                else if (division.verticalMode == 2)
-                                                    w.putInteger(kIdPixelsAcross, division.pixelsAcross);
+                                                putDirection(w, horizontal, F::HorizontalCount, F::HorizontalSize);
+                                                putDirection(w, vertical, F::VerticalCount, F::VerticalSize);
                                             });
 }
 

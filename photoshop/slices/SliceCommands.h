@@ -27,25 +27,28 @@ OSErr PsMakeLayerBasedSlice(const LayerTarget& layer, NodeInterface* node);
 OSErr PsSetSliceBounds(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                        NodeInterface* node);
 
-// The web options of a slice, in the order the command writes them.
-struct SliceInfo
+// 'setd' of the selected slice's web options, in the order the command
+// writes them: every text is written, also when empty. Slice Type 1 is an
+// image, any other value no image. Background Type 1 is matte, 2 white, 3
+// black, 4 the Background Color (its alpha is not sent), any other value
+// none; a colour goes only with types 2 to 4.
+struct SliceInfoOptions
 {
-    // 1 image, any other value no image.
-    std::int32_t imageType = 0;
-    std::string cellText;
-    std::string name;
-    std::string url;
-    std::string target;
-    std::string message;
-    std::string altTag;
-    // 1 matte, 2 white, 3 black, 4 the colour, any other value none.
-    std::int32_t backgroundType = 0;
+    enum Field
+    {
+        SliceType,
+        CellText,
+        Name,
+        Url,
+        TargetFrame,
+        Message,
+        AltTag,
+        BackgroundType,
+        BackgroundColor
+    };
+    static const OptionTable& table();
 };
-
-// 'setd' of the selected slice's web options: every text is written, also
-// when empty; a colour goes only with background types 2 to 4, and only type
-// 4 takes the given colour (its alpha is not sent).
-OSErr PsSetSliceInfo(const SliceInfo& info, const Color& color, NodeInterface* node);
+OSErr PsSetSliceInfo(const OptionValues& values, NodeInterface* node);
 // 'slct' of the slice under the point; with addToSelection the slices
 // already selected stay selected.
 struct SelectSliceOptions
@@ -66,21 +69,24 @@ OSErr PsDeleteAllSlices(NodeInterface* node);
 // to the back ('Back'), any other value to the front ('Frnt').
 OSErr PsMoveSlice(std::int32_t order, NodeInterface* node);
 
-// How "divide" splits the selected slice: a mode of 1 sends the count, 2 the
-// size in pixels, any other value nothing for that direction.
-struct SliceDivision
-{
-    std::int32_t horizontalMode = 0;
-    std::int32_t slicesDown = 1;
-    std::int32_t pixelsDown = 1;
-    std::int32_t verticalMode = 0;
-    std::int32_t slicesAcross = 1;
-    std::int32_t pixelsAcross = 1;
-};
-
 // "divide" of the selected slice, with the dialog when showDialog is not 0.
-// With neither mode 1 or 2 nothing is played and 0 is reported.
-OSErr PsDivideSlice(std::int32_t showDialog, const SliceDivision& division, NodeInterface* node);
+// Each direction's type says what goes for it: 1 (Slices count) its count,
+// 2 (Slice size) its size in pixels, any other value nothing. With neither
+// type 1 or 2 nothing is played and 0 is reported.
+struct DivideSliceOptions
+{
+    enum Field
+    {
+        HorizontalType,
+        HorizontalCount,
+        HorizontalSize,
+        VerticalType,
+        VerticalCount,
+        VerticalSize
+    };
+    static const OptionTable& table();
+};
+OSErr PsDivideSlice(std::int32_t showDialog, const OptionValues& values, NodeInterface* node);
 // 'setd' of the selected slice's type to "user" (an auto slice becomes a
 // user slice).
 OSErr PsPromoteSlice(NodeInterface* node);

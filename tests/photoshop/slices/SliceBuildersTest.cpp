@@ -62,16 +62,12 @@ std::string backgroundType(const char* value)
     return std::string("  \"sliceBackgroundType\" enum \"sliceBackgroundType\" ") + value + "\n";
 }
 
-SliceInfo texts(std::int32_t imageType, std::int32_t background)
+// The web options with the texts the cases expect (no URL, no message).
+OptionValues texts(std::int32_t imageType, std::int32_t background, const Color& color)
 {
-    SliceInfo i;
-    i.imageType = imageType;
-    i.cellText = "cell";
-    i.name = "Name";
-    i.target = "_top";
-    i.altTag = "alt";
-    i.backgroundType = background;
-    return i;
+    const std::string none;
+    return valuesOf<SliceInfoOptions>({imageType, std::string("cell"), std::string("Name"), none,
+                                       std::string("_top"), none, std::string("alt"), background, color});
 }
 
 std::string divided(const std::string& keys)
@@ -79,16 +75,10 @@ std::string divided(const std::string& keys)
     return kSelected + keys;
 }
 
-SliceDivision division(std::int32_t horizontal, std::int32_t vertical)
+// 3 slices or 25 pixels down, 2 slices or 40 pixels across.
+OptionValues division(std::int32_t horizontal, std::int32_t vertical)
 {
-    SliceDivision d;
-    d.horizontalMode = horizontal;
-    d.slicesDown = 3;
-    d.pixelsDown = 25;
-    d.verticalMode = vertical;
-    d.slicesAcross = 2;
-    d.pixelsAcross = 40;
-    return d;
+    return valuesOf<DivideSliceOptions>({horizontal, 3, 25, vertical, 2, 40});
 }
 
 } // namespace
@@ -143,20 +133,20 @@ TEST_F(SliceBuilders, EachPlaysItsEventWithItsKeysInOrder)
          [](NodeInterface* n) { return PsMakeLayerBasedSlice(LayerTarget::byIndex(-1), n); }, kEventMake,
          kDialogSilent, layerCurrent.c_str()},
         {"no image still sends every text; background 0 sends no colour",
-         [](NodeInterface* n) { return PsSetSliceInfo(texts(0, 0), Color(1, 2, 3), n); }, kEventSet,
+         [](NodeInterface* n) { return PsSetSliceInfo(texts(0, 0, Color(1, 2, 3)), n); }, kEventSet,
          kDialogSilent, noImage.c_str()},
         {"image with a matte background sends no colour",
-         [&](NodeInterface* n) { return PsSetSliceInfo(texts(1, 1), red, n); }, kEventSet, kDialogSilent,
+         [&](NodeInterface* n) { return PsSetSliceInfo(texts(1, 1, red), n); }, kEventSet, kDialogSilent,
          matte.c_str()},
-        {"white whatever the colour", [&](NodeInterface* n) { return PsSetSliceInfo(texts(0, 2), red, n); },
+        {"white whatever the colour", [&](NodeInterface* n) { return PsSetSliceInfo(texts(0, 2, red), n); },
          kEventSet, kDialogSilent, white.c_str()},
-        {"black whatever the colour", [&](NodeInterface* n) { return PsSetSliceInfo(texts(5, 3), red, n); },
+        {"black whatever the colour", [&](NodeInterface* n) { return PsSetSliceInfo(texts(5, 3, red), n); },
          kEventSet, kDialogSilent, black.c_str()},
         {"other: the colour without its alpha",
-         [&](NodeInterface* n) { return PsSetSliceInfo(texts(1, 4), red, n); }, kEventSet, kDialogSilent,
+         [&](NodeInterface* n) { return PsSetSliceInfo(texts(1, 4, red), n); }, kEventSet, kDialogSilent,
          other.c_str()},
         {"an unknown background type is none",
-         [&](NodeInterface* n) { return PsSetSliceInfo(texts(0, 9), red, n); }, kEventSet, kDialogSilent,
+         [&](NodeInterface* n) { return PsSetSliceInfo(texts(0, 9, red), n); }, kEventSet, kDialogSilent,
          unknown.c_str()},
         {"select at a point",
          [](NodeInterface* n) {
@@ -242,7 +232,7 @@ TEST_F(SliceBuilders, AFailedConversionIsReportedAndNothingIsPlayed)
     load();
     host->injectFault(HostFault::onStringId(kIdSliceBackgroundType, kHostErrInjected));
     RecordingNode node;
-    EXPECT_EQ(PsSetSliceInfo(texts(1, 2), Color(0, 0, 0), &node), kHostErrInjected);
+    EXPECT_EQ(PsSetSliceInfo(texts(1, 2, Color(0, 0, 0)), &node), kHostErrInjected);
     EXPECT_EQ(node.reports(), std::vector<OSErr>{kHostErrInjected});
     EXPECT_TRUE(host->plays().empty());
     expectNoLeaks();
@@ -256,7 +246,7 @@ TEST(SliceBuildersWithoutAHost, EveryBuilderReportsBWerOnce)
         [](NodeInterface* n) { return PsMakeSlice(0, 0, 1, 1, n); },
         [](NodeInterface* n) { return PsMakeLayerBasedSlice(LayerTarget::byIndex(-1), n); },
         [](NodeInterface* n) { return PsSetSliceBounds(0, 0, 1, 1, n); },
-        [](NodeInterface* n) { return PsSetSliceInfo(SliceInfo(), Color(0, 0, 0), n); },
+        [](NodeInterface* n) { return PsSetSliceInfo(OptionValues(SliceInfoOptions::table()), n); },
         [](NodeInterface* n) {
             return PsSelectSlice(valuesOf<SelectSliceOptions>({0.0, 0.0, false}), n);
         },

@@ -260,16 +260,12 @@ TEST_F(SliceReaders, AMadeSliceIsCountedAndReadBack)
     EXPECT_EQ(origin(SliceSelector::byIdentifier(6)), 2);
 
     // The new slice is the one selected: its web options are set.
-    SliceInfo info;
-    info.imageType = 0;
-    info.cellText = "cell";
-    info.name = "Footer";
-    info.url = "https://example.org/";
-    info.target = "_self";
-    info.message = "hello";
-    info.altTag = "a footer";
-    info.backgroundType = 4;
-    run([&](NodeInterface* n) { return PsSetSliceInfo(info, Color(RgbaChannels{10, 20, 30, 0}), n); });
+    using Info = SliceInfoOptions;
+    OptionValues info = valuesOf<Info>({0, std::string("cell"), std::string("Footer"),
+                                        std::string("https://example.org/"), std::string("_self"),
+                                        std::string("hello"), std::string("a footer"), 4,
+                                        Color(RgbaChannels{10, 20, 30, 0})});
+    run([&](NodeInterface* n) { return PsSetSliceInfo(info, n); });
     const SliceSelector footer = SliceSelector::byIdentifier(6);
     SliceInfoValues v;
     for (std::int32_t i = 0; i <= 8; ++i)
@@ -284,11 +280,12 @@ TEST_F(SliceReaders, AMadeSliceIsCountedAndReadBack)
     EXPECT_EQ(v.backgroundType, 4);
     EXPECT_EQ(v.backgroundColor, Color(10, 20, 30));
     // White replaces the colour; matte removes it.
-    info.backgroundType = 2;
-    run([&](NodeInterface* n) { return PsSetSliceInfo(info, Color(1, 1, 1), n); });
+    info.integer(Info::BackgroundType) = 2;
+    info.color(Info::BackgroundColor) = Color(1, 1, 1);
+    run([&](NodeInterface* n) { return PsSetSliceInfo(info, n); });
     EXPECT_EQ(item(footer, 7), 2);
-    info.backgroundType = 1;
-    run([&](NodeInterface* n) { return PsSetSliceInfo(info, Color(1, 1, 1), n); });
+    info.integer(Info::BackgroundType) = 1;
+    run([&](NodeInterface* n) { return PsSetSliceInfo(info, n); });
     EXPECT_EQ(item(footer, 7), 1);
     EXPECT_NE(PsGetSliceInfo(footer, 8, v), noErr);
 
@@ -349,11 +346,8 @@ TEST_F(SliceReaders, DividingAligningAndDistributing)
 {
     playAsynchronously = false;
     // Slice 3 (100 by 50) into 2 rows of 25 and 3 columns of 40, 40 and 20.
-    SliceDivision division;
-    division.horizontalMode = 2;
-    division.pixelsDown = 25;
-    division.verticalMode = 2;
-    division.pixelsAcross = 40;
+    using Divide = DivideSliceOptions;
+    OptionValues division = valuesOf<Divide>({2, 1, 25, 2, 1, 40});
     run([&](NodeInterface* n) { return PsDivideSlice(0, division, n); });
     EXPECT_EQ(count(), 8);
     EXPECT_EQ(boundsAt(1), (SliceBounds{10, 20, 50, 45}));
@@ -384,9 +378,9 @@ TEST_F(SliceReaders, DividingAligningAndDistributing)
     EXPECT_EQ(boundsAt(7), (SliceBounds{0, 100, 100, 250}));
 
     // A division into more pieces than the slice has pixels is refused.
-    division.pixelsDown = 1;
-    division.horizontalMode = 1;
-    division.slicesDown = 1000;
+    division.integer(Divide::HorizontalSize) = 1;
+    division.integer(Divide::HorizontalType) = 1;
+    division.integer(Divide::HorizontalCount) = 1000;
     run([&](NodeInterface* n) { return PsDivideSlice(0, division, n); }, kHostErrBadParameter);
     EXPECT_EQ(count(), 8);
 }
