@@ -1,5 +1,8 @@
 #include "photoshop/history/GuideBuilders.h"
 
+#include <limits>
+
+#include "base/catalogue/InputDeclaration.h"
 #include "base/values/Color.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionReference.h"
@@ -109,37 +112,90 @@ OSErr PsMakeGuide(bool dialog, double position, std::int32_t orientation, std::i
     });
 }
 
-OSErr PsMakeGuideLayout(bool dialog, const GuideLayout& layout, const Color& color, NodeInterface* node)
+const OptionTable& GuideLayoutOptions::table()
 {
+    static constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+    static constexpr double kLargestSize = 300000.0;
+    const auto size = [](int field, const char* caption, const char* key, double byDefault, double minimum) {
+        return decimalInput(field, caption, key)
+            .byDefault(byDefault)
+            .range(minimum, kLargestSize)
+            .step(1.0)
+            .units(" px");
+    };
+    const auto count = [](int field, const char* caption, const char* key) {
+        return integerInput(field, caption, key).byDefault(1).range(0, 10000).step(1);
+    };
+    static const OptionTable fields = {
+        {listInput(Target, "Target:", "target")
+             .options({"Artboard By Index", "Selected Artboards", "All Artboards", "Canvas"})
+             .separatorsAt({1, 4})},
+        {integerInput(ArtboardIndex, "Artboard Index:", "art_index")
+             .byDefault(0)
+             .range(0, kLargest)
+             .step(1)
+             .tooltip("Artboards index to add guides to. Starts from 0. Artboard's index goes from the "
+                      "bottom layers to the top on the Layers panel."),
+         "artboardIndex"},
+        {colorInput(GuideColor, "Color:", "color").byDefault(Color(255, 255, 255))},
+        {booleanInput(Columns, "Columns", "cols").byDefault(true)},
+        {count(ColumnCount, "Columns Number:", "col_num"), kIdColCount},
+        {size(ColumnWidth, "Columns Width:", "col_width", 0.0, 0.0).specialValueText("Auto")},
+        {size(ColumnGutter, "Columns Gutter:", "col_gutter", 20.0, 0.0)},
+        {booleanInput(Rows, "Rows", "rows").byDefault(true)},
+        {count(RowCount, "Rows Number:", "row_num"), kIdRowCount},
+        {size(RowHeight, "Rows Width:", "row_width", 0.0, 0.0).specialValueText("Auto")},
+        {size(RowGutter, "Rows Gutter:", "row_gutter", 20.0, 0.0)},
+        {booleanInput(Margins, "Margin", "margin").byDefault(true)},
+        {size(MarginTop, "Margin Top:", "mar_top", 0.0, -1000.0)},
+        {size(MarginLeft, "Margin Left:", "mar_left", 0.0, -1000.0)},
+        {size(MarginBottom, "Margin Bottom:", "mar_bottom", 0.0, -1000.0)},
+        {size(MarginRight, "Margin Right:", "mar_right", 0.0, -1000.0)},
+        {booleanInput(CenterColumns, "Center Columns", "center_columns").byDefault(false), kKeyCenter},
+        {booleanInput(ClearGuides, "Clear Existing Guides", "clear_guides").byDefault(true), kIdReplace},
+    };
+    return fields;
+}
+
+OSErr PsMakeGuideLayout(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = GuideLayoutOptions;
+    // A size in pixels under its key, or a width or height only where it is
+    // not left to the image editor.
+    const auto putPixels = [&](DescriptorWriter& l, DescriptorKey key, int field) {
+        l.putUnitFloat(key, kUnitPixels, values.decimal(field));
+    };
+    const auto putChosenSize = [&](DescriptorWriter& l, DescriptorKey key, int field) {
+        if (values.decimal(field) > kAutomaticSize)
+            putPixels(l, key, field);
+    };
     return PlayWritten<BuilderGuard::Whole>(
         kIdNewGuideLayout, dialogOption(dialog), node, [&](DescriptorWriter& w) {
-            const char* target = layoutTarget(layout.target);
-            w.putEnumerated(kGuideTarget, kGuideTarget, target);
-            if (layout.target < 1 || layout.target > 3)
-                w.putInteger("artboardIndex", layout.artboardIndex);
-            w.putBoolean(kIdReplace, layout.replace);
+            const std::int32_t target = values.integer(F::Target);
+            w.putEnumerated(kGuideTarget, kGuideTarget, layoutTarget(target));
+            if (target < 1 || target > 3)
+                values.putField(w, F::ArtboardIndex);
+            values.putField(w, F::ClearGuides);
             w.putEnumerated("presetKind", "presetKindType", "presetKindCustom");
             w.putObject(kGuideLayout, kGuideLayout, [&](DescriptorWriter& l) {
-                if (layout.columns) {
-                    l.putInteger(kIdColCount, layout.columnCount);
-                    if (layout.columnWidth > kAutomaticSize)
-                        l.putUnitFloat(kIdColWidth, kUnitPixels, layout.columnWidth);
-                    l.putUnitFloat(kIdColGutter, kUnitPixels, layout.columnGutter);
+                if (values.boolean(F::Columns)) {
+                    values.putField(l, F::ColumnCount);
+                    putChosenSize(l, kIdColWidth, F::ColumnWidth);
+                    putPixels(l, kIdColGutter, F::ColumnGutter);
                 }
-                if (layout.rows) {
-                    l.putInteger(kIdRowCount, layout.rowCount);
-                    if (layout.rowHeight > kAutomaticSize)
-                        l.putUnitFloat(kIdRowHeight, kUnitPixels, layout.rowHeight);
-                    l.putUnitFloat(kIdRowGutter, kUnitPixels, layout.rowGutter);
+                if (values.boolean(F::Rows)) {
+                    values.putField(l, F::RowCount);
+                    putChosenSize(l, kIdRowHeight, F::RowHeight);
+                    putPixels(l, kIdRowGutter, F::RowGutter);
                 }
-                if (layout.margins) {
-                    l.putUnitFloat(kIdMarginTop, kUnitPixels, layout.marginTop);
-                    l.putUnitFloat(kIdMarginLeft, kUnitPixels, layout.marginLeft);
-                    l.putUnitFloat(kIdMarginBottom, kUnitPixels, layout.marginBottom);
-                    l.putUnitFloat(kIdMarginRight, kUnitPixels, layout.marginRight);
+                if (values.boolean(F::Margins)) {
+                    putPixels(l, kIdMarginTop, F::MarginTop);
+                    putPixels(l, kIdMarginLeft, F::MarginLeft);
+                    putPixels(l, kIdMarginBottom, F::MarginBottom);
+                    putPixels(l, kIdMarginRight, F::MarginRight);
                 }
-                putGuideColor(l, color);
-                l.putBoolean(kKeyCenter, layout.centerColumns);
+                putGuideColor(l, values.color(F::GuideColor));
+                values.putField(l, F::CenterColumns);
             });
         });
 }

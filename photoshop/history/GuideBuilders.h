@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "base/catalogue/NodeInterface.h"
+#include "photoshop/core/OptionFields.h"
 #include "platform/photoshop/ActionSuites.h"
 
 class Color;
@@ -20,32 +21,38 @@ class Color;
 OSErr PsMakeGuide(bool dialog, double position, std::int32_t orientation, std::int32_t align,
                   const Color& color, NodeInterface* node);
 
-// The layout's parts, in the node's order.
-struct GuideLayout
+// "newGuideLayout" of a custom layout, its parts in the node's order.
+// Target 0 (and any value outside 0..3) is the artboard at Artboard Index, 1
+// the selected artboards, 2 every artboard, 3 the canvas. The columns, the
+// rows and the margins go only where ticked (Columns, Rows, Margins); a
+// column width or row height goes only above 0.0001 (below it the image
+// editor chooses). Clear Guides replaces the guides there are.
+struct GuideLayoutOptions
 {
-    // 0 (and any value outside 0..3) the artboard at artboardIndex, 1 the
-    // selected artboards, 2 every artboard, 3 the canvas.
-    std::int32_t target = 0;
-    std::int32_t artboardIndex = 0;
-    bool columns = true;
-    std::int32_t columnCount = 1;
-    double columnWidth = 0.0; // sent only above 0.0001
-    double columnGutter = 20.0;
-    bool rows = true;
-    std::int32_t rowCount = 1;
-    double rowHeight = 0.0; // sent only above 0.0001
-    double rowGutter = 20.0;
-    bool margins = true;
-    double marginTop = 0.0;
-    double marginLeft = 0.0;
-    double marginBottom = 0.0;
-    double marginRight = 0.0;
-    bool centerColumns = false;
-    bool replace = true;
+    enum Field
+    {
+        Target,
+        ArtboardIndex,
+        GuideColor,
+        Columns,
+        ColumnCount,
+        ColumnWidth,
+        ColumnGutter,
+        Rows,
+        RowCount,
+        RowHeight,
+        RowGutter,
+        Margins,
+        MarginTop,
+        MarginLeft,
+        MarginBottom,
+        MarginRight,
+        CenterColumns,
+        ClearGuides
+    };
+    static const OptionTable& table();
 };
-
-// "newGuideLayout" of a custom layout.
-OSErr PsMakeGuideLayout(bool dialog, const GuideLayout& layout, const Color& color, NodeInterface* node);
+OSErr PsMakeGuideLayout(bool dialog, const OptionValues& values, NodeInterface* node);
 
 // info 1 the position, 2 whether it is vertical, any other value the
 // guide's identifier (by index) or its index (by identifier). The number

@@ -10,6 +10,8 @@
 
 namespace {
 
+using Layout = GuideLayoutOptions;
+
 // A 400 by 300 pixel canvas with a vertical guide at 120 and a horizontal
 // one at 40.5 on an artboard, and a history to record the commands in.
 const char kGuides[] = R"({"documents": [{"name": "Doc", "width": 400, "height": 300,
@@ -62,28 +64,28 @@ TEST_F(GuideBuilders, GuideCommandsPlayTheirEvents)
         "  'null' obj \n    'Dcmn' enumerated 'Ordn' 'Trgt'\n'null' obj \n  'Gd  ' class\n"
         "\"guideTarget\" enum \"guideTarget\" \"guideTargetSelectedArtboard\"\n"
         "\"guideUserValue\" UntF '#Pxl' -40.5\n";
-    GuideLayout columnsAuto;
-    columnsAuto.target = 3;
-    columnsAuto.columnCount = 3;
-    columnsAuto.rows = false;
-    columnsAuto.margins = false;
+    OptionValues columnsAuto(Layout::table());
+    columnsAuto.integer(Layout::Target) = 3;
+    columnsAuto.integer(Layout::ColumnCount) = 3;
+    columnsAuto.boolean(Layout::Rows) = false;
+    columnsAuto.boolean(Layout::Margins) = false;
     const std::string canvasColumns =
         layoutOf("\"guideTargetCanvas\"\n", "  \"colCount\" long 3\n  \"colGutter\" UntF '#Pxl' 20\n");
-    GuideLayout outside;
-    outside.target = 6;
-    outside.artboardIndex = 2;
-    outside.columns = false;
-    outside.rows = false;
-    outside.margins = false;
+    OptionValues outside(Layout::table());
+    outside.integer(Layout::Target) = 6;
+    outside.integer(Layout::ArtboardIndex) = 2;
+    outside.boolean(Layout::Columns) = false;
+    outside.boolean(Layout::Rows) = false;
+    outside.boolean(Layout::Margins) = false;
     const std::string byIndex = layoutOf("\"guideTargetArtboardIndex\"\n\"artboardIndex\" long 2\n", "");
-    GuideLayout full;
-    full.target = 1;
-    full.columnWidth = 0.5;
-    full.rowHeight = 0.00005;
-    full.marginTop = 1;
-    full.marginLeft = 2;
-    full.marginBottom = 3;
-    full.marginRight = -4;
+    OptionValues full(Layout::table());
+    full.integer(Layout::Target) = 1;
+    full.decimal(Layout::ColumnWidth) = 0.5;
+    full.decimal(Layout::RowHeight) = 0.00005;
+    full.decimal(Layout::MarginTop) = 1.0;
+    full.decimal(Layout::MarginLeft) = 2.0;
+    full.decimal(Layout::MarginBottom) = 3.0;
+    full.decimal(Layout::MarginRight) = -4.0;
     const std::string everything =
         layoutOf("\"guideTargetSelectedArtboards\"\n",
                  "  \"colCount\" long 1\n  \"colWidth\" UntF '#Pxl' 0.5\n  \"colGutter\" UntF '#Pxl' 20\n"
@@ -98,13 +100,13 @@ TEST_F(GuideBuilders, GuideCommandsPlayTheirEvents)
          [](NodeInterface* n) { return PsMakeGuide(true, -40.5, 0, 5, Color(RgbaChannels{10, 20, 30, 128}), n); },
          kEventMake, kDialogDisplay, artboard.c_str()},
         {"columns without width on the canvas",
-         [&](NodeInterface* n) { return PsMakeGuideLayout(false, columnsAuto, Color(255, 255, 255), n); },
+         [&](NodeInterface* n) { return PsMakeGuideLayout(false, columnsAuto, n); },
          "newGuideLayout", kDialogSilent, canvasColumns.c_str()},
         {"target 6 is the artboard by index, nothing else set",
-         [&](NodeInterface* n) { return PsMakeGuideLayout(true, outside, Color(255, 255, 255), n); },
+         [&](NodeInterface* n) { return PsMakeGuideLayout(true, outside, n); },
          "newGuideLayout", kDialogDisplay, byIndex.c_str()},
         {"a row height of 0.00005 goes unsent",
-         [&](NodeInterface* n) { return PsMakeGuideLayout(false, full, Color(255, 255, 255), n); },
+         [&](NodeInterface* n) { return PsMakeGuideLayout(false, full, n); },
          "newGuideLayout", kDialogSilent, everything.c_str()},
         {"delete by index", [](NodeInterface* n) { return PsDeleteGuide(false, 2, n); }, kEventDelete,
          kDialogSilent, "'null' obj \n  'Gd  ' index 2\n  'Dcmn' enumerated 'Ordn' 'Trgt'\n"},
@@ -160,13 +162,14 @@ TEST_F(GuideBuilders, TheCommandsChangeTheHostsGuides)
     EXPECT_EQ(count(), 2);
     EXPECT_NE(PsDeleteGuide(true, 1, &node), noErr);
 
-    GuideLayout layout;
-    layout.target = 3;
-    layout.columnCount = 2;
-    layout.rows = false;
-    layout.marginLeft = 20;
-    layout.marginRight = 20;
-    ASSERT_EQ(PsMakeGuideLayout(false, layout, Color(0, 0, 0), &node), noErr);
+    OptionValues layout(Layout::table());
+    layout.integer(Layout::Target) = 3;
+    layout.integer(Layout::ColumnCount) = 2;
+    layout.boolean(Layout::Rows) = false;
+    layout.decimal(Layout::MarginLeft) = 20.0;
+    layout.decimal(Layout::MarginRight) = 20.0;
+    layout.color(Layout::GuideColor) = Color(0, 0, 0);
+    ASSERT_EQ(PsMakeGuideLayout(false, layout, &node), noErr);
     // Four margins, then both edges of two 170-pixel columns 20 apart.
     ASSERT_EQ(count(), 8);
     std::int32_t number = 0;
@@ -208,13 +211,14 @@ TEST_F(GuideBuilders, ALayoutBeyondTenThousandColumnsOrRowsIsRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.columns) + " columns, " + std::to_string(c.rows) + " rows");
         load();
-        GuideLayout layout;
-        layout.target = 3;
-        layout.columnCount = c.columns;
-        layout.rowCount = c.rows;
-        layout.margins = false;
+        OptionValues layout(Layout::table());
+        layout.integer(Layout::Target) = 3;
+        layout.integer(Layout::ColumnCount) = c.columns;
+        layout.integer(Layout::RowCount) = c.rows;
+        layout.boolean(Layout::Margins) = false;
+        layout.color(Layout::GuideColor) = Color(0, 0, 0);
         RecordingNode node;
-        EXPECT_EQ(PsMakeGuideLayout(false, layout, Color(0, 0, 0), &node), c.result);
+        EXPECT_EQ(PsMakeGuideLayout(false, layout, &node), c.result);
         EXPECT_EQ(node.reports(), std::vector<OSErr>{c.result});
         EXPECT_EQ(count(), c.guides);
     }
