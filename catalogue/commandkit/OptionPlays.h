@@ -85,3 +85,17 @@ void playLaidDialogOptionsInTurn(CatalogueNode& node, bool)
     (readOptionInputs(node, values, layouts), ...);
     buildWithDialog(node, values, build);
 }
+
+// The play of a command without a dialog on the layer whose identifier input
+// 0 holds (-1, the current layer, where it cannot be read), with one options
+// type read from the later inputs as the node's layout says:
+//
+//     describeCommandNode(playLayerIdentifierOptions<TextBoxOptions, kOptionInputs, PsSetTextLayerOptions>, ...)
+template<class Values, const OptionLayout& layout, auto build>
+void playLayerIdentifierOptions(CatalogueNode& node, bool)
+{
+    const std::int32_t identifier = node.inputOr(0, std::int32_t(-1));
+    Values values;
+    readOptionInputs(node, values, layout);
+    build(identifier, values, &node);
+}

@@ -2,7 +2,7 @@
 // of one text layer's geometry (click point, box size, inset, columns and
 // rows with their gutters) in the document's pixels, through the options
 // setter, which keeps what is not ticked and reports the outcome.
-#include "catalogue/commandkit/OptionInputs.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/text/TextInputs.h"
 #include "catalogue/text/TextNodeTypes.h"
 #include "photoshop/text/TextBoxBuilders.h"
@@ -16,23 +16,17 @@ enum Input
     FirstOption,
 };
 
-// The nine values after the layer, each with its check box.
+// The nine values after the layer, each with its check box; an unticked
+// input is not read: its value stays the start value.
 const OptionLayout kOptionInputs = {FirstOption, {}, Unticked::KeepsValue};
 
-// An unticked input is not read: its value stays the start value.
-void Execute_SetTextLayerOptionsByIDNode(CatalogueNode& node, bool)
-{
-    const std::int32_t identifier = node.inputOr(Layer, std::int32_t(-1));
-    TextBoxOptions values;
-    readOptionInputs(node, values, kOptionInputs);
-    PsSetTextLayerOptions(identifier, values, &node);
-}
 } // namespace
 
 NodeDescription Instantiate_SetTextLayerOptionsByIDNode()
 {
-    NodeDescription d = describeCommandNode(Execute_SetTextLayerOptionsByIDNode, "Set Text Layer Options By ID",
-                                            "SetTextLayerOptionsByID", false);
+    NodeDescription d =
+        describeCommandNode(playLayerIdentifierOptions<TextBoxOptions, kOptionInputs, PsSetTextLayerOptions>,
+                            "Set Text Layer Options By ID", "SetTextLayerOptionsByID", false);
     d.addParameter(textSetterTargetInput(Target::LayerById, Layer, "options"));
     addOptionInputs(d, TextBoxOptions::table(), kOptionInputs);
     d.setHelp("Set Text Layer Options By ID", "Sets text layer general options for the text layer specified by "
