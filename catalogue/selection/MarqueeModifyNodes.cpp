@@ -175,38 +175,6 @@ NodeDescription describeTolerance(bool grow, const char* identifier, const char*
     return d;
 }
 
-enum TransformInput
-{
-    OffsetX,
-    OffsetY,
-    TransformWidth,
-    TransformHeight,
-    CenterPosition,
-    CenterX,
-    CenterY,
-    Angle,
-    HorizontalSkew,
-    VerticalSkew,
-    Interpolation,
-};
-
-void Execute_SelectTransformNode(CatalogueNode& node, bool)
-{
-    SelectionTransform t;
-    t.offsetX = node.inputOr(OffsetX, 0.0);
-    t.offsetY = node.inputOr(OffsetY, 0.0);
-    t.width = node.inputOr(TransformWidth, 100.0);
-    t.height = node.inputOr(TransformHeight, 100.0);
-    t.referencePoint = node.inputOr(CenterPosition, std::int32_t(4));
-    t.customX = node.inputOr(CenterX, 0.0);
-    t.customY = node.inputOr(CenterY, 0.0);
-    t.angle = node.inputOr(Angle, 0.0);
-    t.horizontalSkew = node.inputOr(HorizontalSkew, 0.0);
-    t.verticalSkew = node.inputOr(VerticalSkew, 0.0);
-    t.interpolation = node.inputOr(Interpolation, std::int32_t(2));
-    PsTransformSelection(dialogOf(node), t, &node);
-}
-
 } // namespace
 
 NodeDescription Instantiate_SelectRectangleNode()
@@ -268,26 +236,9 @@ NodeDescription Instantiate_SelectSimilarNode()
 
 NodeDescription Instantiate_SelectTransformNode()
 {
-    NodeDescription d =
-        describeCommandNode(Execute_SelectTransformNode, "Transform Selection", "TransformSelection", false);
-    d.addParameter(openDecimalInput(OffsetX, "Offset X:", "x", 0.0, " px"));
-    d.addParameter(openDecimalInput(OffsetY, "Offset Y:", "y", 0.0, " px"));
-    d.addParameter(openDecimalInput(TransformWidth, "Width:", "width", 100.0, " %"));
-    d.addParameter(openDecimalInput(TransformHeight, "Height:", "height", 100.0, " %"));
-    d.addParameter(listInput(CenterPosition, "Center Position:", "center_pos")
-                       .options({"Top-Left", "Top", "Top-Right", "Left", "Center", "Right", "Bottom-Left", "Bottom",
-                                 "Bottom-Right", "Custom"})
-                       .separatorsAt({3, 7, 11})
-                       .byDefault(4));
-    d.addParameter(openDecimalInput(CenterX, "Custom Center X:", "center_x", 0.0, " px"));
-    d.addParameter(openDecimalInput(CenterY, "Custom Center Y:", "center_y", 0.0, " px"));
-    d.addParameter(openDecimalInput(Angle, "Angle:", "angle", 0.0, " \u00b0"));
-    d.addParameter(openDecimalInput(HorizontalSkew, "Horizontal Skew:", "h_skew", 0.0, " \u00b0"));
-    d.addParameter(openDecimalInput(VerticalSkew, "Vertical Skew:", "v_skew", 0.0, " \u00b0"));
-    d.addParameter(listInput(Interpolation, "Interpolation:", "interpolation")
-                       .options({"Nearest Neighbor", "Bilinear", "Bicubic", "Bicubic Smoother", "Bicubic Sharper",
-                                 "Bicubic Automatic"})
-                       .byDefault(2));
+    NodeDescription d = describeCommandNode(playOptions<SelectionTransformOptions, PsTransformSelection>,
+                                            "Transform Selection", "TransformSelection", false);
+    addOptionInputsOf<SelectionTransformOptions>(d);
     d.setHelp("Transform Selection", "Performs the <b>Select > Transform Selection</b> command.<br>Use the "
                                      "transform settings below to position, scale, rotate, or skew the selection "
                                      "outline.");

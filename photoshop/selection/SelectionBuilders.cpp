@@ -279,19 +279,46 @@ OSErr PsSelectSimilar(std::int32_t tolerance, bool sampleMerged, bool antiAlias,
     return playTolerance(kEventSimilar, tolerance, sampleMerged, antiAlias, node);
 }
 
-OSErr PsTransformSelection(bool dialog, const SelectionTransform& t, NodeInterface* node)
+const OptionTable& SelectionTransformOptions::table()
 {
-    const std::int32_t point = referencePointOf(t.referencePoint);
+    static const OptionTable fields = {
+        {openDecimalInput(OffsetX, "Offset X:", "x", 0.0, " px")},
+        {openDecimalInput(OffsetY, "Offset Y:", "y", 0.0, " px")},
+        {openDecimalInput(Width, "Width:", "width", 100.0, " %")},
+        {openDecimalInput(Height, "Height:", "height", 100.0, " %")},
+        {listInput(ReferencePoint, "Center Position:", "center_pos")
+             .options({"Top-Left", "Top", "Top-Right", "Left", "Center", "Right", "Bottom-Left", "Bottom",
+                       "Bottom-Right", "Custom"})
+             .separatorsAt({3, 7, 11})
+             .byDefault(4)},
+        {openDecimalInput(CustomX, "Custom Center X:", "center_x", 0.0, " px")},
+        {openDecimalInput(CustomY, "Custom Center Y:", "center_y", 0.0, " px")},
+        {openDecimalInput(Angle, "Angle:", "angle", 0.0, " \u00b0")},
+        {openDecimalInput(HorizontalSkew, "Horizontal Skew:", "h_skew", 0.0, " \u00b0")},
+        {openDecimalInput(VerticalSkew, "Vertical Skew:", "v_skew", 0.0, " \u00b0")},
+        {listInput(Interpolation, "Interpolation:", "interpolation")
+             .options({"Nearest Neighbor", "Bilinear", "Bicubic", "Bicubic Smoother", "Bicubic Sharper",
+                       "Bicubic Automatic"})
+             .byDefault(2)},
+    };
+    return fields;
+}
+
+OSErr PsTransformSelection(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = SelectionTransformOptions;
+    const std::int32_t point = referencePointOf(values.integer(F::ReferencePoint));
     return PlayWritten<BuilderGuard::Whole>(kEventTransform, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, putSelection);
         w.putEnumerated(kKeyFreeTransformCenterState, kEnumTypeQuadCenterState, kReferencePoints[point]);
         if (point == kCustomPoint)
-            putPoint(w, kKeyPosition, kClassPoint, kUnitPixels, t.customX, t.customY);
-        putPoint(w, kKeyOffset, kClassOffset, kUnitPixels, t.offsetX, t.offsetY);
-        w.putUnitFloat(kKeyWidth, kUnitPercent, t.width);
-        w.putUnitFloat(kKeyHeight, kUnitPercent, t.height);
-        w.putUnitFloat(kKeyAngle, kUnitAngle, t.angle);
-        putPoint(w, kKeySkew, kClassPoint, kUnitAngle, t.horizontalSkew, t.verticalSkew);
-        w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation, interpolationOf(t.interpolation));
+            putPoint(w, kKeyPosition, kClassPoint, kUnitPixels, values.decimal(F::CustomX), values.decimal(F::CustomY));
+        putPoint(w, kKeyOffset, kClassOffset, kUnitPixels, values.decimal(F::OffsetX), values.decimal(F::OffsetY));
+        w.putUnitFloat(kKeyWidth, kUnitPercent, values.decimal(F::Width));
+        w.putUnitFloat(kKeyHeight, kUnitPercent, values.decimal(F::Height));
+        w.putUnitFloat(kKeyAngle, kUnitAngle, values.decimal(F::Angle));
+        putPoint(w, kKeySkew, kClassPoint, kUnitAngle, values.decimal(F::HorizontalSkew),
+                 values.decimal(F::VerticalSkew));
+        w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation, interpolationOf(values.integer(F::Interpolation)));
     });
 }

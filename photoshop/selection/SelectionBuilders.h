@@ -91,19 +91,23 @@ OSErr PsSelectSimilar(std::int32_t tolerance, bool sampleMerged, bool antiAlias,
 // 9 the custom centre, any other value the centre; the interpolation 1
 // bilinear, 2 bicubic, 3 bicubic smoother, 4 bicubic sharper, 5 bicubic
 // automatic, 0 and any other nearest neighbour. Nothing is clamped.
-struct SelectionTransform
+struct SelectionTransformOptions
 {
-    double offsetX = 0.0;
-    double offsetY = 0.0;
-    double width = 100.0;
-    double height = 100.0;
-    std::int32_t referencePoint = 4;
-    double customX = 0.0;
-    double customY = 0.0;
-    double angle = 0.0;
-    double horizontalSkew = 0.0;
-    double verticalSkew = 0.0;
-    std::int32_t interpolation = 2;
+    enum Field
+    {
+        OffsetX,
+        OffsetY,
+        Width,
+        Height,
+        ReferencePoint,
+        CustomX,
+        CustomY,
+        Angle,
+        HorizontalSkew,
+        VerticalSkew,
+        Interpolation
+    };
+    static const OptionTable& table();
 };
 
-OSErr PsTransformSelection(bool dialog, const SelectionTransform& transform, NodeInterface* node);
+OSErr PsTransformSelection(bool dialog, const OptionValues& values, NodeInterface* node);

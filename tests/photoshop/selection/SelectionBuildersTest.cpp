@@ -6,6 +6,7 @@
 #include "photoshop/selection/SelectionBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 #include "tests/photoshop/selection/MarqueeValues.h"
 
 namespace {
@@ -149,19 +150,8 @@ TEST_F(SelectionBuilders, TransformSelectionWritesItsKeysInOrder)
                interpolation + "\n";
     };
     const auto transform = [](std::int32_t point, std::int32_t interpolation) {
-        SelectionTransform t;
-        t.offsetX = 3;
-        t.offsetY = -4;
-        t.width = 50;
-        t.height = 200;
-        t.referencePoint = point;
-        t.customX = 11;
-        t.customY = 12;
-        t.angle = 15;
-        t.horizontalSkew = 1;
-        t.verticalSkew = 2;
-        t.interpolation = interpolation;
-        return t;
+        return valuesOf<SelectionTransformOptions>({3.0, -4.0, 50.0, 200.0, point, 11.0, 12.0, 15.0, 1.0, 2.0,
+                                                    interpolation});
     };
     const std::string custom = text("Qcsi", "'Pstn' Objc 'Pnt '\n  'Hrzn' UntF '#Pxl' 11\n  'Vrtc' UntF '#Pxl' 12\n",
                                     "'Bcbc'");
@@ -210,8 +200,8 @@ TEST_F(SelectionBuilders, AFailingSelectionWriteIsReportedAndNothingIsPlayed)
          [](NodeInterface* n) { return PsExpandSelection(false, 4, true, n); }},
         {"transform interpolation", HostFault::onStringId("bicubicSharper", kHostErrInjected),
          [](NodeInterface* n) {
-             SelectionTransform t;
-             t.interpolation = 4;
+             OptionValues t(SelectionTransformOptions::table());
+             t.integer(SelectionTransformOptions::Interpolation) = 4;
              return PsTransformSelection(false, t, n);
          }},
     };
@@ -255,7 +245,7 @@ TEST_F(NoHostTest, EverySelectionBuilderReportsBWerWithoutAHost)
         [](NodeInterface* n) { return PsFeatherSelection(false, 5, true, n); },
         [](NodeInterface* n) { return PsGrowSelection(5, true, true, n); },
         [](NodeInterface* n) { return PsSelectSimilar(5, true, true, n); },
-        [](NodeInterface* n) { return PsTransformSelection(false, SelectionTransform(), n); },
+        [](NodeInterface* n) { return PsTransformSelection(false, OptionValues(SelectionTransformOptions::table()), n); },
     };
     for (const auto& build : builders) {
         RecordingNode node;

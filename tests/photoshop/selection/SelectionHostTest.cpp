@@ -139,18 +139,19 @@ TEST_F(SelectionHost, InverseModifyAndTransformChangeTheBounds)
     EXPECT_EQ(bounds(), (Bounds{3, 8, 122, 82}));
     // Half the size about the top-left corner, then moved by 10, 20.
     run([](NodeInterface* n) { return PsSelectRectangle(rectangleMarquee(0, MarqueeRect{100, 100, 100, 60}), n); });
-    SelectionTransform t;
-    t.referencePoint = 0;
-    t.width = 50;
-    t.height = 50;
-    t.offsetX = 10;
-    t.offsetY = 20;
+    using T = SelectionTransformOptions;
+    OptionValues t(T::table());
+    t.integer(T::ReferencePoint) = 0;
+    t.decimal(T::Width) = 50;
+    t.decimal(T::Height) = 50;
+    t.decimal(T::OffsetX) = 10;
+    t.decimal(T::OffsetY) = 20;
     run([&](NodeInterface* n) { return PsTransformSelection(false, t, n); });
     EXPECT_EQ(bounds(), (Bounds{110, 120, 160, 150}));
     // Twice the size about its centre.
-    SelectionTransform twice;
-    twice.width = 200;
-    twice.height = 200;
+    OptionValues twice(T::table());
+    twice.decimal(T::Width) = 200;
+    twice.decimal(T::Height) = 200;
     run([&](NodeInterface* n) { return PsTransformSelection(false, twice, n); });
     EXPECT_EQ(bounds(), (Bounds{85, 105, 185, 165}));
 }
