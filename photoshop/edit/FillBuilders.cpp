@@ -8,6 +8,7 @@
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/DialogChoice.h"
+#include "photoshop/core/TransformInputs.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -247,19 +248,12 @@ const OptionTable& ContentAwareScaleOptions::table()
         {pixels(OffsetY, "Offset Y:", "y").units(" px")},
         {pixels(Width, "Width:", "width").byDefault(100.0).units(" %")},
         {pixels(Height, "Height:", "height").byDefault(100.0).units(" %")},
-        {listInput(ReferencePoint, "Center Position:", "center_pos")
-             .options({"Top-Left", "Top", "Top-Right", "Left", "Center", "Right", "Bottom-Left", "Bottom",
-                       "Bottom-Right", "Custom"})
-             .separatorsAt({3, 7, 11})
-             .byDefault(4)},
+        {transformCenterInput(ReferencePoint)},
         {pixels(CustomX, "Custom Center X:", "center_x")},
         {pixels(CustomY, "Custom Center Y:", "center_y")},
         {integerInput(Amount, "Amount:", "amount").byDefault(100).range(0, 100)},
         {booleanInput(ProtectSkinTones, "Protect skin tones", "protect_skin"), "skinTone"},
-        {listInput(Interpolation, "Interpolation:", "interpolation")
-             .options({"Nearest Neighbor", "Bilinear", "Bicubic", "Bicubic Smoother", "Bicubic Sharper",
-                       "Bicubic Automatic"})
-             .byDefault(2)},
+        {transformInterpolationInput(Interpolation)},
     };
     return fields;
 }

@@ -6,6 +6,7 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/DialogChoice.h"
+#include "photoshop/core/TransformInputs.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -286,20 +287,13 @@ const OptionTable& SelectionTransformOptions::table()
         {openDecimalInput(OffsetY, "Offset Y:", "y", 0.0, " px")},
         {openDecimalInput(Width, "Width:", "width", 100.0, " %")},
         {openDecimalInput(Height, "Height:", "height", 100.0, " %")},
-        {listInput(ReferencePoint, "Center Position:", "center_pos")
-             .options({"Top-Left", "Top", "Top-Right", "Left", "Center", "Right", "Bottom-Left", "Bottom",
-                       "Bottom-Right", "Custom"})
-             .separatorsAt({3, 7, 11})
-             .byDefault(4)},
+        {transformCenterInput(ReferencePoint)},
         {openDecimalInput(CustomX, "Custom Center X:", "center_x", 0.0, " px")},
         {openDecimalInput(CustomY, "Custom Center Y:", "center_y", 0.0, " px")},
         {openDecimalInput(Angle, "Angle:", "angle", 0.0, " \u00b0")},
         {openDecimalInput(HorizontalSkew, "Horizontal Skew:", "h_skew", 0.0, " \u00b0")},
         {openDecimalInput(VerticalSkew, "Vertical Skew:", "v_skew", 0.0, " \u00b0")},
-        {listInput(Interpolation, "Interpolation:", "interpolation")
-             .options({"Nearest Neighbor", "Bilinear", "Bicubic", "Bicubic Smoother", "Bicubic Sharper",
-                       "Bicubic Automatic"})
-             .byDefault(2)},
+        {transformInterpolationInput(Interpolation)},
     };
     return fields;
 }

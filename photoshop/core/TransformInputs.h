@@ -1,0 +1,13 @@
+#pragma once
+// The inputs that the options of the transforming commands share: where the
+// reference point stands and how the pixels are resampled.
+#include <cstdint>
+
+#include "base/catalogue/InputDeclaration.h"
+
+// The 3 x 3 grid read row by row (0 top-left .. 8 bottom-right), then 9
+// Custom; the centre (4) by default.
+ListInput transformCenterInput(std::int32_t index);
+// 0 nearest neighbour, 1 bilinear, 2 bicubic (the default), 3 bicubic
+// smoother, 4 bicubic sharper, 5 bicubic automatic.
+ListInput transformInterpolationInput(std::int32_t index);
