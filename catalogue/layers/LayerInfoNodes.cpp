@@ -94,8 +94,8 @@ std::vector<NodeDescription> describeSetLayerInfoForms()
         d.addParameter(stringInput(NewName, "Name:", "new_name").checkable());
         d.addParameter(percentInput(Opacity, "Opacity:", "opacity").checkable());
         d.addParameter(percentInput(FillOpacity, "Fill Opacity:", "fill_opacity").checkable());
-        d.addParameter(blendModeListInput(Mode, "Blend Mode:", "mode").checkable());
-        d.addParameter(colorLabelListInput(ColorLabel, "Color:", "color").checkable());
+        d.addParameter(blendModeInput(Mode, "Blend Mode:", "mode").checkable());
+        d.addParameter(colorLabelInput(ColorLabel, "Color:", "color").checkable());
         d.addParameter(booleanInput(LockTransparency, "Lock Transparent Pixels:", "lock_transp").checkable());
         d.addParameter(booleanInput(LockImage, "Lock Image Pixels:", "lock_image").checkable());
         d.addParameter(booleanInput(LockPosition, "Lock Position:", "lock_pos").checkable());

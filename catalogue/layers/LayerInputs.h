@@ -1,18 +1,13 @@
 #pragma once
-// The list inputs the layer-creating node types share: the blend-mode list
-// (values 0 Normal to 26 Luminosity, the builders' blend-mode indexes), the
-// same list with Pass Through in front (the groups' numbering), and the
-// colour-label list (0 None to 7 Gray); and the layer target input of the
-// commands, whose tool tip says what the command does to the layer.
+// The layer target input of the layer commands, whose tool tip says what the
+// command does to the layer; and the blend-mode and colour-label lists the
+// layer node types share (photoshop/core/BlendModes.h).
 #include <cstdint>
 #include <string>
 
 #include "base/catalogue/InputDeclaration.h"
 #include "catalogue/commandkit/Targets.h"
-
-ListInput blendModeListInput(std::int32_t index, const std::string& caption, const std::string& key);
-ListInput groupBlendModeListInput(std::int32_t index, const std::string& caption, const std::string& key);
-ListInput colorLabelListInput(std::int32_t index, const std::string& caption, const std::string& key);
+#include "photoshop/core/BlendModes.h"
 
 // The standard layer target input (caption, key, default, minimum, special
 // text) with the tool tip "Layer's index which <phrase>. Normal layer's index

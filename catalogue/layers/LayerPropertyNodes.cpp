@@ -70,7 +70,7 @@ std::vector<NodeDescription> describeBlendModeForms()
 {
     return describeSetter(
         "SetLayerBlendMode", "Set Layer Blending Mode", kLayerTargets, "Blending Mode",
-        [](Target) { return ParameterDeclaration(groupBlendModeListInput(Value, "Blend Mode:", "mode")); },
+        [](Target) { return ParameterDeclaration(groupBlendModeInput(Value, "Blend Mode:", "mode")); },
         std::int32_t(0), PsSetLayerBlendMode, [](const std::string& layer) {
             return "Sets the blend mode for the layer specified by " + layer +
                    ".<br>Use <b>Blend Mode</b> to choose the new mode.";
@@ -81,7 +81,7 @@ std::vector<NodeDescription> describeColorMarkForms()
 {
     return describeSetter(
         "SetLayerColorMark", "Set Layer Color Mark", kLayerTargets, "Color Mark",
-        [](Target) { return ParameterDeclaration(colorLabelListInput(Value, "Color:", "color")); }, std::int32_t(0),
+        [](Target) { return ParameterDeclaration(colorLabelInput(Value, "Color:", "color")); }, std::int32_t(0),
         PsSetLayerColorLabel, [](const std::string& layer) {
             return "Sets the color label for the layer specified by " + layer +
                    ".<br>Use <b>Color Mark</b> to choose the label color.";

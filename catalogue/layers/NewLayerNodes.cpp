@@ -1,10 +1,12 @@
 // Layer > New: New Group, New Layer, New Layer From Background, New Layer
-// From Image, New Layer via Copy and New Layer via Cut. Each callback reads
-// its inputs in port order and calls one builder, which reports the outcome
-// to the node.
+// From Image, New Layer via Copy and New Layer via Cut. Each play reads its
+// inputs in port order and calls one builder, which reports the outcome to
+// the node; New Group, New Layer and New Layer From Background read theirs
+// from their builders' tables.
 #include <algorithm>
 
-#include "catalogue/layers/LayerInputs.h"
+#include "base/catalogue/InputDeclaration.h"
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/PlayEvents.h"
@@ -29,73 +31,20 @@ std::vector<NodeDescription> newLayerNodeTypes()
 
 namespace {
 
-enum GroupInput
-{
-    GroupName,
-    GroupOpacity,
-    GroupMode,
-    GroupColor,
-    GroupFromLayers,
-};
-enum LayerInput
-{
-    LayerName,
-    LayerClip,
-    LayerOpacity,
-    LayerMode,
-    LayerColor,
-    LayerFill,
-};
-enum BackgroundInput
-{
-    BackgroundName,
-    BackgroundColor,
-    BackgroundMode,
-    BackgroundOpacity,
-};
 enum ImageInput
 {
     ImageFile,
 };
 
-double clampedOpacity(double opacity)
+// The opacity is brought into 0..100 before the builder, which takes its
+// values as given, plays them.
+template<class Options, auto build> void playWithOpacityClamped(CatalogueNode& node, bool)
 {
-    return std::clamp(opacity, 0.0, 100.0);
-}
-
-DecimalInput opacityInput(std::int32_t index)
-{
-    return decimalInput(index, "Opacity:", "opacity").byDefault(100.0).range(0.0, 100.0).step(1.0).units(" %");
-}
-
-// The opacity goes to the builder as read, without clamping.
-void Execute_NewGroupNode(CatalogueNode& node, bool)
-{
-    const LayerLook look{node.inputOr(GroupName, std::string()), node.inputOr(GroupOpacity, 100.0),
-                         node.inputOr(GroupMode, std::int32_t(0)), node.inputOr(GroupColor, std::int32_t(0))};
-    const bool fromLayers = node.inputOr(GroupFromLayers, false);
-    PsMakeGroup(node.dialogValue() != 0, look, fromLayers, &node);
-}
-
-void Execute_NewLayerNode(CatalogueNode& node, bool)
-{
-    const std::string name = node.inputOr(LayerName, std::string());
-    const bool clip = node.inputOr(LayerClip, false);
-    const double opacity = clampedOpacity(node.inputOr(LayerOpacity, 100.0));
-    const LayerLook look{name, opacity, node.inputOr(LayerMode, std::int32_t(0)),
-                         node.inputOr(LayerColor, std::int32_t(0))};
-    const bool fill = node.inputOr(LayerFill, false);
-    PsMakeLayer(node.dialogValue() != 0, look, clip, fill, &node);
-}
-
-void Execute_NewLayerFromBackgroundNode(CatalogueNode& node, bool)
-{
-    LayerLook look;
-    look.name = node.inputOr(BackgroundName, std::string());
-    look.colorLabel = node.inputOr(BackgroundColor, std::int32_t(0));
-    look.blendMode = node.inputOr(BackgroundMode, std::int32_t(0));
-    look.opacity = clampedOpacity(node.inputOr(BackgroundOpacity, 100.0));
-    PsSetBackgroundToLayer(node.dialogValue() != 0, look, &node);
+    OptionValues values(Options::table());
+    readOptionInputs(node, values, OptionLayout(0));
+    double& opacity = values.decimal(Options::Opacity);
+    opacity = std::clamp(opacity, 0.0, 100.0);
+    build(node.dialogValue() != 0, values, &node);
 }
 
 void Execute_NewLayerFromImageNode(CatalogueNode& node, bool)
@@ -123,13 +72,9 @@ void Execute_NewLayerViaCutNode(CatalogueNode& node, bool)
 
 NodeDescription Instantiate_CreateGroupNode()
 {
-    NodeDescription d = describeCommandNode(Execute_NewGroupNode, "New Group", "NewGroup", true);
-    d.addParameter(stringInput(GroupName, "Name:", "name"));
-    d.addParameter(opacityInput(GroupOpacity));
-    d.addParameter(groupBlendModeListInput(GroupMode, "Mode:", "mode"));
-    d.addParameter(colorLabelListInput(GroupColor, "Color:", "color"));
-    d.addParameter(booleanInput(GroupFromLayers, "Group from Layers:", "from_layers")
-                       .tooltip("Put selected layers into the created group."));
+    NodeDescription d =
+        describeCommandNode(playOptions<NewGroupOptions, PsMakeGroup>, "New Group", "NewGroup", true);
+    addOptionInputsOf<NewGroupOptions>(d);
     d.setHelp("New Group", "Performs the <b>Layer > New > Group</b> command.<br>Use <b>Opacity</b>, <b>Mode</b>, "
                            "and <b>Color</b> to set the options.");
     return d;
@@ -137,13 +82,9 @@ NodeDescription Instantiate_CreateGroupNode()
 
 NodeDescription Instantiate_CreateLayerNode()
 {
-    NodeDescription d = describeCommandNode(Execute_NewLayerNode, "New Layer", "NewLayer", true);
-    d.addParameter(stringInput(LayerName, "Name:", "name"));
-    d.addParameter(booleanInput(LayerClip, "Clipping Mask:", "create_mask"));
-    d.addParameter(opacityInput(LayerOpacity));
-    d.addParameter(blendModeListInput(LayerMode, "Mode:", "mode"));
-    d.addParameter(colorLabelListInput(LayerColor, "Color:", "color"));
-    d.addParameter(booleanInput(LayerFill, "Fill with neutral color:", "fill"));
+    NodeDescription d = describeCommandNode(playWithOpacityClamped<NewLayerOptions, PsMakeLayer>, "New Layer",
+                                            "NewLayer", true);
+    addOptionInputsOf<NewLayerOptions>(d);
     d.setHelp("New Layer", "Performs the <b>Layer > New > Layer</b> command.<br>Use <b>Clipping Mask</b>, "
                            "<b>Opacity</b>, and <b>Mode</b> to set the options.");
     return d;
@@ -151,12 +92,10 @@ NodeDescription Instantiate_CreateLayerNode()
 
 NodeDescription Instantiate_CreateLayerFromBackgroundNode()
 {
-    NodeDescription d = describeCommandNode(Execute_NewLayerFromBackgroundNode, "New Layer From Background",
-                                            "NewLayerFromBackground", true);
-    d.addParameter(stringInput(BackgroundName, "Name:", "name"));
-    d.addParameter(colorLabelListInput(BackgroundColor, "Color:", "color"));
-    d.addParameter(blendModeListInput(BackgroundMode, "Mode:", "mode"));
-    d.addParameter(opacityInput(BackgroundOpacity));
+    NodeDescription d =
+        describeCommandNode(playWithOpacityClamped<BackgroundToLayerOptions, PsSetBackgroundToLayer>,
+                            "New Layer From Background", "NewLayerFromBackground", true);
+    addOptionInputsOf<BackgroundToLayerOptions>(d);
     d.setHelp("New Layer From Background",
               "Performs the <b>Layer > New > Layer from Background</b> command.<br>Use <b>Color</b>, "
               "<b>Mode</b>, and <b>Opacity</b> to set the options.");

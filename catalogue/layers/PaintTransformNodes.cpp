@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/layers/LayerInputs.h"
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "photoshop/layers/PaintAndTransform.h"
@@ -37,21 +38,6 @@ enum FlipInput
 {
     Direction,
 };
-enum TransformInput
-{
-    OffsetX,
-    OffsetY,
-    Width,
-    Height,
-    CenterPosition,
-    CenterX,
-    CenterY,
-    Angle,
-    HorizontalSkew,
-    VerticalSkew,
-    Interpolation,
-};
-
 constexpr double kLowest = std::numeric_limits<double>::lowest();
 constexpr double kHighest = std::numeric_limits<double>::max();
 
@@ -74,29 +60,6 @@ void Execute_FillLayerColorNode(CatalogueNode& node, bool)
 void Execute_FlipCurrentLayerNode(CatalogueNode& node, bool)
 {
     PsFlipCurrentLayer(node.inputOr(Direction, std::int32_t(0)), &node);
-}
-
-// The values go to the builder as read.
-void Execute_TransformCrrLayerNode(CatalogueNode& node, bool)
-{
-    FreeTransform t;
-    t.offsetX = node.inputOr(OffsetX, 0.0);
-    t.offsetY = node.inputOr(OffsetY, 0.0);
-    t.width = node.inputOr(Width, 100.0);
-    t.height = node.inputOr(Height, 100.0);
-    t.referencePoint = node.inputOr(CenterPosition, std::int32_t(4));
-    t.centerX = node.inputOr(CenterX, 0.0);
-    t.centerY = node.inputOr(CenterY, 0.0);
-    t.angle = node.inputOr(Angle, 0.0);
-    t.horizontalSkew = node.inputOr(HorizontalSkew, 0.0);
-    t.verticalSkew = node.inputOr(VerticalSkew, 0.0);
-    t.interpolation = node.inputOr(Interpolation, std::int32_t(2));
-    PsTransformCurrentLayer(node.dialogValue() != 0, t, &node);
-}
-
-DecimalInput unboundedInput(std::int32_t index, const std::string& caption, const std::string& key)
-{
-    return decimalInput(index, caption, key).range(kLowest, kHighest).step(1.0);
 }
 
 } // namespace
@@ -142,26 +105,9 @@ NodeDescription Instantiate_FlipCurrentLayerNode()
 NodeDescription Instantiate_TransformLayerNode()
 {
     NodeDescription d =
-        describeCommandNode(Execute_TransformCrrLayerNode, "Transform Current Layer", "TransformCrrLayer", true);
-    const std::string degrees = " \u00b0";
-    d.addParameter(unboundedInput(OffsetX, "Offset X:", "x").units(" px"));
-    d.addParameter(unboundedInput(OffsetY, "Offset Y:", "y").units(" px"));
-    d.addParameter(unboundedInput(Width, "Width:", "width").byDefault(100.0).units(" %"));
-    d.addParameter(unboundedInput(Height, "Height:", "height").byDefault(100.0).units(" %"));
-    d.addParameter(listInput(CenterPosition, "Center Position:", "center_pos")
-                       .options({"Top-Left", "Top", "Top-Right", "Left", "Center", "Right", "Bottom-Left", "Bottom",
-                                 "Bottom-Right", "Custom"})
-                       .separatorsAt({3, 7, 11})
-                       .byDefault(4));
-    d.addParameter(unboundedInput(CenterX, "Custom Center X:", "center_x"));
-    d.addParameter(unboundedInput(CenterY, "Custom Center Y:", "center_y"));
-    d.addParameter(unboundedInput(Angle, "Angle:", "angle").units(degrees));
-    d.addParameter(unboundedInput(HorizontalSkew, "Horizontal Skew:", "h_skew").units(degrees));
-    d.addParameter(unboundedInput(VerticalSkew, "Vertical Skew:", "v_skew").units(degrees));
-    d.addParameter(listInput(Interpolation, "Interpolation:", "interpolation")
-                       .options({"Nearest Neighbor", "Bilinear", "Bicubic", "Bicubic Smoother", "Bicubic Sharper",
-                                 "Bicubic Automatic"})
-                       .byDefault(2));
+        describeCommandNode(playOptions<TransformCurrentLayerOptions, PsTransformCurrentLayer>,
+                            "Transform Current Layer", "TransformCrrLayer", true);
+    addOptionInputsOf<TransformCurrentLayerOptions>(d);
     d.setHelp("Transform Current Layer",
               "Performs a transformation on the selected layer (Edit > Free Transform menu command).<br>Use "
               "<b>Offset X</b>, <b>Offset Y</b>, and <b>Width</b> to set the options.");

@@ -1,8 +1,10 @@
 // Commands on the selected layers: Group Layers, Ungroup Layers, Hide Layers,
 // Show Layers, Lock Layers, Link Layers, Unlink Layers and Select Linked
 // Layers; and Show Layer Exclusively, which shows one layer and hides the
-// others. Each callback reads its inputs in port order and calls one builder,
-// which reports the outcome to the node.
+// others. Each play reads its inputs in port order (Group Layers and Lock
+// Layers from their builders' tables) and calls one builder, which reports
+// the outcome to the node.
+#include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/layers/LayerInputs.h"
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "photoshop/core/LayerSelection.h"
@@ -33,33 +35,10 @@ std::vector<NodeDescription> selectedLayersNodeTypes()
 
 namespace {
 
-enum GroupInput
-{
-    GroupName,
-    GroupOpacity,
-    GroupMode,
-    GroupColor,
-};
-enum LockInput
-{
-    LockTransparency,
-    LockImage,
-    LockPosition,
-    LockAutoNesting,
-    LockAll,
-};
 enum ShowExclusivelyInput
 {
     ShownLayer,
 };
-
-// The opacity and the name go to the builder as read.
-void Execute_GroupLayersNode(CatalogueNode& node, bool)
-{
-    const LayerLook look{node.inputOr(GroupName, std::string()), node.inputOr(GroupOpacity, 100.0),
-                         node.inputOr(GroupMode, std::int32_t(0)), node.inputOr(GroupColor, std::int32_t(0))};
-    PsMakeGroupFromLayers(node.dialogValue() != 0, look, &node);
-}
 
 void Execute_UngroupLayersNode(CatalogueNode& node, bool)
 {
@@ -74,14 +53,6 @@ void Execute_HideLayersNode(CatalogueNode& node, bool)
 void Execute_ShowLayersNode(CatalogueNode& node, bool)
 {
     PsShowLayers(&node);
-}
-
-void Execute_LockLayersNode(CatalogueNode& node, bool)
-{
-    const LayerLocks locks{node.inputOr(LockTransparency, false), node.inputOr(LockImage, false),
-                           node.inputOr(LockPosition, false), node.inputOr(LockAutoNesting, false),
-                           node.inputOr(LockAll, false)};
-    PsLockLayers(node.dialogValue() != 0, locks, &node);
 }
 
 void Execute_LinkLayersNode(CatalogueNode& node, bool)
@@ -116,12 +87,9 @@ NodeDescription menuCommand(ExecuteCallback execute, const std::string& caption,
 
 NodeDescription Instantiate_GroupLayersNode()
 {
-    NodeDescription d = describeCommandNode(Execute_GroupLayersNode, "Group Layers", "GroupLayers", true);
-    d.addParameter(stringInput(GroupName, "Group Name:", "name"));
-    d.addParameter(
-        decimalInput(GroupOpacity, "Opacity:", "opacity").byDefault(100.0).range(0.0, 100.0).step(1.0).units(" %"));
-    d.addParameter(groupBlendModeListInput(GroupMode, "Mode:", "mode"));
-    d.addParameter(colorLabelListInput(GroupColor, "Color:", "color"));
+    NodeDescription d = describeCommandNode(playOptions<GroupLayersOptions, PsMakeGroupFromLayers>,
+                                            "Group Layers", "GroupLayers", true);
+    addOptionInputsOf<GroupLayersOptions>(d);
     d.setHelp("Group Layers", "Performs the <b>Layer > Group Layers</b> menu command.<br>Use <b>Opacity</b>, "
                               "<b>Mode</b>, and <b>Color</b> to set the options.");
     return d;
@@ -144,12 +112,9 @@ NodeDescription Instantiate_ShowLayersNode()
 
 NodeDescription Instantiate_LockSelectedLayersNode()
 {
-    NodeDescription d = describeCommandNode(Execute_LockLayersNode, "Lock Layers", "LockLayers", true);
-    d.addParameter(booleanInput(LockTransparency, "Lock Transparency", "lock_transp"));
-    d.addParameter(booleanInput(LockImage, "Lock Image", "lock_image"));
-    d.addParameter(booleanInput(LockPosition, "Lock Position", "lock_pos"));
-    d.addParameter(booleanInput(LockAutoNesting, "Lock Auto-nest", "lock_autonest"));
-    d.addParameter(booleanInput(LockAll, "Lock All", "lock_all"));
+    NodeDescription d =
+        describeCommandNode(playOptions<LockLayersOptions, PsLockLayers>, "Lock Layers", "LockLayers", true);
+    addOptionInputsOf<LockLayersOptions>(d);
     d.setHelp("Lock Layers", "Performs the <b>Layer > Lock Layers...</b> menu command.");
     return d;
 }

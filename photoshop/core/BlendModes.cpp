@@ -3,6 +3,7 @@
 #include "photoshop/core/SuiteAccess.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,16 +97,44 @@ std::int32_t TypeIDToColorLabel(std::uint32_t typeID)
     return 0;
 }
 
-ListInput blendModeInput(std::int32_t index, std::string caption, std::string key)
+namespace {
+
+// The modes by their indices, as the lists show them.
+const std::vector<std::string>& blendModeNames()
 {
     // clang-format off
-    return listInput(index, std::move(caption), std::move(key))
-        .options({"Normal",        "Dissolve",     "Darken",      "Multiply",    "Color Burn",
-                  "Linear Burn",   "Darker Color", "Lighten",     "Screen",      "Color Dodge",
-                  "Linear Dodge (Add)", "Lighter Color", "Overlay", "Soft Light", "Hard Light",
-                  "Vivid Light",   "Linear Light", "Pin Light",   "Hard Mix",    "Difference",
-                  "Exclusion",     "Subtract",     "Divide",      "Hue",         "Saturation",
-                  "Color",         "Luminosity"})
-        .separatorsAt({2, 8, 14, 22, 27});
+    static const std::vector<std::string> names = {
+        "Normal",        "Dissolve",     "Darken",      "Multiply",    "Color Burn",
+        "Linear Burn",   "Darker Color", "Lighten",     "Screen",      "Color Dodge",
+        "Linear Dodge (Add)", "Lighter Color", "Overlay", "Soft Light", "Hard Light",
+        "Vivid Light",   "Linear Light", "Pin Light",   "Hard Mix",    "Difference",
+        "Exclusion",     "Subtract",     "Divide",      "Hue",         "Saturation",
+        "Color",         "Luminosity"};
     // clang-format on
+    return names;
+}
+
+} // namespace
+
+ListInput blendModeInput(std::int32_t index, std::string caption, std::string key)
+{
+    return listInput(index, std::move(caption), std::move(key))
+        .options(blendModeNames())
+        .separatorsAt({2, 8, 14, 22, 27});
+}
+
+ListInput groupBlendModeInput(std::int32_t index, std::string caption, std::string key)
+{
+    std::vector<std::string> modes = {"Pass Through"};
+    modes.insert(modes.end(), blendModeNames().begin(), blendModeNames().end());
+    return listInput(index, std::move(caption), std::move(key))
+        .options(std::move(modes))
+        .separatorsAt({1, 4, 10, 16, 24, 29});
+}
+
+ListInput colorLabelInput(std::int32_t index, std::string caption, std::string key)
+{
+    return listInput(index, std::move(caption), std::move(key))
+        .options({"None", "Red", "Orange", "Yellow", "Green", "Blue", "Violet", "Gray"})
+        .separatorsAt({1});
 }

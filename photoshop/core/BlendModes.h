@@ -26,3 +26,10 @@ std::int32_t TypeIDToColorLabel(std::uint32_t typeID);
 // "Luminosity" 26 with separators before "Darken", "Lighten", "Overlay",
 // "Difference" and "Hue".
 ListInput blendModeInput(std::int32_t index, std::string caption, std::string key);
+// The same list with pass-through in front, by the pass-through numbering:
+// "Pass Through" 0, then each mode at its index + 1, with a separator after
+// "Pass Through" too.
+ListInput groupBlendModeInput(std::int32_t index, std::string caption, std::string key);
+// The colour labels' list, by their indices: "None" 0 to "Gray" 7, with a
+// separator after "None".
+ListInput colorLabelInput(std::int32_t index, std::string caption, std::string key);

@@ -6,6 +6,7 @@
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/ListWriter.h"
 #include "photoshop/core/DialogChoice.h"
+#include "photoshop/layers/LayerLook.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -97,12 +98,29 @@ OSErr PsMakeDocument(bool dialog, const NewDocumentOptions& o, NodeInterface* no
     });
 }
 
-OSErr PsMakeLayer(bool dialog, const LayerLook& look, bool clipToBelow, bool fillNeutral, NodeInterface* node)
+const OptionTable& NewLayerOptions::table()
 {
+    static const OptionTable fields = {
+        {stringInput(Name, "Name:", "name")},
+        {booleanInput(Clip, "Clipping Mask:", "create_mask")},
+        {layerOpacityInput(Opacity)},
+        {blendModeInput(Mode, "Mode:", "mode")},
+        {colorLabelInput(Color, "Color:", "color")},
+        {booleanInput(Fill, "Fill with neutral color:", "fill")},
+    };
+    return fields;
+}
+
+OSErr PsMakeLayer(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = NewLayerOptions;
+    const LayerLook look = LayerLook::of(values, F::Name, F::Opacity, F::Mode, F::Color);
     const std::string& name = look.name;
     const double opacity = look.opacity;
     const std::int32_t blendMode = look.blendMode;
     const std::int32_t colorLabel = look.colorLabel;
+    const bool clipToBelow = values.boolean(F::Clip);
+    const bool fillNeutral = values.boolean(F::Fill);
     const bool withOptions =
         !name.empty() || clipToBelow || opacity < 100.0 || blendMode > 0 || colorLabel > 0 || fillNeutral;
     return PlayWritten<BuilderGuard::Whole>(kEventMake, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
@@ -158,10 +176,23 @@ OSErr PsDuplicateLayer(bool dialog, const LayerTarget& layer, const std::string&
     });
 }
 
+const OptionTable& BackgroundToLayerOptions::table()
+{
+    static const OptionTable fields = {
+        {stringInput(Name, "Name:", "name")},
+        {colorLabelInput(Color, "Color:", "color")},
+        {blendModeInput(Mode, "Mode:", "mode")},
+        {layerOpacityInput(Opacity)},
+    };
+    return fields;
+}
+
 // The colour label goes whenever it is above 0: an empty name with the
 // Normal mode keeps the label the user chose.
-OSErr PsSetBackgroundToLayer(bool dialog, const LayerLook& look, NodeInterface* node)
+OSErr PsSetBackgroundToLayer(bool dialog, const OptionValues& values, NodeInterface* node)
 {
+    using F = BackgroundToLayerOptions;
+    const LayerLook look = LayerLook::of(values, F::Name, F::Opacity, F::Mode, F::Color);
     const std::string& name = look.name;
     const std::int32_t colorLabel = look.colorLabel;
     return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {

@@ -15,7 +15,7 @@
 #include "base/catalogue/NodeInterface.h"
 #include "base/values/Color.h"
 #include "photoshop/core/LayerTarget.h"
-#include "photoshop/layers/LayerLook.h"
+#include "photoshop/core/OptionFields.h"
 
 // What a new document is made of. Width and height are in pixels, the
 // resolution in pixels per inch; mode 0 bitmap, 1 grayscale, 2 RGB, 3 CMYK,
@@ -43,10 +43,27 @@ struct NewDocumentOptions
 // no colour profile and no guides.
 OSErr PsMakeDocument(bool dialog, const NewDocumentOptions& document, NodeInterface* node);
 
+// New Layer: the layer's name, whether it clips to the layer below, its
+// opacity, blend mode and colour label, and whether it is filled with the
+// neutral colour.
+struct NewLayerOptions
+{
+    enum Field
+    {
+        Name,
+        Clip,
+        Opacity,
+        Mode,
+        Color,
+        Fill,
+    };
+    static const OptionTable& table();
+};
 // 'Mk  ' of a layer; its 'Usng' object only when a value differs from the
 // default (a name, the clip, an opacity below 100, a blend mode or colour
-// label index above 0, the neutral fill), each key only then.
-OSErr PsMakeLayer(bool dialog, const LayerLook& look, bool clipToBelow, bool fillNeutral, NodeInterface* node);
+// label index above 0, the neutral fill), each key only then. The values go
+// as given.
+OSErr PsMakeLayer(bool dialog, const OptionValues& values, NodeInterface* node);
 // 'Plc ' of the file at path (UTF-8) as a new layer. A path that gives no
 // alias is reported and nothing is played.
 OSErr PsPlaceFile(const std::string& path, NodeInterface* node);
@@ -57,8 +74,22 @@ OSErr PsPlaceFile(const std::string& path, NodeInterface* node);
 OSErr PsDuplicateLayer(bool dialog, const LayerTarget& layer, const std::string& newName,
                        const std::string& documentName, const std::string& artboardName, bool newDocument,
                        NodeInterface* node);
+// New Layer From Background: the layer's name, colour label, blend mode and
+// opacity.
+struct BackgroundToLayerOptions
+{
+    enum Field
+    {
+        Name,
+        Color,
+        Mode,
+        Opacity,
+    };
+    static const OptionTable& table();
+};
 // 'setd' of the background layer into a normal layer: its name when not
-// empty, its colour label when above 0, its opacity and its blend mode.
-OSErr PsSetBackgroundToLayer(bool dialog, const LayerLook& look, NodeInterface* node);
+// empty, its colour label when above 0, its opacity (as given) and its blend
+// mode.
+OSErr PsSetBackgroundToLayer(bool dialog, const OptionValues& values, NodeInterface* node);
 // 'Mk  ' of the background layer from the layer.
 OSErr PsMakeBackgroundFromLayer(const LayerTarget& layer, NodeInterface* node);

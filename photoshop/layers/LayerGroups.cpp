@@ -1,13 +1,18 @@
 #include "photoshop/layers/LayerGroups.h"
 
+#include <utility>
+
 #include "base/catalogue/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/DialogChoice.h"
+#include "photoshop/layers/LayerLook.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
-OSErr PsMakeGroup(bool dialog, const LayerLook& look, bool fromLayers, NodeInterface* node)
+namespace {
+
+OSErr makeGroup(bool dialog, const LayerLook& look, bool fromLayers, NodeInterface* node)
 {
     const std::int32_t groupBlendMode = look.blendMode;
     return PlayWritten<BuilderGuard::Whole>(kEventMake, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
@@ -26,9 +31,57 @@ OSErr PsMakeGroup(bool dialog, const LayerLook& look, bool fromLayers, NodeInter
     });
 }
 
-OSErr PsMakeGroupFromLayers(bool dialog, const LayerLook& look, NodeInterface* node)
+// The look's fields, the same in both tables but for the name's input.
+OptionTable groupLookFields(StringInput name)
 {
-    return PsMakeGroup(dialog, look, true, node);
+    using F = GroupLayersOptions;
+    return {
+        {std::move(name)},
+        {layerOpacityInput(F::Opacity)},
+        {groupBlendModeInput(F::Mode, "Mode:", "mode")},
+        {colorLabelInput(F::Color, "Color:", "color")},
+    };
+}
+
+static_assert(int(NewGroupOptions::Name) == GroupLayersOptions::Name &&
+                  int(NewGroupOptions::Opacity) == GroupLayersOptions::Opacity &&
+                  int(NewGroupOptions::Mode) == GroupLayersOptions::Mode &&
+                  int(NewGroupOptions::Color) == GroupLayersOptions::Color,
+              "New Group's look stands where Group Layers' does");
+
+LayerLook groupLookOf(const OptionValues& values)
+{
+    using F = GroupLayersOptions;
+    return LayerLook::of(values, F::Name, F::Opacity, F::Mode, F::Color);
+}
+
+} // namespace
+
+const OptionTable& GroupLayersOptions::table()
+{
+    static const OptionTable fields = groupLookFields(stringInput(Name, "Group Name:", "name"));
+    return fields;
+}
+
+const OptionTable& NewGroupOptions::table()
+{
+    static const OptionTable fields = [] {
+        OptionTable look = groupLookFields(stringInput(Name, "Name:", "name"));
+        look.push_back({booleanInput(FromLayers, "Group from Layers:", "from_layers")
+                            .tooltip("Put selected layers into the created group.")});
+        return look;
+    }();
+    return fields;
+}
+
+OSErr PsMakeGroup(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    return makeGroup(dialog, groupLookOf(values), values.boolean(NewGroupOptions::FromLayers), node);
+}
+
+OSErr PsMakeGroupFromLayers(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    return makeGroup(dialog, groupLookOf(values), true, node);
 }
 
 OSErr PsUngroupLayers(NodeInterface* node)

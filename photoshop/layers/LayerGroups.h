@@ -7,14 +7,41 @@
 #include <string>
 
 #include "base/catalogue/NodeInterface.h"
-#include "photoshop/layers/LayerLook.h"
+#include "photoshop/core/OptionFields.h"
 
-// The look's blend mode counts pass-through as 0 and blend-mode index n as
-// n + 1;
-// the group always carries its opacity, colour label, mode and name (also
-// when empty). With fromLayers the selected layers move into the group.
-OSErr PsMakeGroup(bool dialog, const LayerLook& look, bool fromLayers, NodeInterface* node);
-// The same, always from the selected layers.
-OSErr PsMakeGroupFromLayers(bool dialog, const LayerLook& look, NodeInterface* node);
+// Group Layers: the group's look. Its mode counts pass-through as 0 and
+// blend-mode index n as n + 1.
+struct GroupLayersOptions
+{
+    enum Field
+    {
+        Name,
+        Opacity,
+        Mode,
+        Color,
+    };
+    static const OptionTable& table();
+};
+// New Group: the same look (its name captioned "Name:"), and whether the
+// selected layers move into the group.
+struct NewGroupOptions
+{
+    enum Field
+    {
+        Name,
+        Opacity,
+        Mode,
+        Color,
+        FromLayers,
+    };
+    static const OptionTable& table();
+};
+
+// The group always carries its opacity (as given), colour label, mode and
+// name (also when empty). With FromLayers the selected layers move into the
+// group.
+OSErr PsMakeGroup(bool dialog, const OptionValues& values, NodeInterface* node);
+// The same of the Group Layers values, always from the selected layers.
+OSErr PsMakeGroupFromLayers(bool dialog, const OptionValues& values, NodeInterface* node);
 // "ungroupLayersEvent" of the current layer, silently.
 OSErr PsUngroupLayers(NodeInterface* node);

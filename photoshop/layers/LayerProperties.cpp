@@ -209,14 +209,28 @@ OSErr PsLockLayerAll(const LayerTarget& layer, bool lock, NodeInterface* node)
     return playLock(layer, kIdProtectAll, lock, node);
 }
 
-OSErr PsLockLayers(bool dialog, const LayerLocks& locks, NodeInterface* node)
+const OptionTable& LockLayersOptions::table()
 {
-    const bool transparency = locks.transparency, image = locks.composite, position = locks.position,
-               autoNesting = locks.artboardAutonest;
+    static const OptionTable fields = {
+        {booleanInput(Transparency, "Lock Transparency", "lock_transp")},
+        {booleanInput(Image, "Lock Image", "lock_image")},
+        {booleanInput(Position, "Lock Position", "lock_pos")},
+        {booleanInput(AutoNesting, "Lock Auto-nest", "lock_autonest")},
+        {booleanInput(All, "Lock All", "lock_all")},
+    };
+    return fields;
+}
+
+OSErr PsLockLayers(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = LockLayersOptions;
+    const bool transparency = values.boolean(F::Transparency), image = values.boolean(F::Image),
+               position = values.boolean(F::Position), autoNesting = values.boolean(F::AutoNesting),
+               all = values.boolean(F::All);
     return PlayWritten<BuilderGuard::Whole>(kIdApplyLocking, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, LayerTarget::current());
         putLayerLocking(w, [&](DescriptorWriter& locking) {
-            if (locks.all) {
+            if (all) {
                 locking.putBoolean(kIdProtectAll, true);
             } else if (!transparency && !image && !position && !autoNesting) {
                 locking.putBoolean(kIdProtectNone, true);

@@ -14,6 +14,7 @@
 #include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/LayerInfoReaders.h"
 #include "photoshop/core/LayerTarget.h"
+#include "photoshop/core/OptionFields.h"
 
 // What SetLayerInfo changes: each value only when its present flag is set.
 struct LayerInfoOptions
@@ -69,7 +70,21 @@ OSErr PsLockLayerPosition(const LayerTarget& layer, bool lock, NodeInterface* no
 OSErr PsLockLayerAutoNesting(const LayerTarget& layer, bool lock, NodeInterface* node);
 OSErr PsLockLayerAll(const LayerTarget& layer, bool lock, NodeInterface* node);
 
-// "applyLocking" of the selected layers: everything with all, nothing
+// Lock Layers: the five locks of the selected layers, in the order the
+// layer's locks are read (LayerLocks).
+struct LockLayersOptions
+{
+    enum Field
+    {
+        Transparency,
+        Image,
+        Position,
+        AutoNesting,
+        All,
+    };
+    static const OptionTable& table();
+};
+// "applyLocking" of the selected layers: everything with All, nothing
 // ("protectNone") with no lock set, else the four single locks as given
 // (composite the image's).
-OSErr PsLockLayers(bool dialog, const LayerLocks& locks, NodeInterface* node);
+OSErr PsLockLayers(bool dialog, const OptionValues& values, NodeInterface* node);

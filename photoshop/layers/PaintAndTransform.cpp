@@ -1,5 +1,8 @@
 #include "photoshop/layers/PaintAndTransform.h"
 
+#include <limits>
+#include <string>
+
 #include "base/catalogue/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BlendModes.h"
@@ -109,30 +112,60 @@ OSErr PsFlipCurrentLayer(std::int32_t axis, NodeInterface* node)
     });
 }
 
-void writeFreeTransform(DescriptorWriter& w, const FreeTransform& t)
+const OptionTable& TransformCurrentLayerOptions::table()
 {
-    w.putEnumerated(kKeyFreeTransformCenterState, kEnumTypeQuadCenterState, referencePointOf(t.referencePoint));
-    if (t.referencePoint == kCustomPoint) {
-        // The custom centre goes when it can: a copy of the writer puts it,
-        // so that a failed put of it stops nothing.
-        w.step([&] {
-            DescriptorWriter loose = w;
-            putPoint(loose, kKeyPosition, kClassPoint, kUnitPixels, t.centerX, t.centerY);
-            return noErr;
-        });
-    }
-    putPoint(w, kKeyOffset, kClassOffset, kUnitPixels, t.offsetX, t.offsetY);
-    w.putUnitFloat(kKeyWidth, kUnitPercent, t.width);
-    w.putUnitFloat(kKeyHeight, kUnitPercent, t.height);
-    w.putUnitFloat(kKeyAngle, kUnitAngle, t.angle);
-    putPoint(w, kKeySkew, kClassPoint, kUnitAngle, t.horizontalSkew, t.verticalSkew);
-    w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation, interpolationOf(t.interpolation));
+    const auto unbounded = [](int field, const char* caption, const char* key) {
+        return decimalInput(field, caption, key)
+            .range(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max())
+            .step(1.0);
+    };
+    const std::string degrees = " \u00b0";
+    static const OptionTable fields = {
+        {unbounded(OffsetX, "Offset X:", "x").units(" px")},
+        {unbounded(OffsetY, "Offset Y:", "y").units(" px")},
+        {unbounded(Width, "Width:", "width").byDefault(100.0).units(" %")},
+        {unbounded(Height, "Height:", "height").byDefault(100.0).units(" %")},
+        {listInput(ReferencePoint, "Center Position:", "center_pos")
+             .options({"Top-Left", "Top", "Top-Right", "Left", "Center", "Right", "Bottom-Left", "Bottom",
+                       "Bottom-Right", "Custom"})
+             .separatorsAt({3, 7, 11})
+             .byDefault(4)},
+        {unbounded(CenterX, "Custom Center X:", "center_x")},
+        {unbounded(CenterY, "Custom Center Y:", "center_y")},
+        {unbounded(Angle, "Angle:", "angle").units(degrees)},
+        {unbounded(HorizontalSkew, "Horizontal Skew:", "h_skew").units(degrees)},
+        {unbounded(VerticalSkew, "Vertical Skew:", "v_skew").units(degrees)},
+        {listInput(Interpolation, "Interpolation:", "interpolation")
+             .options({"Nearest Neighbor", "Bilinear", "Bicubic", "Bicubic Smoother", "Bicubic Sharper",
+                       "Bicubic Automatic"})
+             .byDefault(2)},
+    };
+    return fields;
 }
 
-OSErr PsTransformCurrentLayer(bool dialog, const FreeTransform& transform, NodeInterface* node)
+OSErr PsTransformCurrentLayer(bool dialog, const OptionValues& values, NodeInterface* node)
 {
+    using F = TransformCurrentLayerOptions;
+    const std::int32_t referencePoint = values.integer(F::ReferencePoint);
     return PlayWritten<BuilderGuard::Whole>(kEventTransform, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, LayerTarget::current());
-        writeFreeTransform(w, transform);
+        w.putEnumerated(kKeyFreeTransformCenterState, kEnumTypeQuadCenterState, referencePointOf(referencePoint));
+        if (referencePoint == kCustomPoint) {
+            // The custom centre goes when it can: a copy of the writer puts
+            // it, so that a failed put of it stops nothing.
+            w.step([&] {
+                DescriptorWriter loose = w;
+                putPoint(loose, kKeyPosition, kClassPoint, kUnitPixels, values.decimal(F::CenterX),
+                         values.decimal(F::CenterY));
+                return noErr;
+            });
+        }
+        putPoint(w, kKeyOffset, kClassOffset, kUnitPixels, values.decimal(F::OffsetX), values.decimal(F::OffsetY));
+        w.putUnitFloat(kKeyWidth, kUnitPercent, values.decimal(F::Width));
+        w.putUnitFloat(kKeyHeight, kUnitPercent, values.decimal(F::Height));
+        w.putUnitFloat(kKeyAngle, kUnitAngle, values.decimal(F::Angle));
+        putPoint(w, kKeySkew, kClassPoint, kUnitAngle, values.decimal(F::HorizontalSkew),
+                 values.decimal(F::VerticalSkew));
+        w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation, interpolationOf(values.integer(F::Interpolation)));
     });
 }

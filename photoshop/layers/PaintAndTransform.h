@@ -8,6 +8,7 @@
 
 #include "base/catalogue/NodeInterface.h"
 #include "base/values/Color.h"
+#include "photoshop/core/OptionFields.h"
 
 class DescriptorWriter;
 
@@ -43,23 +44,26 @@ OSErr PsFlipCurrentLayer(std::int32_t axis, NodeInterface* node);
 // pixels, any other the centre), the angle and skews in degrees and the
 // interpolation (1 bilinear, 2 bicubic, 3 smoother, 4 sharper, 5 automatic,
 // any other nearest neighbour).
-struct FreeTransform
+struct TransformCurrentLayerOptions
 {
-    double offsetX = 0.0;
-    double offsetY = 0.0;
-    double width = 100.0;
-    double height = 100.0;
-    std::int32_t referencePoint = 4;
-    double centerX = 0.0;
-    double centerY = 0.0;
-    double angle = 0.0;
-    double horizontalSkew = 0.0;
-    double verticalSkew = 0.0;
-    std::int32_t interpolation = 2;
+    enum Field
+    {
+        OffsetX,
+        OffsetY,
+        Width,
+        Height,
+        ReferencePoint,
+        CenterX,
+        CenterY,
+        Angle,
+        HorizontalSkew,
+        VerticalSkew,
+        Interpolation,
+    };
+    static const OptionTable& table();
 };
-// The keys of a 'Trnf' after its 'null', in the command's order: 'FTcs',
+// 'Trnf' of the current layer, the values as given; dialog options 1 with
+// dialog, else 2. The keys after its 'null', in the command's order: 'FTcs',
 // 'Pstn' for the custom centre (whose put failures are ignored), 'Ofst',
 // 'Wdth', 'Hght', 'Angl', 'Skew', 'Intr'.
-void writeFreeTransform(DescriptorWriter& w, const FreeTransform& transform);
-// 'Trnf' of the current layer; dialog options 1 with dialog, else 2.
-OSErr PsTransformCurrentLayer(bool dialog, const FreeTransform& transform, NodeInterface* node);
+OSErr PsTransformCurrentLayer(bool dialog, const OptionValues& values, NodeInterface* node);

@@ -57,6 +57,18 @@ constexpr int kSnapshots = 2000;
 using Silent = livebytes::SilentNode;
 
 // A background and layers - 1 layers above it, the top one selected.
+// The New Layer values every run plays: a layer named "Layer", the rest as
+// the node starts.
+const OptionValues& layerNamedLayer()
+{
+    static const OptionValues values = [] {
+        OptionValues layer(NewLayerOptions::table());
+        layer.text(NewLayerOptions::Name) = "Layer";
+        return layer;
+    }();
+    return values;
+}
+
 std::string documentOf(int layers)
 {
     std::string json =
@@ -77,7 +89,7 @@ void playCommands(Silent& node)
     for (int i = 0; i < kCommands / 4; ++i) {
         PsSetLayerOpacity(LayerTarget::current(), 50.0, &node);
         PsSelectRectangle(marquee, &node);
-        PsMakeLayer(false, {"Layer", 100.0, 0, 0}, false, false, &node);
+        PsMakeLayer(false, layerNamedLayer(), &node);
         PsDeleteLayer(LayerTarget::current(), &node);
     }
 }
@@ -234,7 +246,7 @@ void BM_BoundedHistory(benchmark::State& state)
             PsMakeSnapshot(false, "", 0, &node);
             PsSelectLayerByIndex(1 + round % 999, 0, &node);
             PsSetLayerOpacity(LayerTarget::current(), 20.0 + round % 70, &node);
-            PsMakeLayer(false, {"Layer", 100.0, 0, 0}, false, false, &node);
+            PsMakeLayer(false, layerNamedLayer(), &node);
             PsDeleteLayer(LayerTarget::current(), &node);
             host->clearPlays();
         }

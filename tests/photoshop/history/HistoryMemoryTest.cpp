@@ -16,6 +16,7 @@
 #include "platform/memhost/HostFixture.h"
 #include "platform/memhost/MemHost.h"
 #include "tests/photoshop/core/HostTestSupport.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 #include "tests/photoshop/history/LiveBytes.h"
 
 namespace historyMemoryTest {
@@ -48,7 +49,8 @@ protected:
                 PsMakeSnapshot(false, "", 0, &node);
             PsSelectLayerByIndex(1 + round % 100, 0, &node);
             PsSetLayerOpacity(LayerTarget::current(), 20.0 + round, &node);
-            PsMakeLayer(false, {"Layer", 100.0, 0, 0}, false, false, &node);
+            PsMakeLayer(false, valuesOf<NewLayerOptions>({std::string("Layer"), false, 100.0, 0, 0, false}),
+                        &node);
             PsDeleteLayer(LayerTarget::current(), &node);
             host->clearPlays();
         }

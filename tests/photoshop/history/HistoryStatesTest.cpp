@@ -80,7 +80,9 @@ protected:
     }
     void newLayer(const std::string& name)
     {
-        ASSERT_EQ(PsMakeLayer(false, {name, 100.0, 0, 0}, false, false, &node), noErr) << name;
+        ASSERT_EQ(PsMakeLayer(false, valuesOf<NewLayerOptions>({name, false, 100.0, 0, 0, false}), &node),
+                  noErr)
+            << name;
     }
     RecordingNode node;
 };
@@ -225,7 +227,11 @@ TEST_F(HistoryStates, StatesAreNamedByTheirCommandsInWords)
         const char* name;
         std::function<OSErr(NodeInterface*)> command;
     } cases[] = {
-        {"New Layer", [](NodeInterface* n) { return PsMakeLayer(false, {"A", 100.0, 0, 0}, false, false, n); }},
+        {"New Layer",
+         [](NodeInterface* n) {
+             return PsMakeLayer(false,
+                                valuesOf<NewLayerOptions>({std::string("A"), false, 100.0, 0, 0, false}), n);
+         }},
         {"Layer Properties",
          [](NodeInterface* n) { return PsSetLayerOpacity(LayerTarget::byName("Layer 1"), 40.0, n); }},
         {"Gaussian Blur", [](NodeInterface* n) { return PsApplyGaussianBlur(2, valuesOf<GaussianBlurFilter>({3.0}), n); }},

@@ -8,6 +8,7 @@
 #include "photoshop/layers/LayerGroups.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 #include "tests/photoshop/layers/LayerFixtures.h"
 
 namespace {
@@ -32,20 +33,33 @@ TEST_F(HostTest, NewLayersWriteOnlyWhatDiffersFromTheDefaults)
 {
     const BuilderCase cases[] = {
         {"all defaults: 'null' alone",
-         [](NodeInterface* n) { return PsMakeLayer(false, {"", 100.0, 0, 0}, false, false, n); }, kEventMake,
-         kDialogSilent, kNewLayer},
+         [](NodeInterface* n) {
+             return PsMakeLayer(false,
+                                valuesOf<NewLayerOptions>({std::string(""), false, 100.0, 0, 0, false}), n);
+         },
+         kEventMake, kDialogSilent, kNewLayer},
         {"an opacity of 100 and more is the default",
-         [](NodeInterface* n) { return PsMakeLayer(true, {"", 150.0, 0, 0}, false, false, n); }, kEventMake,
-         kDialogDisplay, kNewLayer},
+         [](NodeInterface* n) {
+             return PsMakeLayer(true, valuesOf<NewLayerOptions>({std::string(""), false, 150.0, 0, 0, false}),
+                                n);
+         },
+         kEventMake, kDialogDisplay, kNewLayer},
         {"every option, in the command's order",
-         [](NodeInterface* n) { return PsMakeLayer(false, {"Shade", 99.9, 3, 6}, true, true, n); }, kEventMake,
-         kDialogSilent,
+         [](NodeInterface* n) {
+             return PsMakeLayer(false,
+                                valuesOf<NewLayerOptions>({std::string("Shade"), true, 99.9, 3, 6, true}), n);
+         },
+         kEventMake, kDialogSilent,
          "'null' obj \n  'Lyr ' class\n'Usng' Objc 'Lyr '\n  'Nm  ' TEXT \"Shade\"\n  'Grup' bool true\n"
          "  'Opct' UntF '#Prc' 99.9\n  'Md  ' enum 'BlnM' 'Mltp'\n  'Clr ' enum 'Clr ' 'Vlt '\n"
          "  'FlNt' bool true\n"},
         {"a colour label alone",
-         [](NodeInterface* n) { return PsMakeLayer(false, {"", 100.0, 0, 2}, false, false, n); }, kEventMake,
-         kDialogSilent, "'null' obj \n  'Lyr ' class\n'Usng' Objc 'Lyr '\n  'Clr ' enum 'Clr ' 'Orng'\n"},
+         [](NodeInterface* n) {
+             return PsMakeLayer(false,
+                                valuesOf<NewLayerOptions>({std::string(""), false, 100.0, 0, 2, false}), n);
+         },
+         kEventMake, kDialogSilent,
+         "'null' obj \n  'Lyr ' class\n'Usng' Objc 'Lyr '\n  'Clr ' enum 'Clr ' 'Orng'\n"},
     };
     expectPlays(*host, std::begin(cases), std::end(cases), startFrom(*host, kPoster));
     expectNoLeaks();
@@ -167,24 +181,33 @@ TEST_F(HostTest, GroupsAlwaysCarryTheirOptionsAndPassThroughLeadsTheModes)
 {
     const BuilderCase cases[] = {
         {"pass through, no label, no name",
-         [](NodeInterface* n) { return PsMakeGroup(false, {"", 100.0, 0, 0}, false, n); }, kEventMake,
-         kDialogSilent,
+         [](NodeInterface* n) {
+             return PsMakeGroup(false, valuesOf<NewGroupOptions>({std::string(""), 100.0, 0, 0, false}), n);
+         },
+         kEventMake, kDialogSilent,
          "'null' obj \n  \"layerSection\" class\n'Usng' Objc \"layerSection\"\n  'Opct' UntF '#Prc' 100\n"
          "  'Clr ' enum 'Clr ' 'None'\n  'Md  ' enum 'BlnM' \"passThrough\"\n  'Nm  ' TEXT \"\"\n"},
         {"mode 1 is Normal; the opacity goes as given",
-         [](NodeInterface* n) { return PsMakeGroup(true, {"Set", 150.0, 1, 1}, false, n); }, kEventMake,
-         kDialogDisplay,
+         [](NodeInterface* n) {
+             return PsMakeGroup(true, valuesOf<NewGroupOptions>({std::string("Set"), 150.0, 1, 1, false}), n);
+         },
+         kEventMake, kDialogDisplay,
          "'null' obj \n  \"layerSection\" class\n'Usng' Objc \"layerSection\"\n  'Opct' UntF '#Prc' 150\n"
          "  'Clr ' enum 'Clr ' 'Rd  '\n  'Md  ' enum 'BlnM' 'Nrml'\n  'Nm  ' TEXT \"Set\"\n"},
         {"from the selected layers, mode 4 is Multiply",
-         [](NodeInterface* n) { return PsMakeGroup(false, {"G", 50.0, 4, 7}, true, n); }, kEventMake,
-         kDialogSilent,
+         [](NodeInterface* n) {
+             return PsMakeGroup(false, valuesOf<NewGroupOptions>({std::string("G"), 50.0, 4, 7, true}), n);
+         },
+         kEventMake, kDialogSilent,
          "'null' obj \n  \"layerSection\" class\n'From' obj \n  'Lyr ' enumerated 'Ordn' 'Trgt'\n"
          "'Usng' Objc \"layerSection\"\n  'Opct' UntF '#Prc' 50\n  'Clr ' enum 'Clr ' 'Gry '\n"
          "  'Md  ' enum 'BlnM' 'Mltp'\n  'Nm  ' TEXT \"G\"\n"},
         {"the from-layers form always names them",
-         [](NodeInterface* n) { return PsMakeGroupFromLayers(false, {"", 100.0, 27, 0}, n); }, kEventMake,
-         kDialogSilent,
+         [](NodeInterface* n) {
+             return PsMakeGroupFromLayers(false,
+                                          valuesOf<GroupLayersOptions>({std::string(""), 100.0, 27, 0}), n);
+         },
+         kEventMake, kDialogSilent,
          "'null' obj \n  \"layerSection\" class\n'From' obj \n  'Lyr ' enumerated 'Ordn' 'Trgt'\n"
          "'Usng' Objc \"layerSection\"\n  'Opct' UntF '#Prc' 100\n  'Clr ' enum 'Clr ' 'None'\n"
          "  'Md  ' enum 'BlnM' 'Lmns'\n  'Nm  ' TEXT \"\"\n"},
@@ -226,13 +249,19 @@ TEST_F(HostTest, BackgroundConversionsKeepTheChosenColourLabel)
     const BuilderCase cases[] = {
         // An empty name with the Normal mode keeps the label (it used to be dropped).
         {"empty name, label 2, Normal",
-         [](NodeInterface* n) { return PsSetBackgroundToLayer(false, {"", 100.0, 0, 2}, n); }, kEventSet,
-         kDialogSilent,
+         [](NodeInterface* n) {
+             return PsSetBackgroundToLayer(
+                 false, valuesOf<BackgroundToLayerOptions>({std::string(""), 2, 0, 100.0}), n);
+         },
+         kEventSet, kDialogSilent,
          "'null' obj \n  'Lyr ' property 'Bckg'\n'T   ' Objc 'Lyr '\n  'Clr ' enum 'Clr ' 'Orng'\n"
          "  'Opct' UntF '#Prc' 100\n  'Md  ' enum 'BlnM' 'Nrml'\n"},
         {"named, no label, Dissolve",
-         [](NodeInterface* n) { return PsSetBackgroundToLayer(true, {"Base", 40.0, 1, 0}, n); }, kEventSet,
-         kDialogDisplay,
+         [](NodeInterface* n) {
+             return PsSetBackgroundToLayer(
+                 true, valuesOf<BackgroundToLayerOptions>({std::string("Base"), 0, 1, 40.0}), n);
+         },
+         kEventSet, kDialogDisplay,
          "'null' obj \n  'Lyr ' property 'Bckg'\n'T   ' Objc 'Lyr '\n  'Nm  ' TEXT \"Base\"\n"
          "  'Opct' UntF '#Prc' 40\n  'Md  ' enum 'BlnM' 'Dslv'\n"},
     };
@@ -293,7 +322,8 @@ TEST_F(HostTest, AFailedPutIsReportedOnceAndNothingPlays)
 {
     host->injectFault(HostFault::onStringId(kIdLayerSection, kHostErrInjected));
     RecordingNode node;
-    EXPECT_EQ(PsMakeGroup(false, {"G", 100.0, 0, 0}, false, &node), kHostErrInjected);
+    EXPECT_EQ(PsMakeGroup(false, valuesOf<NewGroupOptions>({std::string("G"), 100.0, 0, 0, false}), &node),
+              kHostErrInjected);
     EXPECT_EQ(node.reports(), std::vector<OSErr>{kHostErrInjected});
     EXPECT_TRUE(host->plays().empty());
     expectNoLeaks();
@@ -315,13 +345,23 @@ TEST_F(HostTest, ANewDocumentWhosePutFailsPlaysNothing)
 TEST_F(NoHostTest, EveryLayerBuilderReportsBWerWithoutAHost)
 {
     const std::function<OSErr(NodeInterface*)> builds[] = {
-        [](NodeInterface* n) { return PsMakeLayer(false, {"", 100.0, 0, 0}, false, false, n); },
+        [](NodeInterface* n) {
+            return PsMakeLayer(false, valuesOf<NewLayerOptions>({std::string(""), false, 100.0, 0, 0, false}),
+                               n);
+        },
         [](NodeInterface* n) { return PsPlaceFile("/a.png", n); },
-        [](NodeInterface* n) { return PsDuplicateLayer(false, LayerTarget::current(), "", "", "", false, n); },
+        [](NodeInterface* n) {
+            return PsDuplicateLayer(false, LayerTarget::current(), "", "", "", false, n);
+        },
         [](NodeInterface* n) { return PsDuplicateLayer(false, LayerTarget::current(), "", "", "", true, n); },
-        [](NodeInterface* n) { return PsSetBackgroundToLayer(false, {"", 100.0, 0, 0}, n); },
+        [](NodeInterface* n) {
+            return PsSetBackgroundToLayer(
+                false, valuesOf<BackgroundToLayerOptions>({std::string(""), 0, 0, 100.0}), n);
+        },
         [](NodeInterface* n) { return PsMakeBackgroundFromLayer(LayerTarget::current(), n); },
-        [](NodeInterface* n) { return PsMakeGroup(false, {"", 100.0, 0, 0}, true, n); },
+        [](NodeInterface* n) {
+            return PsMakeGroup(false, valuesOf<NewGroupOptions>({std::string(""), 100.0, 0, 0, true}), n);
+        },
         [](NodeInterface* n) { return PsUngroupLayers(n); },
         [](NodeInterface* n) { return PsCreateClippingMaskByName("A", n); },
         [](NodeInterface* n) { return PsDistributeSelectedLayers(0, n); },

@@ -11,11 +11,14 @@
 #include "platform/photoshop/FourCharCode.h"
 #include "platform/photoshop/TextUnits.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/core/OptionValuesOf.h"
 #include "tests/photoshop/layers/LayerFixtures.h"
 
 namespace layerPropertiesTest {
 
 namespace {
+
+using Locks = LockLayersOptions;
 
 // Bottom to top: the background (ID 1), "A" (2), "B" (3, index 2, position
 // locked, linked with "C"), "C" (4); "B" is selected.
@@ -102,13 +105,13 @@ TEST_F(HostTest, SelectedLayerCommandsActOnTheTargetLayers)
 {
     const BuilderCase cases[] = {
         {"lock nothing: protect none",
-         [](NodeInterface* n) { return PsLockLayers(false, {false, false, false, false, false}, n); },
+         [](NodeInterface* n) { return PsLockLayers(false, valuesOf<Locks>({false, false, false, false, false}), n); },
          kIdApplyLocking, kDialogSilent, TARGET LOCKING("  \"protectNone\" bool true\n")},
         {"lock all outweighs the others, with the dialog",
-         [](NodeInterface* n) { return PsLockLayers(true, {true, false, false, false, true}, n); },
+         [](NodeInterface* n) { return PsLockLayers(true, valuesOf<Locks>({true, false, false, false, true}), n); },
          kIdApplyLocking, kDialogDisplay, TARGET LOCKING("  \"protectAll\" bool true\n")},
         {"one lock sends all four",
-         [](NodeInterface* n) { return PsLockLayers(false, {true, false, false, false, false}, n); },
+         [](NodeInterface* n) { return PsLockLayers(false, valuesOf<Locks>({true, false, false, false, false}), n); },
          kIdApplyLocking, kDialogSilent,
          TARGET LOCKING("  \"protectTransparency\" bool true\n  \"protectComposite\" bool false\n"
                                 "  \"protectPosition\" bool false\n  \"protectArtboardAutonest\" bool false\n")},
@@ -322,7 +325,7 @@ TEST_F(NoHostTest, EveryPropertyBuilderReportsBWerWithoutAHost)
         [](NodeInterface* n) { return PsSetLayerColorLabel(kSecond, 1, n); },
         [](NodeInterface* n) { return PsLockLayerTransparentPixels(kSecond, true, n); },
         [](NodeInterface* n) { return PsLockLayerAll(kSecond, true, n); },
-        [](NodeInterface* n) { return PsLockLayers(false, {false, false, false, false, false}, n); },
+        [](NodeInterface* n) { return PsLockLayers(false, valuesOf<Locks>({false, false, false, false, false}), n); },
         [](NodeInterface* n) { return PsHideLayers(n); },
         [](NodeInterface* n) { return PsLinkLayers(n); },
         [](NodeInterface* n) { return PsSelectLinkedLayers(n); },

@@ -69,13 +69,20 @@ protected:
 TEST_F(LayerStructure, ANewLayerAndItsDuplicateGoInsideANewGroup)
 {
     play([](NodeInterface* n) { return PsSelectLayerByName("B", 0, n); });
-    play([](NodeInterface* n) { return PsMakeGroup(false, {"Set", 100.0, 0, 0}, false, n); });
+    play([](NodeInterface* n) {
+        return PsMakeGroup(false, valuesOf<NewGroupOptions>({std::string("Set"), 100.0, 0, 0, false}), n);
+    });
     EXPECT_EQ(stack(), "Background A B [ Set]* C ");
     play([](NodeInterface* n) { return PsSelectLayerByName("Set", 0, n); });
-    play([](NodeInterface* n) { return PsMakeLayer(false, {"Inner", 100.0, 0, 0}, false, false, n); });
+    play([](NodeInterface* n) {
+        return PsMakeLayer(false,
+                           valuesOf<NewLayerOptions>({std::string("Inner"), false, 100.0, 0, 0, false}), n);
+    });
     // A new layer on a selected group goes inside it, at the top.
     EXPECT_EQ(stack(), "Background A B [ Inner(Set)* Set] C ");
-    play([](NodeInterface* n) { return PsMakeGroup(false, {"Wrap", 100.0, 0, 0}, true, n); });
+    play([](NodeInterface* n) {
+        return PsMakeGroup(false, valuesOf<NewGroupOptions>({std::string("Wrap"), 100.0, 0, 0, true}), n);
+    });
     EXPECT_EQ(stack(), "Background A B [ [ Inner(Wrap) Wrap](Set)* Set] C ");
     play([](NodeInterface* n) { return PsSelectLayerByName("Inner", 0, n); });
     play([](NodeInterface* n) {
@@ -86,12 +93,17 @@ TEST_F(LayerStructure, ANewLayerAndItsDuplicateGoInsideANewGroup)
 
 TEST_F(LayerStructure, AGroupFromTheSelectedLayersStandsWhereTheTopmostStood)
 {
-    play([](NodeInterface* n) { return PsMakeGroup(false, {"G", 100.0, 0, 0}, true, n); });
+    play([](NodeInterface* n) {
+        return PsMakeGroup(false, valuesOf<NewGroupOptions>({std::string("G"), 100.0, 0, 0, true}), n);
+    });
     EXPECT_EQ(stack(), "Background B [ A(G) C(G) G]* ");
     // A group and a layer inside it, both selected: the layer goes with its
     // group.
     play([](NodeInterface* n) { return PsSelectLayerByName("C", 1, n); });
-    play([](NodeInterface* n) { return PsMakeGroupFromLayers(false, {"Outer", 100.0, 0, 0}, n); });
+    play([](NodeInterface* n) {
+        return PsMakeGroupFromLayers(false, valuesOf<GroupLayersOptions>({std::string("Outer"), 100.0, 0, 0}),
+                                     n);
+    });
     EXPECT_EQ(stack(), "Background B [ [ A(G) C(G) G](Outer) Outer]* ");
     play([](NodeInterface* n) { return PsUngroupLayers(n); });
     EXPECT_EQ(stack(), "Background B [ A(G) C(G) G]* ");
@@ -137,7 +149,10 @@ TEST_F(LayerStructure, ADuplicateGoesIntoTheNamedArtboard)
 
 TEST_F(LayerStructure, TheBackgroundBecomesALayerAndALayerTheBackground)
 {
-    play([](NodeInterface* n) { return PsSetBackgroundToLayer(false, {"", 50.0, 1, 3}, n); });
+    play([](NodeInterface* n) {
+        return PsSetBackgroundToLayer(false,
+                                      valuesOf<BackgroundToLayerOptions>({std::string(""), 3, 1, 50.0}), n);
+    });
     EXPECT_EQ(stack(), "Layer 0 A* B C* ");
     {
         auto guard = host->lock();

@@ -40,13 +40,21 @@ FillAtPointOptions fillAt(std::int32_t mode)
     return o;
 }
 
-FreeTransform transformAround(std::int32_t point, std::int32_t interpolation)
+using Transform = TransformCurrentLayerOptions;
+
+// The node's starting values: no move, 100 %, the centre, bicubic.
+OptionValues untransformed()
 {
-    FreeTransform t;
-    t.referencePoint = point;
-    t.interpolation = interpolation;
-    t.centerX = 7.0;
-    t.centerY = 8.0;
+    return OptionValues(Transform::table());
+}
+
+OptionValues transformAround(std::int32_t point, std::int32_t interpolation)
+{
+    OptionValues t = untransformed();
+    t.integer(Transform::ReferencePoint) = point;
+    t.integer(Transform::Interpolation) = interpolation;
+    t.decimal(Transform::CenterX) = 7.0;
+    t.decimal(Transform::CenterY) = 8.0;
     return t;
 }
 
@@ -97,15 +105,15 @@ TEST_F(HostTest, ColoursAndFillsPlayTheirKeysInOrder)
 
 TEST_F(HostTest, TransformsNameTheirPointAndInterpolation)
 {
-    FreeTransform scaled = transformAround(9, 5);
-    scaled.offsetX = scaled.offsetY = 3.0;
-    scaled.width = 50.0;
-    scaled.height = 200.0;
-    scaled.angle = -90.0;
-    scaled.horizontalSkew = scaled.verticalSkew = 15.0;
+    OptionValues scaled = transformAround(9, 5);
+    scaled.decimal(Transform::OffsetX) = scaled.decimal(Transform::OffsetY) = 3.0;
+    scaled.decimal(Transform::Width) = 50.0;
+    scaled.decimal(Transform::Height) = 200.0;
+    scaled.decimal(Transform::Angle) = -90.0;
+    scaled.decimal(Transform::HorizontalSkew) = scaled.decimal(Transform::VerticalSkew) = 15.0;
     const BuilderCase cases[] = {
         {"the defaults: the centre, bicubic",
-         [](NodeInterface* n) { return PsTransformCurrentLayer(false, FreeTransform(), n); }, kEventTransform,
+         [](NodeInterface* n) { return PsTransformCurrentLayer(false, untransformed(), n); }, kEventTransform,
          kDialogSilent,
          TARGET "'FTcs' enum 'QCSt' 'Qcsa'\n" TRANSFORM_TAIL("0", "'Wdth' UntF '#Prc' 100\n'Hght' UntF '#Prc' 100\n",
                                                             "0", "0", "'Bcbc'")},
@@ -331,7 +339,7 @@ TEST_F(LayerPixels, TheHostChecksFillsFlipsAndTransformsOfTheCurrentLayer)
     host->documents().active()->clearSelection();
     EXPECT_EQ(play([](NodeInterface* n) { return PsFillAtPoint(fillAt(0), n); }), kHostErrNoSuchElement);
     EXPECT_EQ(play([](NodeInterface* n) { return PsFlipCurrentLayer(1, n); }), kHostErrNoSuchElement);
-    EXPECT_EQ(play([](NodeInterface* n) { return PsTransformCurrentLayer(false, FreeTransform(), n); }),
+    EXPECT_EQ(play([](NodeInterface* n) { return PsTransformCurrentLayer(false, untransformed(), n); }),
               kHostErrNoSuchElement);
     expectNoLeaks();
 }
@@ -343,7 +351,7 @@ TEST_F(NoHostTest, EveryPaintAndMaskBuilderReportsBWerWithoutAHost)
         [](NodeInterface* n) { return PsFillAtPoint(FillAtPointOptions(), n); },
         [](NodeInterface* n) { return PsMoveCurrentLayerToIndex(1, n); },
         [](NodeInterface* n) { return PsFlipCurrentLayer(0, n); },
-        [](NodeInterface* n) { return PsTransformCurrentLayer(false, FreeTransform(), n); },
+        [](NodeInterface* n) { return PsTransformCurrentLayer(false, untransformed(), n); },
         PsMergeLayers,
         PsMergeVisible,
         [](NodeInterface* n) { return PsMakeVectorMask(kEnumRevealAll, n); },
