@@ -10,8 +10,8 @@
 #include "base/catalogue/InputDeclaration.h"
 #include "base/catalogue/NodeRows.h"
 #include "catalogue/channels/ChannelNodeTypes.h"
-#include "catalogue/channels/ChannelSelectors.h"
 #include "photoshop/channels/ChannelBuilders.h"
+#include "photoshop/channels/ChannelSelectors.h"
 
 inline namespace channelCommandFamily {
 

@@ -13,9 +13,9 @@
 #include "base/catalogue/InputDeclaration.h"
 #include "base/catalogue/NodeRows.h"
 #include "catalogue/channels/ChannelNodeTypes.h"
-#include "catalogue/channels/ChannelSelectors.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "photoshop/channels/ChannelQueries.h"
+#include "photoshop/channels/ChannelSelectors.h"
 
 inline namespace channelQueryFamily {
 

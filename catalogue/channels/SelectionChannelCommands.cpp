@@ -5,12 +5,10 @@
 // combined; the dialog input shows the command's dialog. Values go to the
 // builders as read: what the image editor refuses comes back as the play's
 // result.
-#include <limits>
 #include <string>
 
 #include "base/catalogue/InputDeclaration.h"
 #include "catalogue/channels/ChannelNodeTypes.h"
-#include "catalogue/channels/ChannelSelectors.h"
 #include "catalogue/commandkit/OptionPlays.h"
 #include "photoshop/channels/ChannelBuilders.h"
 #include "photoshop/channels/SelectionChannelBuilders.h"
@@ -19,25 +17,10 @@ inline namespace selectionChannelFamily {
 
 namespace {
 
-constexpr std::int32_t kMaximum = std::numeric_limits<std::int32_t>::max();
-
 enum MaskInput
 {
     MaskOperation,
 };
-
-enum LoadInput
-{
-    Source,
-    Invert,
-    LoadOperation,
-};
-
-ParameterDeclaration loadOperationInput(std::int32_t index)
-{
-    return listInput(index, "Operation:", "operation")
-        .options({"New Selection", "Add to Selection", "Subtract from Selection", "Intersect with Selection"});
-}
 
 bool dialog(CatalogueNode& node)
 {
@@ -54,47 +37,14 @@ void Execute_SaveSelectionToMaskNode(CatalogueNode& node, bool)
     PsSaveSelectionToLayerMask(dialog(node), operation(node, MaskOperation), &node);
 }
 
-void Execute_LoadSelectionFromPredefinedChannelNode(CatalogueNode& node, bool)
-{
-    const std::int32_t channel = node.inputOr(Source, std::int32_t(0));
-    const bool invert = node.inputOr(Invert, false);
-    PsLoadSelectionFromChannel(dialog(node), {kChannelPredefined, channel, "", -1}, invert, operation(node, LoadOperation),
-                               &node);
-}
-
-void Execute_LoadSelectionFromChannelByNameNode(CatalogueNode& node, bool)
-{
-    const std::string name = node.inputOr(Source, std::string());
-    const bool invert = node.inputOr(Invert, false);
-    PsLoadSelectionFromChannel(dialog(node), {kChannelByName, -1, name, -1}, invert, operation(node, LoadOperation),
-                               &node);
-}
-
-void Execute_LoadSelectionFromChannelByIndexNode(CatalogueNode& node, bool)
-{
-    const std::int32_t index = node.inputOr(Source, std::int32_t(0));
-    const bool invert = node.inputOr(Invert, false);
-    PsLoadSelectionFromChannel(dialog(node), {kChannelByIndex, -1, "", index}, invert,
-                               operation(node, LoadOperation), &node);
-}
-
-void Execute_LoadSelectionFromMaskNode(CatalogueNode& node, bool)
-{
-    const std::int32_t layerId = node.inputOr(Source, std::int32_t(0));
-    const bool invert = node.inputOr(Invert, false);
-    PsLoadSelectionFromLayerMask(dialog(node), layerId, invert, operation(node, LoadOperation), &node);
-}
-
 const char kLoadHelpTail[] = ".<br>Use <b>Invert</b> and <b>Operation</b> to control how it affects the current "
                              "selection.";
 
-NodeDescription describeLoad(ExecuteCallback execute, const char* caption, const char* identifier,
-                             ParameterDeclaration source, const std::string& help)
+template<class Options, auto build>
+NodeDescription describeLoad(const char* caption, const char* identifier, const std::string& help)
 {
-    NodeDescription d = describeCommandNode(std::move(execute), caption, identifier, true);
-    d.addParameter(std::move(source));
-    d.addParameter(booleanInput(Invert, "Invert", "invert"));
-    d.addParameter(loadOperationInput(LoadOperation));
+    NodeDescription d = describeCommandNode(playOptions<Options, build>, caption, identifier, true);
+    addOptionInputsOf<Options>(d);
     d.setHelp(caption, help + kLoadHelpTail);
     return d;
 }
@@ -157,28 +107,18 @@ std::vector<NodeDescription> selectionChannelNodeTypes()
         Instantiate_SaveSelectionToExstingChannelByNameNode(),
         Instantiate_SaveSelectionToExstingChannelByIndexNode(),
         Instantiate_SaveSelectionToMaskNode(),
-        describeLoad(Execute_LoadSelectionFromPredefinedChannelNode, "Load Selection From Predefined Channel",
-                     "LoadSelectionFromPredefinedChannel", predefinedChannelInput(Source),
-                     "Loads a selection from the predefined channel selected in <b>Channel</b>"),
-        describeLoad(Execute_LoadSelectionFromChannelByNameNode, "Load Selection From Channel By Name",
-                     "LoadSelectionFromChannelByName", channelNameInput(Source),
-                     "Loads a selection from the channel specified by <b>Channel Name</b>"),
-        describeLoad(Execute_LoadSelectionFromChannelByIndexNode, "Load Selection From Channel By Index",
-                     "LoadSelectionFromChannelByIndex",
-                     integerInput(Source, "Channel Index:", "ch_index")
-                         .range(0, kMaximum)
-                         .specialValueText("Current Channel")
-                         .tooltip("The channel index from which to load the selection. Index starts from 1. If the "
-                                  "index is 0,\nthen the currently selected channel is used (if only one channel is "
-                                  "selected)."),
-                     "Loads a selection from the channel specified by <b>Channel Index</b>"),
-        describeLoad(Execute_LoadSelectionFromMaskNode, "Load Selection From Mask", "LoadSelectionFromMask",
-                     integerInput(Source, "Layer ID:", "layer_id")
-                         .range(0, kMaximum)
-                         .specialValueText("Current Layer")
-                         .tooltip("Layer's ID from which the selection to load. 0 corresponds to the current layer's "
-                                  "ID"),
-                     "Loads a selection from the layer mask of the layer specified by <b>Layer ID</b>"),
+        describeLoad<LoadSelectionFromPredefinedChannelOptions, PsLoadSelectionFromPredefinedChannel>(
+            "Load Selection From Predefined Channel", "LoadSelectionFromPredefinedChannel",
+            "Loads a selection from the predefined channel selected in <b>Channel</b>"),
+        describeLoad<LoadSelectionFromChannelByNameOptions, PsLoadSelectionFromChannelByName>(
+            "Load Selection From Channel By Name", "LoadSelectionFromChannelByName",
+            "Loads a selection from the channel specified by <b>Channel Name</b>"),
+        describeLoad<LoadSelectionFromChannelByIndexOptions, PsLoadSelectionFromChannelByIndex>(
+            "Load Selection From Channel By Index", "LoadSelectionFromChannelByIndex",
+            "Loads a selection from the channel specified by <b>Channel Index</b>"),
+        describeLoad<LoadSelectionFromMaskOptions, PsLoadSelectionFromLayerMask>(
+            "Load Selection From Mask", "LoadSelectionFromMask",
+            "Loads a selection from the layer mask of the layer specified by <b>Layer ID</b>"),
     };
 }
 

@@ -6,6 +6,7 @@
 #include "base/catalogue/InputDeclaration.h"
 
 #include "photoshop/channels/ChannelBuilders.h"
+#include "photoshop/channels/ChannelSelectors.h"
 #include "photoshop/channels/LayerMaskBuilders.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BuilderGuard.h"
@@ -196,18 +197,86 @@ OSErr PsSaveSelectionToLayerMask(bool dialog, std::int32_t operation, NodeInterf
     return save(dialog, operation, PutLayerMaskReference, node);
 }
 
-OSErr PsLoadSelectionFromChannel(bool dialog, const ChannelRef& channel, bool invert, std::int32_t operation,
-                                 NodeInterface* node)
+namespace {
+
+// A load's table: its source, then Invert and Operation.
+OptionTable loadTable(ParameterDeclaration source)
 {
+    using F = LoadSelectionFields;
+    return {
+        {std::move(source)},
+        {booleanInput(F::Invert, "Invert", "invert")},
+        {listInput(F::Operation, "Operation:", "operation")
+             .options({"New Selection", "Add to Selection", "Subtract from Selection", "Intersect with Selection"})},
+    };
+}
+
+OSErr loadChannel(bool dialog, const OptionValues& values, const ChannelRef& channel, NodeInterface* node)
+{
+    using F = LoadSelectionFields;
     return load(
-        dialog, operation, invert,
+        dialog, values.integer(F::Operation), values.boolean(F::Invert),
         [&](Auto_PIActionReference& r) { return PutChannelReference(r, channel, LowIndex::CurrentChannel); }, node);
 }
 
-OSErr PsLoadSelectionFromLayerMask(bool dialog, std::int32_t layerId, bool invert, std::int32_t operation,
-                                   NodeInterface* node)
+} // namespace
+
+const OptionTable& LoadSelectionFromPredefinedChannelOptions::table()
 {
-    return load(dialog, operation, invert,
+    static const OptionTable fields = loadTable(predefinedChannelInput(Source));
+    return fields;
+}
+
+const OptionTable& LoadSelectionFromChannelByNameOptions::table()
+{
+    static const OptionTable fields = loadTable(channelNameInput(Source));
+    return fields;
+}
+
+const OptionTable& LoadSelectionFromChannelByIndexOptions::table()
+{
+    static const OptionTable fields = loadTable(
+        integerInput(Source, "Channel Index:", "ch_index")
+            .range(0, kMaximum)
+            .specialValueText("Current Channel")
+            .tooltip("The channel index from which to load the selection. Index starts from 1. If the index is 0,\n"
+                     "then the currently selected channel is used (if only one channel is selected)."));
+    return fields;
+}
+
+const OptionTable& LoadSelectionFromMaskOptions::table()
+{
+    static const OptionTable fields =
+        loadTable(integerInput(Source, "Layer ID:", "layer_id")
+                      .range(0, kMaximum)
+                      .specialValueText("Current Layer")
+                      .tooltip("Layer's ID from which the selection to load. 0 corresponds to the current layer's ID"));
+    return fields;
+}
+
+OSErr PsLoadSelectionFromPredefinedChannel(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    const std::int32_t channel = values.integer(LoadSelectionFields::Source);
+    return loadChannel(dialog, values, {kChannelPredefined, channel, "", -1}, node);
+}
+
+OSErr PsLoadSelectionFromChannelByName(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    const std::string& name = values.text(LoadSelectionFields::Source);
+    return loadChannel(dialog, values, {kChannelByName, -1, name, -1}, node);
+}
+
+OSErr PsLoadSelectionFromChannelByIndex(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    const std::int32_t index = values.integer(LoadSelectionFields::Source);
+    return loadChannel(dialog, values, {kChannelByIndex, -1, "", index}, node);
+}
+
+OSErr PsLoadSelectionFromLayerMask(bool dialog, const OptionValues& values, NodeInterface* node)
+{
+    using F = LoadSelectionFields;
+    const std::int32_t layerId = values.integer(F::Source);
+    return load(dialog, values.integer(F::Operation), values.boolean(F::Invert),
                 [&](Auto_PIActionReference& r) {
                     if (OSErr e = PutLayerMaskReference(r))
                         return e;

@@ -58,12 +58,40 @@ OSErr PsSaveSelectionToChannelByName(bool dialog, const OptionValues& values, No
 // Into the layer mask of the current layer.
 OSErr PsSaveSelectionToLayerMask(bool dialog, std::int32_t operation, NodeInterface* node);
 
-// The channel as ChannelBuilders.h names it (an index of 0 or less is the
-// current channel); invert goes always.
-OSErr PsLoadSelectionFromChannel(bool dialog, const ChannelRef& channel, bool invert, std::int32_t operation,
-                                 NodeInterface* node);
+// A load of the selection: the channel or mask it is loaded from (the
+// source), whether it is inverted (which goes always) and the operation.
+struct LoadSelectionFields
+{
+    enum Field
+    {
+        Source,
+        Invert,
+        Operation
+    };
+};
+// The channel as ChannelBuilders.h names it: a predefined channel by its
+// number, a channel by its name, or by its index (0 or less the current
+// channel).
+struct LoadSelectionFromPredefinedChannelOptions : LoadSelectionFields
+{
+    static const OptionTable& table();
+};
+OSErr PsLoadSelectionFromPredefinedChannel(bool dialog, const OptionValues& values, NodeInterface* node);
+struct LoadSelectionFromChannelByNameOptions : LoadSelectionFields
+{
+    static const OptionTable& table();
+};
+OSErr PsLoadSelectionFromChannelByName(bool dialog, const OptionValues& values, NodeInterface* node);
+struct LoadSelectionFromChannelByIndexOptions : LoadSelectionFields
+{
+    static const OptionTable& table();
+};
+OSErr PsLoadSelectionFromChannelByIndex(bool dialog, const OptionValues& values, NodeInterface* node);
 // The layer mask of the layer with the identifier; a layer ID of 0 or less
 // names the mask of the current layer (the nodes describe 0 so), not a layer
 // with identifier 0, which no layer has.
-OSErr PsLoadSelectionFromLayerMask(bool dialog, std::int32_t layerId, bool invert, std::int32_t operation,
-                                   NodeInterface* node);
+struct LoadSelectionFromMaskOptions : LoadSelectionFields
+{
+    static const OptionTable& table();
+};
+OSErr PsLoadSelectionFromLayerMask(bool dialog, const OptionValues& values, NodeInterface* node);

@@ -158,27 +158,40 @@ TEST_F(HostTest, LoadingCombinesTheChannelIntoTheSelection)
 {
     const BuilderCase cases[] = {
         {"replace from a predefined channel",
-         [](NodeInterface* n) { return PsLoadSelectionFromChannel(false, {0, 1, "", -1}, false, 0, n); }, kEventSet,
-         kDialogSilent,
+         [](NodeInterface* n) {
+             return PsLoadSelectionFromPredefinedChannel(
+                 false, valuesOf<LoadSelectionFromPredefinedChannelOptions>({1, false, 0}), n);
+         },
+         kEventSet, kDialogSilent,
          "'null' obj \n  'Chnl' property 'fsel'\n'T   ' obj \n  'Chnl' enumerated 'Chnl' 'Grn '\n'Invr' bool false\n"},
         {"add by name, inverted",
-         [](NodeInterface* n) { return PsLoadSelectionFromChannel(true, {1, -1, "A", -1}, true, 1, n); }, kEventAdd,
-         kDialogDisplay,
+         [](NodeInterface* n) {
+             return PsLoadSelectionFromChannelByName(
+                 true, valuesOf<LoadSelectionFromChannelByNameOptions>({std::string("A"), true, 1}), n);
+         },
+         kEventAdd, kDialogDisplay,
          "'null' obj \n  'Chnl' name \"A\"\n'T   ' obj \n  'Chnl' property 'fsel'\n'Invr' bool true\n"},
         {"subtract index 0: the current channel",
-         [](NodeInterface* n) { return PsLoadSelectionFromChannel(false, {2, -1, "", 0}, false, 2, n); },
+         [](NodeInterface* n) {
+             return PsLoadSelectionFromChannelByIndex(
+                 false, valuesOf<LoadSelectionFromChannelByIndexOptions>({0, false, 2}), n);
+         },
          kEventSubtract, kDialogSilent,
          "'null' obj \n  'Chnl' enumerated 'Ordn' 'Trgt'\n'From' obj \n  'Chnl' property 'fsel'\n"
          "'Invr' bool false\n"},
         {"intersect with the mask of layer 7",
-         [](NodeInterface* n) { return PsLoadSelectionFromLayerMask(false, 7, false, 3, n); }, kEventIntersect,
-         kDialogSilent,
+         [](NodeInterface* n) {
+             return PsLoadSelectionFromLayerMask(false, valuesOf<LoadSelectionFromMaskOptions>({7, false, 3}), n);
+         },
+         kEventIntersect, kDialogSilent,
          "'null' obj \n  'Chnl' enumerated 'Chnl' 'Msk '\n  'Lyr ' identifier 7\n'With' obj \n"
          "  'Chnl' property 'fsel'\n'Invr' bool false\n"},
         // Layer ID 0 is the current layer, as the nodes describe it.
         {"layer ID 0 is the current layer",
-         [](NodeInterface* n) { return PsLoadSelectionFromLayerMask(true, 0, true, 9, n); }, kEventSet,
-         kDialogDisplay,
+         [](NodeInterface* n) {
+             return PsLoadSelectionFromLayerMask(true, valuesOf<LoadSelectionFromMaskOptions>({0, true, 9}), n);
+         },
+         kEventSet, kDialogDisplay,
          "'null' obj \n  'Chnl' property 'fsel'\n'T   ' obj \n  'Chnl' enumerated 'Chnl' 'Msk '\n"
          "'Invr' bool true\n"},
     };
@@ -220,7 +233,9 @@ TEST_F(NoHostTest, EveryChannelBuilderReportsBWer)
             return PsSaveSelectionToNewChannel(
                 false, valuesOf<SaveSelectionToNewChannelOptions>({std::string(), true, 0}), n);
         },
-        [](NodeInterface* n) { return PsLoadSelectionFromLayerMask(false, 0, false, 0, n); },
+        [](NodeInterface* n) {
+            return PsLoadSelectionFromLayerMask(false, valuesOf<LoadSelectionFromMaskOptions>({0, false, 0}), n);
+        },
         [](NodeInterface* n) { return PsMakeLayerMask(kEnumMaskRevealAll, n); },
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The channel selector inputs that the channel commands and queries share:
+// The channel selector inputs that the channel commands and queries and the
+// loads of a selection from a channel share:
 // the predefined channel list (its values are the predefined channel numbers
 // of PredefinedChannelToTypeID) and the channel name.
 #include <cstdint>

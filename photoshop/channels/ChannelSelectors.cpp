@@ -1,4 +1,4 @@
-#include "catalogue/channels/ChannelSelectors.h"
+#include "photoshop/channels/ChannelSelectors.h"
 
 #include "base/catalogue/InputDeclaration.h"
 
