@@ -8,6 +8,7 @@
 #include "catalogue/commandkit/OptionPlays.h"
 #include "catalogue/timeline/StringIdCommands.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
+#include "photoshop/core/BlendModes.h"
 #include "photoshop/timeline/TimelineQueries.h"
 #include "photoshop/timeline/VideoBuilders.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -86,18 +87,8 @@ NodeDescription describeVideoGroup(const char* identifier, const char* caption, 
                        .range(0.0, 100.0)
                        .step(1.0)
                        .units(" %"));
-    d.addParameter(listInput(Mode, "Mode:", "mode")
-                       .options({"Pass Through",  "Normal",       "Dissolve",    "Darken",
-                                 "Multiply",      "Color Burn",   "Linear Burn", "Darker Color",
-                                 "Lighten",       "Screen",       "Color Dodge", "Linear Dodge (Add)",
-                                 "Lighter Color", "Overlay",      "Soft Light",  "Hard Light",
-                                 "Vivid Light",   "Linear Light", "Pin Light",   "Hard Mix",
-                                 "Difference",    "Exclusion",    "Subtract",    "Divide",
-                                 "Hue",           "Saturation",   "Color",       "Luminosity"})
-                       .separatorsAt({1, 4, 10, 16, 24, 29}));
-    d.addParameter(listInput(ColorMark, "Color:", "color")
-                       .options({"None", "Red", "Orange", "Yellow", "Green", "Blue", "Violet", "Gray"})
-                       .separatorsAt({1}));
+    d.addParameter(groupBlendModeInput(Mode, "Mode:", "mode"));
+    d.addParameter(colorLabelInput(ColorMark, "Color:", "color"));
     d.setHelp(caption, help);
     return d;
 }
