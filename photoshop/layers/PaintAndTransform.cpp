@@ -8,6 +8,7 @@
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/DialogChoice.h"
+#include "photoshop/core/TransformInputs.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -125,20 +126,13 @@ const OptionTable& TransformCurrentLayerOptions::table()
         {unbounded(OffsetY, "Offset Y:", "y").units(" px")},
         {unbounded(Width, "Width:", "width").byDefault(100.0).units(" %")},
         {unbounded(Height, "Height:", "height").byDefault(100.0).units(" %")},
-        {listInput(ReferencePoint, "Center Position:", "center_pos")
-             .options({"Top-Left", "Top", "Top-Right", "Left", "Center", "Right", "Bottom-Left", "Bottom",
-                       "Bottom-Right", "Custom"})
-             .separatorsAt({3, 7, 11})
-             .byDefault(4)},
+        {transformCenterInput(ReferencePoint)},
         {unbounded(CenterX, "Custom Center X:", "center_x")},
         {unbounded(CenterY, "Custom Center Y:", "center_y")},
         {unbounded(Angle, "Angle:", "angle").units(degrees)},
         {unbounded(HorizontalSkew, "Horizontal Skew:", "h_skew").units(degrees)},
         {unbounded(VerticalSkew, "Vertical Skew:", "v_skew").units(degrees)},
-        {listInput(Interpolation, "Interpolation:", "interpolation")
-             .options({"Nearest Neighbor", "Bilinear", "Bicubic", "Bicubic Smoother", "Bicubic Sharper",
-                       "Bicubic Automatic"})
-             .byDefault(2)},
+        {transformInterpolationInput(Interpolation)},
     };
     return fields;
 }
