@@ -9,6 +9,9 @@
 #include "model/widgets/FocusCheckBox.h"
 
 #include "canvas/NodeDelegateModel.h"
+
+#include <utility>
+#include <vector>
 #include "canvas/StyleSet.h"
 
 #include "base/catalogue/PullDepth.h"
@@ -35,6 +38,25 @@ BaseNodeParameter::BaseNodeParameter(bool creationFlag, QSharedPointer<BaseNodeP
     previousUseValue = m_settings->checked;
 }
 
+namespace {
+
+// Where the upstream nodes let go of on this thread are handed, while a
+// release of nodes takes them over.
+thread_local std::vector<std::shared_ptr<QtNodes::NodeDelegateModel>>* t_pendingUpstream = nullptr;
+
+} // namespace
+
+BaseNodeParameter::UpstreamCollector::UpstreamCollector(
+    std::vector<std::shared_ptr<QtNodes::NodeDelegateModel>>& into)
+    : m_previous(std::exchange(t_pendingUpstream, &into))
+{
+}
+
+BaseNodeParameter::UpstreamCollector::~UpstreamCollector()
+{
+    t_pendingUpstream = m_previous;
+}
+
 // A linked input holds its upstream node, so the last owner of a chain of
 // value nodes releases the whole chain: one nested destructor per node
 // would overflow the stack of a long one. The outermost release on a thread
@@ -44,20 +66,18 @@ BaseNodeParameter::~BaseNodeParameter()
 {
     if (!m_source)
         return;
-    thread_local std::vector<std::shared_ptr<QtNodes::NodeDelegateModel>>* t_pending = nullptr;
-    if (t_pending) {
-        t_pending->push_back(std::move(m_source));
+    if (t_pendingUpstream) {
+        t_pendingUpstream->push_back(std::move(m_source));
         return;
     }
     std::vector<std::shared_ptr<QtNodes::NodeDelegateModel>> pending;
-    t_pending = &pending;
+    const UpstreamCollector collect(pending);
     pending.push_back(std::move(m_source));
     while (!pending.empty()) {
         std::shared_ptr<QtNodes::NodeDelegateModel> next = std::move(pending.back());
         pending.pop_back();
         next.reset();
     }
-    t_pending = nullptr;
 }
 
 void BaseNodeParameter::notifyPropertyChanged(int index)

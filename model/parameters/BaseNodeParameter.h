@@ -12,6 +12,7 @@ class JsonTextWriter;
 #include <QVariant>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <rapidjson/fwd.h>
 
@@ -44,6 +45,21 @@ class BaseNodeParameter : public QObject
 public:
     BaseNodeParameter(bool creationFlag, QSharedPointer<BaseNodeParameterSettings> settings);
     ~BaseNodeParameter() override;
+
+    // While one lives, the upstream nodes that linked inputs going on this
+    // thread let go of are handed to it rather than released: whoever lets
+    // many nodes go releases those later, a part at a time.
+    class UpstreamCollector
+    {
+    public:
+        explicit UpstreamCollector(std::vector<std::shared_ptr<QtNodes::NodeDelegateModel>>& into);
+        ~UpstreamCollector();
+        UpstreamCollector(const UpstreamCollector&) = delete;
+        UpstreamCollector& operator=(const UpstreamCollector&) = delete;
+
+    private:
+        std::vector<std::shared_ptr<QtNodes::NodeDelegateModel>>* m_previous;
+    };
 
     // Emits nodePropertyChanged(index); value types first copy the value into
     // their previous-value holder.

@@ -203,6 +203,44 @@ TEST_F(NeutralNodesInEditor, ReleasingTheEndOfALongChainReleasesTheWholeChain)
     EXPECT_TRUE(first.expired());
 }
 
+// While a collector lives, a node that goes hands its upstream node to it
+// rather than releasing it: the end of a chain then frees itself alone, and
+// whoever holds the collector lets the rest go a node at a time.
+TEST_F(NeutralNodesInEditor, ACollectorTakesWhatAGoingNodeHeldUpstream)
+{
+    std::vector<std::shared_ptr<BaseNodeDataModel>> chain;
+    for (int i = 0; i < 3; ++i) {
+        chain.push_back(editorNode(describeTestScaleIntegerNode()));
+        if (i > 0)
+            RunContextDouble::connectNodes(chain[chain.size() - 2], 0, chain.back(), 0);
+    }
+    const std::weak_ptr<BaseNodeDataModel> first = chain[0];
+    const std::weak_ptr<BaseNodeDataModel> middle = chain[1];
+    const std::weak_ptr<BaseNodeDataModel> end = chain[2];
+    std::shared_ptr<BaseNodeDataModel> last = chain.back();
+    chain.clear();
+
+    std::vector<std::shared_ptr<QtNodes::NodeDelegateModel>> upstream;
+    {
+        const BaseNodeParameter::UpstreamCollector collect(upstream);
+        last.reset();
+        EXPECT_TRUE(end.expired());
+        EXPECT_FALSE(middle.expired());
+        ASSERT_EQ(upstream.size(), 1u);
+        EXPECT_EQ(upstream.front().get(), middle.lock().get());
+
+        std::shared_ptr<QtNodes::NodeDelegateModel> next = std::move(upstream.back());
+        upstream.pop_back();
+        next.reset();
+        EXPECT_TRUE(middle.expired());
+        EXPECT_FALSE(first.expired());
+        ASSERT_EQ(upstream.size(), 1u);
+    }
+    // With no collector, a release lets its chain go at once, as before.
+    upstream.clear();
+    EXPECT_TRUE(first.expired());
+}
+
 TEST_F(NeutralNodesInEditor, CommandWithResultsRunsThroughTheContext)
 {
     const std::shared_ptr<BaseNodeDataModel> start = std::make_shared<StartModel>(false);
