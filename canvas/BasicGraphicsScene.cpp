@@ -3,14 +3,17 @@
 #include "canvas/CommentGraphicsObject.h"
 #include "canvas/ConnectionAttempt.h"
 #include "canvas/ConnectionGraphicsObject.h"
+#include "canvas/ConnectionWaypointGraphicsObject.h"
 #include "canvas/NodeGraphicsObject.h"
 
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 #include <QtWidgets/QGraphicsView>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace QtNodes {
 
@@ -106,6 +109,9 @@ BasicGraphicsScene::BasicGraphicsScene(AbstractGraphModel& model, QObject* paren
 
 BasicGraphicsScene::~BasicGraphicsScene()
 {
+    // Whatever a drop under way left goes with the scene, as every item in
+    // it does.
+    bringBackOtherItems(std::exchange(m_drop, {}).others);
     m_constructionItems.clear();
     m_reactingNodes.clear();
     m_activeComment = nullptr;
@@ -137,6 +143,7 @@ void BasicGraphicsScene::noteBoundsChanged(QGraphicsItem* item)
 // through any growth, so one lookup serves both steps.
 void BasicGraphicsScene::createNodeItem(NodeId nodeId)
 {
+    finishDroppingItems();
     std::unique_ptr<NodeGraphicsObject>& entry = m_nodeItems[nodeId];
     entry.reset();
     entry = std::make_unique<NodeGraphicsObject>(*this, nodeId);
@@ -144,6 +151,7 @@ void BasicGraphicsScene::createNodeItem(NodeId nodeId)
 
 void BasicGraphicsScene::createConnectionItem(ConnectionId connectionId)
 {
+    finishDroppingItems();
     std::unique_ptr<ConnectionGraphicsObject>& entry = m_connectionItems[connectionId];
     entry.reset();
     entry = std::make_unique<ConnectionGraphicsObject>(*this, connectionId, false);
@@ -151,6 +159,7 @@ void BasicGraphicsScene::createConnectionItem(ConnectionId connectionId)
 
 void BasicGraphicsScene::createCommentItem(CommentId commentId)
 {
+    finishDroppingItems();
     m_commentItems[commentId].reset();
     m_commentItems[commentId] = std::make_unique<CommentGraphicsObject>(*this, commentId);
 }
@@ -366,30 +375,16 @@ bool BasicGraphicsScene::ownsItem(const QGraphicsItem* item) const
     }
 }
 
-void BasicGraphicsScene::dropAllItems()
+void BasicGraphicsScene::stepOutOtherItems(std::vector<OtherItem>& others)
 {
     clearConstructionItems();
     // A comment's open preview is a top-level item the comment owns: such a
     // comment goes first, on its own.
     for (auto it = m_commentItems.begin(); it != m_commentItems.end();)
         it = it->second->preview() ? m_commentItems.erase(it) : std::next(it);
-    // Qt's clear() empties the scene's index and then deletes the top-level
-    // items from the front of its list, so each leaves Qt's lists at once; an
-    // item deleted on its own is looked for in those lists from their start,
-    // which for 100,000 nodes took seconds. clear() deletes every top-level
-    // item: the node, connection and comment items are handed to it, and the
-    // few others (the previews a dragged node shows) step out of the scene
-    // until it is done, out of the grid too, as one that dies with its owner
-    // meanwhile cannot forget itself there; those come back that live on.
-    struct Other
-    {
-        QGraphicsItem* item;
-        // Set for a QGraphicsObject, and cleared once it is deleted.
-        QPointer<QGraphicsObject> object;
-        bool isObject;
-        bool filed;
-    };
-    std::vector<Other> others;
+    // The few top-level items that are not the scene's own step out of it
+    // until its own are gone, out of the grid too, as one that dies with its
+    // owner meanwhile cannot forget itself there.
     {
         // Read in place, and let go before any item goes: a copy of the
         // scene's list of every item costs an allocation of its size.
@@ -399,26 +394,75 @@ void BasicGraphicsScene::dropAllItems()
                 others.push_back({item, item->toGraphicsObject(), item->toGraphicsObject() != nullptr,
                                   m_itemGrid.contains(item)});
     }
-    for (const Other& other : others) {
+    for (const OtherItem& other : others) {
         m_itemGrid.remove(other.item);
         removeItem(other.item);
     }
-    // Every item left is one of those below: the grid forgets them all at
-    // once rather than each as it goes.
+}
+
+void BasicGraphicsScene::forgetOwnedItemsInGrid()
+{
+    // Every item left is one of the scene's own: the grid forgets them all
+    // at once rather than each as it goes.
     m_itemGrid.clear();
+}
+
+void BasicGraphicsScene::forgetOwnedItemsInRelay()
+{
     // Read in place: a list of them all would be an allocation of its own.
     ConnectionGraphicsObject::goingTogether(m_connectionItems, [](const auto& entry) { return entry.second.get(); });
+}
+
+std::vector<QGraphicsItem*> BasicGraphicsScene::takeOwnedItems(ItemDrop* keptEntries)
+{
     // The tables are emptied before any item goes: an item's teardown that
     // looks another up finds none, as once its table was cleared.
+    std::vector<QGraphicsItem*> taken;
+    taken.reserve(m_connectionItems.size() + m_nodeItems.size() + m_commentItems.size());
     for (auto& entry : m_connectionItems)
-        (void)entry.second.release();
-    m_connectionItems.clear();
+        taken.push_back(entry.second.release());
     for (auto& entry : m_nodeItems)
-        (void)entry.second.release();
-    m_nodeItems.clear();
+        taken.push_back(entry.second.release());
+    if (keptEntries) {
+        keptEntries->connectionEntries = std::exchange(m_connectionItems, {});
+        keptEntries->nodeEntries = std::exchange(m_nodeItems, {});
+    } else {
+        m_connectionItems.clear();
+        m_nodeItems.clear();
+    }
     for (auto& entry : m_commentItems)
-        (void)entry.second.release();
+        taken.push_back(entry.second.release());
     m_commentItems.clear();
+    return taken;
+}
+
+void BasicGraphicsScene::bringBackOtherItems(const std::vector<OtherItem>& others)
+{
+    // Of the items that are no QObject only a comment's preview is owned by
+    // one of the items gone, and those comments went first.
+    for (const OtherItem& other : others) {
+        if (other.isObject && other.object.isNull())
+            continue;
+        addItem(other.item);
+        if (other.filed)
+            fileItem(other.item);
+    }
+}
+
+void BasicGraphicsScene::dropAllItems()
+{
+    finishDroppingItems();
+    // Qt's clear() empties the scene's index and then deletes the top-level
+    // items from the front of its list, so each leaves Qt's lists at once; an
+    // item deleted on its own is looked for in those lists from their start,
+    // which for 100,000 nodes took seconds. clear() deletes every top-level
+    // item: the node, connection and comment items are handed to it, the
+    // others step out until it is done.
+    std::vector<OtherItem> others;
+    stepOutOtherItems(others);
+    forgetOwnedItemsInGrid();
+    forgetOwnedItemsInRelay();
+    (void)takeOwnedItems();
     // Each item that goes would add its last painted place to its views'
     // region to repaint, a region of thousands of rectangles on a large
     // graph: the views repaint whole once instead.
@@ -432,15 +476,126 @@ void BasicGraphicsScene::dropAllItems()
         view->setViewportUpdateMode(mode);
         view->viewport()->update();
     }
-    // Of the items that are no QObject only a comment's preview is owned by
-    // one of the items gone, and those comments went first.
-    for (const Other& other : others) {
-        if (other.isObject && other.object.isNull())
-            continue;
-        addItem(other.item);
-        if (other.filed)
-            fileItem(other.item);
+    bringBackOtherItems(others);
+}
+
+namespace {
+
+// What one turn of a drop takes at most: a few frames of the event loop.
+constexpr qint64 kDropTurnNs = 12'000'000;
+// The clock is read once every so many items.
+constexpr std::size_t kDropItemsBetweenReads = 256;
+
+} // namespace
+
+// Qt keeps a scene's top-level items in a list stacked by z, and every item
+// in the list of its index sorted by address; an item that goes on its own
+// is searched for in the first and erased from both, which costs nothing
+// only for the first of the first list and the last of the second. So the
+// items are first all made top-level, then stacked by address, the highest
+// lowest, and Qt is made to sort its list by that; then each that goes,
+// from the highest address down, is the first of one list and the last of
+// the other. Each turn begins with a repaint of the whole scene asked for,
+// which spares every change of the turn its own repaint request (and Qt's
+// walk over all items that each such request starts on the next turn).
+void BasicGraphicsScene::beginDroppingItems()
+{
+    finishDroppingItems();
+    clearSelection();
+    update();
+    stepOutOtherItems(m_drop.others);
+    m_drop.next = 0;
+    m_drop.phase = DropPhase::Grid;
+}
+
+bool BasicGraphicsScene::dropItemsStep()
+{
+    if (m_drop.phase == DropPhase::None)
+        return true;
+    update();
+    QElapsedTimer clock;
+    clock.start();
+    // Runs one item's part of the phase on each of the list's items from
+    // where the last turn stopped, until the list ends (true) or the turn's
+    // time is up.
+    auto each = [&](const std::vector<QGraphicsItem*>& list, auto&& part) {
+        for (; m_drop.next < list.size(); ++m_drop.next) {
+            if (m_drop.next % kDropItemsBetweenReads == 0 && m_drop.next != 0 && clock.nsecsElapsed() > kDropTurnNs)
+                return false;
+            part(list[m_drop.next], m_drop.next);
+        }
+        m_drop.next = 0;
+        return true;
+    };
+    switch (m_drop.phase) {
+    case DropPhase::None:
+        break;
+    // The grid, the relay and the tables forget the items on a turn each:
+    // each is tens of milliseconds of frees on a large scene.
+    case DropPhase::Grid:
+        forgetOwnedItemsInGrid();
+        m_drop.phase = DropPhase::Relay;
+        return false;
+    case DropPhase::Relay:
+        forgetOwnedItemsInRelay();
+        m_drop.phase = DropPhase::Tables;
+        return false;
+    case DropPhase::Tables:
+        m_drop.items = takeOwnedItems(&m_drop);
+        for (QGraphicsItem* item : m_drop.items)
+            if (item->type() == ConnectionItemType)
+                for (QGraphicsItem* handle : static_cast<ConnectionGraphicsObject*>(item)->takeWaypointHandles())
+                    m_drop.handles.push_back(handle);
+        m_drop.phase = DropPhase::Unparent;
+        return false;
+    case DropPhase::Unparent:
+        if (!each(m_drop.handles, [](QGraphicsItem* handle, std::size_t) { handle->setParentItem(nullptr); }))
+            return false;
+        m_drop.items.insert(m_drop.items.end(), m_drop.handles.begin(), m_drop.handles.end());
+        m_drop.handles = {};
+        std::sort(m_drop.items.begin(), m_drop.items.end(), std::greater<>());
+        m_drop.phase = DropPhase::Rank;
+        return false;
+    case DropPhase::Rank:
+        if (!each(m_drop.items, [](QGraphicsItem* item, std::size_t rank) { item->setZValue(qreal(rank)); }))
+            return false;
+        m_drop.phase = DropPhase::Sort;
+        return false;
+    case DropPhase::Sort:
+        // Any look-up of the items at a point sorts Qt's top-level list first.
+        (void)items(QPointF(), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+        m_drop.phase = DropPhase::Delete;
+        return false;
+    case DropPhase::Delete:
+        // The tables' emptied entries go along, as many as items.
+        if (!each(m_drop.items, [this](QGraphicsItem* item, std::size_t) {
+                delete item;
+                if (!m_drop.nodeEntries.empty())
+                    m_drop.nodeEntries.erase(m_drop.nodeEntries.begin());
+                else if (!m_drop.connectionEntries.empty())
+                    m_drop.connectionEntries.erase(m_drop.connectionEntries.begin());
+            }))
+            return false;
+        bringBackOtherItems(std::exchange(m_drop, {}).others);
+        return true;
     }
+    return true;
+}
+
+void BasicGraphicsScene::finishDroppingItems()
+{
+    if (m_drop.phase == DropPhase::None)
+        return;
+    // The scene holds nothing else now: Qt's clear() lets the rest go in
+    // one sweep, whatever the order of its lists, once the grid, the relay
+    // and the tables let go of what they still hold.
+    update();
+    const std::vector<OtherItem> others = std::exchange(m_drop, {}).others;
+    forgetOwnedItemsInGrid();
+    forgetOwnedItemsInRelay();
+    (void)takeOwnedItems();
+    clear();
+    bringBackOtherItems(others);
 }
 
 void BasicGraphicsScene::onModelFullyUpdated()

@@ -5,6 +5,8 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
+#include <QtCore/QPointer>
+#include <QtWidgets/QGraphicsItem>
 #include <QtWidgets/QGraphicsScene>
 
 #include <memory>
@@ -128,6 +130,18 @@ public:
     static void forgetItem(QGraphicsItem* item);
     static void noteBoundsChanged(QGraphicsItem* item);
 
+    // --- letting every item go over several turns -----------------------------
+    // Starts letting every node, connection and comment item go, a share at
+    // each dropItemsStep(); from now on the scene's tables hold none of them.
+    // A large scene's items go over many turns of the event loop, each a few
+    // milliseconds long, rather than in one turn of a second. A drop still
+    // under way is finished at once before the scene takes new items or
+    // drops all of them.
+    void beginDroppingItems();
+    // One turn's share; true once every item is gone.
+    bool dropItemsStep();
+    bool droppingItems() const { return m_drop.phase != DropPhase::None; }
+
     // --- hooks of the application's scene -------------------------------------
     virtual void showSceneContextMenu(QPointF scenePos, QPoint globalPos);
     virtual bool showConstructionDropMenu(QPointF scenePos, QPoint screenPos,
@@ -183,6 +197,58 @@ private:
     // Deletes every node, connection and comment item and what they own;
     // the scene's other items stay in it.
     void dropAllItems();
+    // A top-level item the scene does not own (a dragged node's preview):
+    // it steps out of the scene while the scene's own items go, and comes
+    // back after if it still lives.
+    struct OtherItem
+    {
+        QGraphicsItem* item;
+        // Set for a QGraphicsObject, and cleared once it is deleted.
+        QPointer<QGraphicsObject> object;
+        bool isObject;
+        bool filed;
+    };
+    // The steps every drop begins with, in this order: the construction
+    // items, the comments that show a preview and the other items go or
+    // step out; the grid and the waypoint relay forget every owned item at
+    // once; the tables let go of their items, which are handed back.
+    void stepOutOtherItems(std::vector<OtherItem>& others);
+    void forgetOwnedItemsInGrid();
+    void forgetOwnedItemsInRelay();
+    // With keptEntries, the tables' emptied entries are handed there rather
+    // than freed.
+    struct ItemDrop;
+    std::vector<QGraphicsItem*> takeOwnedItems(ItemDrop* keptEntries = nullptr);
+    void bringBackOtherItems(const std::vector<OtherItem>& others);
+    void finishDroppingItems();
+    enum class DropPhase
+    {
+        None,
+        Grid,
+        Relay,
+        Tables,
+        // The waypoint handles become top-level items.
+        Unparent,
+        // Each item is stacked by its address, the highest lowest.
+        Rank,
+        // Qt sorts its list of top-level items by that stacking.
+        Sort,
+        // The items go from the highest address down.
+        Delete,
+    };
+    struct ItemDrop
+    {
+        DropPhase phase = DropPhase::None;
+        std::vector<QGraphicsItem*> items;
+        std::vector<QGraphicsItem*> handles;
+        std::size_t next = 0;
+        std::vector<OtherItem> others;
+        // The emptied entries of the tables, freed a part at each turn that
+        // lets items go.
+        std::unordered_map<NodeId, std::unique_ptr<NodeGraphicsObject>, SequentialIdHash> nodeEntries;
+        std::unordered_map<ConnectionId, std::unique_ptr<ConnectionGraphicsObject>, ConnectionIdHash>
+            connectionEntries;
+    };
     void populateFromModel();
     void createNodeItem(NodeId nodeId);
     void createConnectionItem(ConnectionId connectionId);
@@ -208,6 +274,7 @@ private:
     bool m_snapToGrid = false;
     double m_gridStep = 15.0;
     QList<ConstructionItem> m_constructionItems;
+    ItemDrop m_drop;
 };
 
 } // namespace QtNodes

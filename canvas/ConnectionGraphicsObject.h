@@ -75,6 +75,9 @@ public:
     void syncWaypointHandles();
     const QList<QPointF>& waypoints() const { return m_waypoints; }
     const QList<ConnectionWaypointGraphicsObject*>& waypointHandles() const { return m_handles; }
+    // The handles are no longer this item's to keep or delete: the caller
+    // takes them (they stay its children until moved).
+    QList<ConnectionWaypointGraphicsObject*> takeWaypointHandles() { return std::exchange(m_handles, {}); }
 
     void moveDanglingEnd(PortType side, QPointF scenePos);
     void trackDanglingEnd(QPointF scenePos, NodeGraphicsObject* node);

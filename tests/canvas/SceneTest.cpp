@@ -10,12 +10,15 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QPaintEvent>
+#include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QGraphicsView>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <vector>
 
 using namespace QtNodes;
 using canvastest::SignalLog;
@@ -189,6 +192,129 @@ TEST_F(CanvasScene, FullResetPlacesEveryItemAndLaterChangesStillReachTheView)
     ASSERT_FALSE(view.painted.isEmpty());
     EXPECT_TRUE(view.painted.back().intersects(moved));
     EXPECT_FALSE(covers(view.painted.back(), view.viewport()->rect()));
+}
+
+// A scene that lets its items go over several steps: three nodes, two
+// connections (one with two waypoint handles), a comment, and one item of
+// another kind that the scene does not own.
+struct DropFixture
+{
+    TestGraphModel model;
+    NodeId a = model.addNodeAt("Source", QPointF(0, 0));
+    NodeId b = model.addNodeAt("Pass", QPointF(300, 0));
+    NodeId c = model.addNodeAt("Sink", QPointF(600, 100));
+    ConnectionId first{a, 0, b, 1};
+    ConnectionId second{b, 0, c, 0};
+    std::unique_ptr<BasicGraphicsScene> scene;
+    QGraphicsRectItem* other = new QGraphicsRectItem(0, 0, 10, 10);
+    std::vector<QPointer<QGraphicsObject>> owned;
+
+    DropFixture()
+    {
+        model.addConnection(first);
+        model.addConnection(second);
+        model.setConnectionWaypoints(second, {QPointF(400, 200), QPointF(500, 200)});
+        model.addComment(CommentData{QRectF(-20, -20, 80, 80), Qt::red, "note", ""});
+        scene = std::make_unique<BasicGraphicsScene>(model);
+        scene->addItem(other);
+        for (QGraphicsItem* item : scene->items())
+            if (QGraphicsObject* object = item->toGraphicsObject())
+                owned.emplace_back(object);
+    }
+
+    // Steps until the drop is done; how many it took, or -1 past a bound.
+    int dropAll()
+    {
+        for (int steps = 1; steps < 1000; ++steps)
+            if (scene->dropItemsStep())
+                return steps;
+        return -1;
+    }
+
+    bool ownedAllGone() const
+    {
+        return std::all_of(owned.begin(), owned.end(), [](const auto& item) { return item.isNull(); });
+    }
+};
+
+TEST_F(CanvasScene, ADropOverStepsLetsEveryItemGoAndKeepsTheOthers)
+{
+    DropFixture fixture;
+    BasicGraphicsScene& scene = *fixture.scene;
+    RecordingView view(&scene);
+    view.resize(700, 400);
+    view.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(fixture.owned.size(), 6u); // three nodes, two connections, one comment
+    ASSERT_EQ(scene.items().size(), 9);  // and the two handles and the other item
+
+    scene.beginDroppingItems();
+    EXPECT_TRUE(scene.droppingItems());
+    const int steps = fixture.dropAll();
+    EXPECT_GT(steps, 1);
+    EXPECT_FALSE(scene.droppingItems());
+    EXPECT_TRUE(fixture.ownedAllGone());
+    EXPECT_EQ(scene.items(), QList<QGraphicsItem*>{fixture.other});
+    EXPECT_EQ(scene.itemGrid().size(), 0u);
+    for (const NodeId node : {fixture.a, fixture.b, fixture.c})
+        EXPECT_EQ(scene.nodeGraphicsObject(node), nullptr);
+    EXPECT_EQ(scene.connectionGraphicsObject(fixture.second), nullptr);
+    EXPECT_EQ(scene.commentGraphicsObject(1), nullptr);
+
+    // The scene goes on taking items, and a view shows them.
+    const NodeId later = fixture.model.addNodeAt("Pass", QPointF(50, 50));
+    ASSERT_NE(scene.nodeGraphicsObject(later), nullptr);
+    EXPECT_EQ(scene.items().size(), 2);
+    EXPECT_TRUE(scene.itemGrid().contains(scene.nodeGraphicsObject(later)));
+    view.painted.clear();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view.painted.isEmpty());
+}
+
+// Whatever step a drop has reached, a full reset or a new item finishes it
+// first: nothing is deleted twice or left behind, and the other item stays.
+TEST_F(CanvasScene, ADropCutShortAtAnyStepIsFinishedFirst)
+{
+    int steps = 0;
+    {
+        DropFixture fixture;
+        fixture.scene->beginDroppingItems();
+        steps = fixture.dropAll();
+    }
+    ASSERT_GT(steps, 1);
+    for (const bool reset : {true, false}) {
+        for (int done = 0; done < steps; ++done) {
+            DropFixture fixture;
+            BasicGraphicsScene& scene = *fixture.scene;
+            scene.beginDroppingItems();
+            for (int step = 0; step < done; ++step)
+                ASSERT_FALSE(scene.dropItemsStep()) << done;
+            if (reset) {
+                emit fixture.model.modelFullyUpdated();
+                EXPECT_FALSE(scene.droppingItems()) << done;
+                EXPECT_TRUE(fixture.ownedAllGone()) << done;
+                // The model's items are back, made anew.
+                EXPECT_EQ(scene.items().size(), 9) << done;
+                EXPECT_NE(scene.nodeGraphicsObject(fixture.b), nullptr) << done;
+                ASSERT_NE(scene.connectionGraphicsObject(fixture.second), nullptr) << done;
+                EXPECT_EQ(scene.connectionGraphicsObject(fixture.second)->waypointHandles().size(), 2) << done;
+            } else {
+                const NodeId later = fixture.model.addNodeAt("Pass", QPointF(50, 50));
+                EXPECT_FALSE(scene.droppingItems()) << done;
+                EXPECT_TRUE(fixture.ownedAllGone()) << done;
+                ASSERT_NE(scene.nodeGraphicsObject(later), nullptr) << done;
+                EXPECT_EQ(scene.items().size(), 2) << done;
+            }
+            EXPECT_TRUE(scene.items().contains(fixture.other)) << done;
+            EXPECT_TRUE(scene.dropItemsStep()) << done;
+        }
+    }
+    // A scene that goes with a drop under way takes every item with it.
+    DropFixture fixture;
+    fixture.scene->beginDroppingItems();
+    ASSERT_FALSE(fixture.scene->dropItemsStep());
+    fixture.scene.reset();
+    EXPECT_TRUE(fixture.ownedAllGone());
 }
 
 // A node item enters the scene laid out and in its place, made by a reset or
