@@ -492,6 +492,33 @@ void BrindlewickGraphModel::resetTables()
     m_cache = {InvalidNodeId, nullptr};
 }
 
+void BrindlewickGraphModel::clear(std::vector<NodeModelPtr>* keptNodes, LeftTables& keptTables)
+{
+    keptTables.connectivity = std::exchange(m_connectivity, {});
+    keptTables.geometry = std::exchange(m_geometry, {});
+    if (keptNodes) {
+        keptNodes->reserve(keptNodes->size() + m_nodes.size());
+        for (auto& entry : m_nodes)
+            keptNodes->push_back(std::move(entry.second));
+    }
+    keptTables.nodes = std::exchange(m_nodes, {});
+    clear(nullptr);
+}
+
+bool BrindlewickGraphModel::LeftTables::freeSome(std::size_t count)
+{
+    const auto eraseSome = [&count](auto& table) {
+        for (; count != 0 && !table.empty(); --count)
+            table.erase(table.begin());
+        if (table.empty())
+            table = std::decay_t<decltype(table)>();
+    };
+    eraseSome(connectivity);
+    eraseSome(geometry);
+    eraseSome(nodes);
+    return connectivity.empty() && geometry.empty() && nodes.empty();
+}
+
 void BrindlewickGraphModel::clear(std::vector<NodeModelPtr>* keptNodes)
 {
     if (keptNodes) {

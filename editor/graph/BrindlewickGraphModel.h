@@ -136,6 +136,10 @@ public:
     // for a caller that lets them go a part at a time; they belong to no
     // graph any more.
     void clear(std::vector<NodeModelPtr>* keptNodes = nullptr);
+    // The tables of a cleared graph, handed to the caller to be freed a part
+    // at a time: on a large graph they are hundreds of thousands of entries.
+    struct LeftTables;
+    void clear(std::vector<NodeModelPtr>* keptNodes, LeftTables& keptTables);
 
     // The kind a node was made as, from its model.
     static NodeType kindOfModel(const BaseNodeDataModel& model);
@@ -436,4 +440,14 @@ private:
     std::array<QImage, CaptionButtonCount> m_buttonImages;
     QImage m_noImage;
     mutable QVariant m_styleCache;
+};
+
+struct BrindlewickGraphModel::LeftTables
+{
+    Connectivity connectivity;
+    std::unordered_map<NodeId, NodeGeometry, QtNodes::IdHash> geometry;
+    std::unordered_map<NodeId, NodeModelPtr, QtNodes::IdHash> nodes;
+
+    // Frees up to count entries; true once nothing is left.
+    bool freeSome(std::size_t count);
 };

@@ -139,6 +139,8 @@ BrindlewickEditor::~BrindlewickEditor()
     // window may answer then.
     m_undoStack.disconnect(this);
     m_releasedNodes.clear();
+    m_releasedUpstream.clear();
+    m_freeReleasedTables = nullptr;
     // The child window edits inside this window's context: it goes first.
     if (BrindlewickEditor* child = childEditor())
         delete child;

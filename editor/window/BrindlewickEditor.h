@@ -14,6 +14,7 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -63,6 +64,7 @@ class QVBoxLayout;
 namespace QtNodes {
 class BasicGraphicsScene;
 class GraphicsView;
+class NodeDelegateModel;
 } // namespace QtNodes
 
 // The window in which one node graph is edited: an action, a custom node of
@@ -455,13 +457,15 @@ private:
     // A refused open closes the window keeping the document it had.
     bool m_keepDocumentOnClose = false;
     // What of a closed document is still to go: its history (History), its
-    // items, tables and lists (Graph), then the node models taken from its
-    // graph (Nodes).
+    // nodes' hold on the action's context (Detach), the scene's items
+    // (Items), the graph's tables and lists (Graph), then the node models
+    // taken from its graph (Nodes).
     enum class ReleaseStage
     {
         None,
         History,
         Detach,
+        Items,
         Graph,
         Nodes,
     };
@@ -471,6 +475,11 @@ private:
     std::vector<QtNodes::NodeId> m_nodesToDetach;
     bool m_nodesDetached = false;
     std::vector<std::shared_ptr<BaseNodeDataModel>> m_releasedNodes;
+    // What the released nodes held upstream, released after them.
+    std::vector<std::shared_ptr<QtNodes::NodeDelegateModel>> m_releasedUpstream;
+    // Frees up to so many entries of the released graph's tables; true once
+    // none is left. Empty when there are none.
+    std::function<bool(std::size_t)> m_freeReleasedTables;
     QString m_damagedFile;
     QString m_textBeforeEdit;
     QSharedPointer<CustomNodeInfo> m_openNodeInfo;

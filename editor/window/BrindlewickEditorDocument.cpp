@@ -30,6 +30,7 @@
 #include "model/customnodes/InputsModel.h"
 #include "model/customnodes/run/CustomNodeCycles.h"
 #include "model/nodes/BaseNodeDataModel.h"
+#include "model/parameters/BaseNodeParameter.h"
 #include "model/nodes/StartModel.h"
 #include "model/parameters/MethodConnection.h"
 #include "model/registry/BrindlewickRegistry.h"
@@ -40,6 +41,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -201,12 +203,19 @@ void BrindlewickEditor::resetContent(std::vector<std::shared_ptr<BaseNodeDataMod
 {
     // A closed document not yet released goes here, with this reset.
     if (m_releaseStage == ReleaseStage::History || m_releaseStage == ReleaseStage::Detach ||
-        m_releaseStage == ReleaseStage::Graph)
+        m_releaseStage == ReleaseStage::Items || m_releaseStage == ReleaseStage::Graph)
         m_releaseStage = ReleaseStage::None;
     m_nodesToDetach = {};
     if (!std::exchange(m_nodesDetached, false))
         detachNodesFromContext();
-    m_graphModel->clear(keptNodes);
+    if (keptNodes) {
+        // The graph's tables are freed with the nodes, a part at a turn.
+        auto tables = std::make_shared<BrindlewickGraphModel::LeftTables>();
+        m_graphModel->clear(keptNodes, *tables);
+        m_freeReleasedTables = [tables](std::size_t count) { return tables->freeSome(count); };
+    } else {
+        m_graphModel->clear(nullptr);
+    }
     clearListDocks();
     if (m_mode == Action) {
         m_sceneContext->clear();
@@ -248,6 +257,10 @@ namespace {
 // turn of the event loop: a few tenths of a second of a large action's at
 // most, on a loaded machine.
 constexpr std::size_t kNodesReleasedPerTurn = 5000;
+// The node models let go of on one turn: as many as this time allows, the
+// clock read once every so many.
+constexpr qint64 kNodesTurnNs = 12'000'000;
+constexpr std::size_t kNodesBetweenClockReads = 64;
 
 } // namespace
 
@@ -277,29 +290,65 @@ void BrindlewickEditor::releaseDocumentStep()
         if (m_nodesToDetach.empty()) {
             m_nodesToDetach = {};
             m_nodesDetached = true;
-            m_releaseStage = ReleaseStage::Graph;
+            m_releaseStage = ReleaseStage::Items;
         }
         break;
     }
+    case ReleaseStage::Items:
+        // The scene's items go a few milliseconds' worth at a turn, after a
+        // turn that takes them from its tables; the graph's reset after
+        // finds none left.
+        if (!m_scene->droppingItems())
+            m_scene->beginDroppingItems();
+        else if (m_scene->dropItemsStep())
+            m_releaseStage = ReleaseStage::Graph;
+        break;
     case ReleaseStage::Graph:
-        // The items and the graph's tables go at once (the scene lets its
-        // items go in one sweep); the node models, which belong to no graph
-        // from now on, a part at a time.
+        // The graph's tables go at once; the node models, which belong to no
+        // graph from now on, a part at a time.
         m_releaseStage = ReleaseStage::Nodes;
         resetContent(&m_releasedNodes);
         break;
     case ReleaseStage::Nodes: {
-        const std::size_t count = std::min(m_releasedNodes.size(), kNodesReleasedPerTurn);
-        m_releasedNodes.erase(m_releasedNodes.end() - std::ptrdiff_t(count), m_releasedNodes.end());
-        if (!m_releasedNodes.empty())
+        // A node's linked inputs hold the nodes upstream, so a chain of
+        // them would go with its last node, all on one turn: what each node
+        // that goes held upstream is handed over to go next, each turn
+        // letting go of as many as a few milliseconds allow.
+        const BaseNodeParameter::UpstreamCollector collect(m_releasedUpstream);
+        QElapsedTimer clock;
+        clock.start();
+        for (std::size_t count = 1;; ++count) {
+            std::shared_ptr<QtNodes::NodeDelegateModel> next;
+            if (!m_releasedUpstream.empty()) {
+                next = std::move(m_releasedUpstream.back());
+                m_releasedUpstream.pop_back();
+            } else if (!m_releasedNodes.empty()) {
+                next = std::move(m_releasedNodes.back());
+                m_releasedNodes.pop_back();
+            } else if (!m_freeReleasedTables || m_freeReleasedTables(kNodesBetweenClockReads)) {
+                m_freeReleasedTables = nullptr;
+                break;
+            }
+            // What it held upstream joins the list as it goes.
+            next.reset();
+            if (count % kNodesBetweenClockReads == 0 && clock.nsecsElapsed() > kNodesTurnNs)
+                break;
+        }
+        if (!m_releasedNodes.empty() || !m_releasedUpstream.empty() || m_freeReleasedTables)
             break;
         m_releasedNodes = {};
+        m_releasedUpstream = {};
         m_releaseStage = ReleaseStage::None;
         returnFreedMemory();
         return;
     }
     }
-    QTimer::singleShot(0, this, &BrindlewickEditor::releaseDocumentStep);
+    // What this turn freed is folded into the allocator's lists now, not in
+    // some later turn that frees a large block.
+    settleFreedMemory();
+    // A timer, not a posted call: the event loop then takes the window
+    // system's events and other timers between any two turns.
+    QTimer::singleShot(1, this, &BrindlewickEditor::releaseDocumentStep);
 }
 
 void BrindlewickEditor::addPermanentNodes()

@@ -8,3 +8,10 @@
 // Hands the pages of freed memory back to the system where the C library
 // can (glibc); elsewhere nothing happens.
 void returnFreedMemory();
+
+// Folds the small blocks freed since the last call into the allocator's
+// free lists. glibc keeps small freed blocks aside and folds them all at the
+// next large request or large free, wherever that comes: a task that frees a
+// large structure a part at a time calls this after each part, so that each
+// part pays for its own blocks.
+void settleFreedMemory();

@@ -32,6 +32,8 @@
 #include "model/variables/GetValueNodeModel.h"
 #include "model/widgets/FocusLineEdit.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include "tests/editor/support/UnreadableFiles.h"
@@ -144,11 +146,21 @@ protected:
 
     // Turns the event loop until a closed window's document has gone; a few
     // turns for a small action, ten thousand at most.
-    static void awaitRelease(BrindlewickEditor& window)
+    // One turn of the event loop that waits for the next event: each step of
+    // a closed document's release is one, on a timer of a millisecond.
+    static void nextTurn() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+
+    // How many turns the release took; far more time than a quiet machine
+    // needs is allowed, for a loaded one.
+    static int awaitRelease(BrindlewickEditor& window)
     {
-        for (int turn = 0; turn < 10000 && window.releasingDocument(); ++turn)
-            QCoreApplication::processEvents();
-        ASSERT_FALSE(window.releasingDocument());
+        QElapsedTimer clock;
+        clock.start();
+        int turns = 0;
+        for (; window.releasingDocument() && clock.elapsed() < 120'000; ++turns)
+            nextTurn();
+        EXPECT_FALSE(window.releasingDocument());
+        return turns;
     }
 
     QTemporaryDir folder;
@@ -261,14 +273,25 @@ TEST_F(EditorDocument, AnOpenWhileTheClosedDocumentGoesKeepsTheNewOne)
         ASSERT_TRUE(window->saveToFile(file));
         saved = graphSummary(window->graphModel());
     }
-    for (int turns = 0; turns < 5; ++turns)
+    // Every turn of a release, its first turns and the scene's steps
+    // included, and one past it.
+    int releaseTurns = 0;
+    {
+        auto window = makeWindow();
+        window->openAction(file);
+        window->show();
+        window->close();
+        releaseTurns = awaitRelease(*window);
+    }
+    ASSERT_GT(releaseTurns, 5);
+    for (int turns = 0; turns <= releaseTurns; ++turns)
         for (const bool fresh : {false, true}) {
             auto window = makeWindow();
             window->openAction(file);
             window->show();
             window->close();
             for (int turn = 0; turn < turns; ++turn)
-                QCoreApplication::processEvents();
+                nextTurn();
             if (fresh)
                 window->newDocument();
             else
@@ -287,7 +310,7 @@ TEST_F(EditorDocument, AnOpenWhileTheClosedDocumentGoesKeepsTheNewOne)
     window->openAction(file);
     window->show();
     window->close();
-    QCoreApplication::processEvents();
+    nextTurn();
     window.reset();
 }
 
