@@ -132,7 +132,8 @@ public:
 
     // --- letting every item go over several turns -----------------------------
     // Starts letting every node, connection and comment item go, a share at
-    // each dropItemsStep(); from now on the scene's tables hold none of them.
+    // each dropItemsStep(); within the first few steps the scene's tables
+    // let go of them all.
     // A large scene's items go over many turns of the event loop, each a few
     // milliseconds long, rather than in one turn of a second. A drop still
     // under way is finished at once before the scene takes new items or
