@@ -290,7 +290,8 @@ TEST_F(EditorDocument, AnOpenWhileTheClosedDocumentGoesKeepsTheNewOne)
             window->openAction(file);
             window->show();
             window->close();
-            for (int turn = 0; turn < turns; ++turn)
+            // A turn waits for the next event: none comes once the release is over.
+            for (int turn = 0; turn < turns && window->releasingDocument(); ++turn)
                 nextTurn();
             if (fresh)
                 window->newDocument();
