@@ -1,5 +1,7 @@
 #include "photoshop/core/TransformInputs.h"
 
+#include "platform/photoshop/DescriptorCodes.h"
+
 ListInput transformCenterInput(std::int32_t index)
 {
     return listInput(index, "Center Position:", "center_pos")
@@ -15,4 +17,31 @@ ListInput transformInterpolationInput(std::int32_t index)
         .options({"Nearest Neighbor", "Bilinear", "Bicubic", "Bicubic Smoother", "Bicubic Sharper",
                   "Bicubic Automatic"})
         .byDefault(2);
+}
+
+DescriptorEnumID transformReferencePoint(std::int32_t position)
+{
+    static constexpr DescriptorEnumID kPoints[] = {
+        fourCharCode("Qcs0"), fourCharCode("Qcs4"), fourCharCode("Qcs1"), fourCharCode("Qcs7"),
+        fourCharCode("Qcsa"), fourCharCode("Qcs5"), fourCharCode("Qcs3"), fourCharCode("Qcs6"),
+        fourCharCode("Qcs2"), fourCharCode("Qcsi")};
+    return position >= 0 && position <= kTransformCustomCenter ? kPoints[position] : fourCharCode("Qcsa");
+}
+
+DescriptorKey transformInterpolation(std::int32_t position)
+{
+    switch (position) {
+    case 1:
+        return kEnumBilinear;
+    case 2:
+        return kEnumBicubic;
+    case 3:
+        return "bicubicSmoother";
+    case 4:
+        return "bicubicSharper";
+    case 5:
+        return "bicubicAutomatic";
+    default:
+        return kEnumNearestNeighbor;
+    }
 }

@@ -105,37 +105,6 @@ const char* outputOf(std::int32_t value)
                         : "cafOutputToNewLayer";
 }
 
-// The reference points in rows (top left, top, top right, left, centre, ...),
-// 9 the custom point; any other value the centre.
-DescriptorEnumID referencePointOf(std::int32_t point)
-{
-    static const DescriptorEnumID kPoints[] = {
-        fourCharCode("Qcs0"), fourCharCode("Qcs4"), fourCharCode("Qcs1"), fourCharCode("Qcs7"),
-        fourCharCode("Qcsa"), fourCharCode("Qcs5"), fourCharCode("Qcs3"), fourCharCode("Qcs6"),
-        fourCharCode("Qcs2"), fourCharCode("Qcsi")};
-    return point >= 0 && point <= 9 ? kPoints[point] : fourCharCode("Qcsa");
-}
-
-DescriptorKey interpolationOf(std::int32_t value)
-{
-    switch (value) {
-    case 1:
-        return kEnumBilinear;
-    case 2:
-        return kEnumBicubic;
-    case 3:
-        return "bicubicSmoother";
-    case 4:
-        return "bicubicSharper";
-    case 5:
-        return "bicubicAutomatic";
-    default:
-        return kEnumNearestNeighbor;
-    }
-}
-
-constexpr std::int32_t kCustomPoint = 9;
-
 } // namespace
 
 const OptionTable& EditFillOptions::table()
@@ -266,8 +235,8 @@ OSErr PsContentAwareScale(bool dialog, const OptionValues& values, NodeInterface
         kEventTransform, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
             w.putReference(kKeyNull, LayerTarget::current());
             w.putEnumerated(kKeyFreeTransformCenterState, kEnumTypeTransformCenter,
-                            referencePointOf(referencePoint));
-            if (referencePoint == kCustomPoint) {
+                            transformReferencePoint(referencePoint));
+            if (referencePoint == kTransformCustomCenter) {
                 w.putObject(kKeyPosition, kClassPoint, [&](DescriptorWriter& point) {
                     point.putUnitFloat(kKeyHorizontal, kUnitPixels, values.decimal(F::CustomX))
                         .putUnitFloat(kKeyVertical, kUnitPixels, values.decimal(F::CustomY));
@@ -282,6 +251,7 @@ OSErr PsContentAwareScale(bool dialog, const OptionValues& values, NodeInterface
             w.putBoolean(kIdContentAware, true);
             values.putField(w, F::ProtectSkinTones);
             w.putFloat(kKeyAmount, values.integer(F::Amount));
-            w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation, interpolationOf(values.integer(F::Interpolation)));
+            w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation,
+                            transformInterpolation(values.integer(F::Interpolation)));
         });
 }

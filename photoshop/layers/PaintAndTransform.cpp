@@ -30,38 +30,6 @@ DescriptorEnumID fillModeOf(std::int32_t mode)
     }
 }
 
-// The reference points in rows of three, then the custom centre.
-DescriptorEnumID referencePointOf(std::int32_t point)
-{
-    static constexpr DescriptorEnumID kPoints[] = {
-        fourCharCode("Qcs0"), fourCharCode("Qcs4"), fourCharCode("Qcs1"), fourCharCode("Qcs7"),
-        fourCharCode("Qcsa"), fourCharCode("Qcs5"), fourCharCode("Qcs3"), fourCharCode("Qcs6"),
-        fourCharCode("Qcs2"), fourCharCode("Qcsi")};
-    if (point < 0 || point > 9)
-        point = 4;
-    return kPoints[point];
-}
-
-constexpr std::int32_t kCustomPoint = 9;
-
-DescriptorKey interpolationOf(std::int32_t interpolation)
-{
-    switch (interpolation) {
-    case 1:
-        return kEnumBilinear;
-    case 2:
-        return kEnumBicubic;
-    case 3:
-        return "bicubicSmoother";
-    case 4:
-        return "bicubicSharper";
-    case 5:
-        return "bicubicAutomatic";
-    default:
-        return kEnumNearestNeighbor;
-    }
-}
-
 void putPoint(DescriptorWriter& w, DescriptorKey key, DescriptorKey type, DescriptorUnitID unit, double h, double v)
 {
     w.putObject(key, type, [&](DescriptorWriter& point) {
@@ -143,8 +111,9 @@ OSErr PsTransformCurrentLayer(bool dialog, const OptionValues& values, NodeInter
     const std::int32_t referencePoint = values.integer(F::ReferencePoint);
     return PlayWritten<BuilderGuard::Whole>(kEventTransform, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, LayerTarget::current());
-        w.putEnumerated(kKeyFreeTransformCenterState, kEnumTypeQuadCenterState, referencePointOf(referencePoint));
-        if (referencePoint == kCustomPoint) {
+        w.putEnumerated(kKeyFreeTransformCenterState, kEnumTypeQuadCenterState,
+                        transformReferencePoint(referencePoint));
+        if (referencePoint == kTransformCustomCenter) {
             // The custom centre goes when it can: a copy of the writer puts
             // it, so that a failed put of it stops nothing.
             w.step([&] {
@@ -160,6 +129,7 @@ OSErr PsTransformCurrentLayer(bool dialog, const OptionValues& values, NodeInter
         w.putUnitFloat(kKeyAngle, kUnitAngle, values.decimal(F::Angle));
         putPoint(w, kKeySkew, kClassPoint, kUnitAngle, values.decimal(F::HorizontalSkew),
                  values.decimal(F::VerticalSkew));
-        w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation, interpolationOf(values.integer(F::Interpolation)));
+        w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation,
+                        transformInterpolation(values.integer(F::Interpolation)));
     });
 }

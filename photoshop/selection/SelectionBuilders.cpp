@@ -104,38 +104,6 @@ OSErr playTolerance(DescriptorEventID event, std::int32_t tolerance, bool sample
     });
 }
 
-// The reference point's 'QCSt' values: the grid row by row, then the custom
-// point.
-constexpr DescriptorEnumID kReferencePoints[] = {
-    fourCharCode("Qcs0"), fourCharCode("Qcs4"), fourCharCode("Qcs1"), fourCharCode("Qcs7"), fourCharCode("Qcsa"),
-    fourCharCode("Qcs5"), fourCharCode("Qcs3"), fourCharCode("Qcs6"), fourCharCode("Qcs2"), fourCharCode("Qcsi")};
-constexpr std::int32_t kCentre = 4;
-constexpr std::int32_t kCustomPoint = 9;
-
-// Any value outside the table is the centre.
-std::int32_t referencePointOf(std::int32_t point)
-{
-    return point >= 0 && point <= kCustomPoint ? point : kCentre;
-}
-
-DescriptorKey interpolationOf(std::int32_t interpolation)
-{
-    switch (interpolation) {
-    case 1:
-        return kEnumBilinear;
-    case 2:
-        return kEnumBicubic;
-    case 3:
-        return "bicubicSmoother";
-    case 4:
-        return "bicubicSharper";
-    case 5:
-        return "bicubicAutomatic";
-    default:
-        return kEnumNearestNeighbor;
-    }
-}
-
 void putPoint(DescriptorWriter& w, DescriptorKeyID key, DescriptorClassID type, DescriptorUnitID unit,
               double horizontal, double vertical)
 {
@@ -301,11 +269,12 @@ const OptionTable& SelectionTransformOptions::table()
 OSErr PsTransformSelection(bool dialog, const OptionValues& values, NodeInterface* node)
 {
     using F = SelectionTransformOptions;
-    const std::int32_t point = referencePointOf(values.integer(F::ReferencePoint));
+    const std::int32_t point = values.integer(F::ReferencePoint);
     return PlayWritten<BuilderGuard::Whole>(kEventTransform, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, putSelection);
-        w.putEnumerated(kKeyFreeTransformCenterState, kEnumTypeQuadCenterState, kReferencePoints[point]);
-        if (point == kCustomPoint)
+        w.putEnumerated(kKeyFreeTransformCenterState, kEnumTypeQuadCenterState,
+                        transformReferencePoint(point));
+        if (point == kTransformCustomCenter)
             putPoint(w, kKeyPosition, kClassPoint, kUnitPixels, values.decimal(F::CustomX), values.decimal(F::CustomY));
         putPoint(w, kKeyOffset, kClassOffset, kUnitPixels, values.decimal(F::OffsetX), values.decimal(F::OffsetY));
         w.putUnitFloat(kKeyWidth, kUnitPercent, values.decimal(F::Width));
@@ -313,6 +282,7 @@ OSErr PsTransformSelection(bool dialog, const OptionValues& values, NodeInterfac
         w.putUnitFloat(kKeyAngle, kUnitAngle, values.decimal(F::Angle));
         putPoint(w, kKeySkew, kClassPoint, kUnitAngle, values.decimal(F::HorizontalSkew),
                  values.decimal(F::VerticalSkew));
-        w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation, interpolationOf(values.integer(F::Interpolation)));
+        w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation,
+                        transformInterpolation(values.integer(F::Interpolation)));
     });
 }
