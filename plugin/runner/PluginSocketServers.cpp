@@ -329,6 +329,13 @@ void statusPublisherThread()
             rounds.loop([&] {
                 return waitWhileRunning(std::chrono::steady_clock::now() + interval) && send(kStatusAlive)();
             });
+        // An editor told that the plug-in stops closes, and answers none of
+        // a stopped run's last notices (why it ended, its end): the run would
+        // wait for each answer until the shut-down gives up on it. So the
+        // last status waits a little for the runs' end: a run stops at its
+        // next node and tells its end within that; one held in a node (by
+        // the image editor's answer) is not waited for here.
+        scriptRunner().waitForRunsToEnd(kRunEndBeforeLastStatus);
         rounds.run(send(kStatusStopping));
     } catch (const std::exception& error) {
         errorLine(std::string("Standard exception: ") + error.what());

@@ -2,7 +2,8 @@
 // The four socket threads of the started runner, each owning one socket made
 // in the runner's context as a CURVE server:
 //
-// - status publisher, PUB on 5565: 1 at start, 2 every second, 3 at the end;
+// - status publisher, PUB on 5565: 1 at start, 2 every second, 3 at the end
+//   (after a stopped run has told the editor its end, half a second at most);
 // - command receiver, REP on 5556: start a script ("started", then the run on
 //   a run thread of its own; "running" while an earlier run still goes), stop
 //   ("stopped", the current run stops before its next node), anything else

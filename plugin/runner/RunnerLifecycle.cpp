@@ -32,9 +32,6 @@ void joinAndDrop(std::unique_ptr<std::thread>& thread, const char* missing)
     thread.reset();
 }
 
-// How long the shut-down gives a stopped run to tell the editor its end.
-constexpr std::chrono::milliseconds kRunEndAtShutDown(2000);
-
 const char* const kEditorFolder = "App";
 const char* const kEditorProgram = "Brindlewick";
 

@@ -13,10 +13,17 @@
 // running changes nothing and answers 0.
 std::int32_t startRunner();
 
+// How long the shut-down gives a stopped run to tell the editor its end.
+constexpr std::chrono::milliseconds kRunEndAtShutDown(2000);
+// How long of that the status publisher's last status, which closes the
+// editor, waits for it.
+constexpr std::chrono::milliseconds kRunEndBeforeLastStatus(500);
+
 // Clears runnerRunning, stops the current run (which tells the editor that
-// the shut-down stopped it) and gives it up to 2 s to end, joins the status publisher
-// (so its last status goes out), shuts the context down, joins the three
-// servers, closes the socket towards the editor and terminates the context.
+// the shut-down stopped it) and gives it up to 2 s to end, joins the status
+// publisher (so its last status goes out, after the run's end), shuts the
+// context down, joins the three servers, closes the socket towards the editor
+// and terminates the context.
 // 'Parm' with "Standard exception: Bad thread pointer 1." and the like on the
 // error stream when something is missing (after a failed or absent start).
 std::int32_t stopRunner();
