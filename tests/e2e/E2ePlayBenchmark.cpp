@@ -25,6 +25,10 @@
 // difference; `pshost_cpu_us` and `editor_cpu_us` are the processor time
 // each program spent per command (`..._branch_cpu_us` per Branch node),
 // which a loaded machine moves less than the time of the run.
+//
+// StopAsAPlayStarts stops pshost 10 to 300 ms after a Play, 20 times, each
+// on a road of its own, and reports how long after the stop the editor's
+// process and pshost's were gone.
 // Run by hand in a Release or RelWithDebInfo build:
 //   build-rel/tests/e2e/e2e_play_benchmark
 #include <benchmark/benchmark.h>
@@ -37,6 +41,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -95,10 +100,12 @@ public:
     }
 
     bool linked() const { return m_linked; }
+    PsHostProcess& pshost() { return m_pshost; }
     // The processor seconds pshost and the editor have used so far.
     double pshostSeconds() { return processorSeconds(std::to_string(m_pshost.process().processId())); }
     double editorSeconds() { return processorSeconds(std::to_string(m_editor->processId())); }
     DrivenEditor& editor() { return *m_editor; }
+    const E2eUser& user() const { return m_user; }
 
     // Start -> count Set Layer Opacity nodes of the current layer.
     QString opacityChain(int count)
@@ -375,6 +382,48 @@ void PlayOpacityChain(benchmark::State& state)
     state.counters["editor_branch_cpu_us"] = editorOnBranches / nodes * 1e6;
 }
 
+// pshost stopped (SIGTERM) 10 to 300 ms after a Play, while the run starts
+// or has just started, on a road of its own each time: the milliseconds from
+// the stop until the editor's process is gone (it closes with the image
+// editor) and until pshost's is (its plug-in's shut-down has ended),
+// median and slowest, and in how many stops either took over a second.
+void StopAsAPlayStarts(benchmark::State& state)
+{
+    const int delays[] = {10, 40, 80, 150, 300};
+    std::vector<double> editorEnds;
+    std::vector<double> pshostEnds;
+    int overOneSecond = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Road road;
+        if (!road.linked()) {
+            state.SkipWithError("the editor did not link to pshost");
+            return;
+        }
+        const QString action = writeLoopAction(road.user().path(QStringLiteral("early.bwf")),
+                                               QStringLiteral("Early"), 1, 100000000);
+        road.editor().send("import " + action);
+        road.editor().waitFor("imported ");
+        road.editor().send("play " + action);
+        QThread::msleep(static_cast<unsigned long>(delays[editorEnds.size() % std::size(delays)]));
+        state.ResumeTiming();
+        QElapsedTimer stopped;
+        stopped.start();
+        road.pshost().process().terminate();
+        road.editor().waitForExit(60000);
+        editorEnds.push_back(double(stopped.elapsed()));
+        road.pshost().waitForExit(60000);
+        pshostEnds.push_back(double(stopped.elapsed()));
+        if (std::max(editorEnds.back(), pshostEnds.back()) > 1000)
+            ++overOneSecond;
+    }
+    state.counters["editor_end_median_ms"] = median(editorEnds);
+    state.counters["editor_end_max_ms"] = *std::max_element(editorEnds.begin(), editorEnds.end());
+    state.counters["pshost_end_median_ms"] = median(pshostEnds);
+    state.counters["pshost_end_max_ms"] = *std::max_element(pshostEnds.begin(), pshostEnds.end());
+    state.counters["over_1s"] = overOneSecond;
+}
+
 BENCHMARK(LinkRoundTrip)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineAlone)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlayBranchChain)
@@ -392,6 +441,7 @@ BENCHMARK(PlayOpacityChain)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(StopAsAPlayStarts)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
