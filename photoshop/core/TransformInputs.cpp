@@ -1,7 +1,5 @@
 #include "photoshop/core/TransformInputs.h"
 
-#include "platform/photoshop/DescriptorCodes.h"
-
 ListInput transformCenterInput(std::int32_t index)
 {
     return listInput(index, "Center Position:", "center_pos")
@@ -44,4 +42,12 @@ DescriptorKey transformInterpolation(std::int32_t position)
     default:
         return kEnumNearestNeighbor;
     }
+}
+
+void putUnitPoint(DescriptorWriter& w, DescriptorKey key, DescriptorKey type, DescriptorUnitID unit,
+                  double horizontal, double vertical)
+{
+    w.putObject(key, type, [&](DescriptorWriter& point) {
+        point.putUnitFloat(kKeyHorizontal, unit, horizontal).putUnitFloat(kKeyVertical, unit, vertical);
+    });
 }

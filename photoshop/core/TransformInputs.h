@@ -5,6 +5,9 @@
 
 #include "base/catalogue/InputDeclaration.h"
 #include "photoshop/core/DescriptorKey.h"
+#include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/OptionFields.h"
+#include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/PITypes.h"
 
 // The 3 x 3 grid read row by row (0 top-left .. 8 bottom-right), then 9
@@ -20,3 +23,24 @@ constexpr std::int32_t kTransformCustomCenter = 9;
 DescriptorEnumID transformReferencePoint(std::int32_t position);
 // The interpolation's value; any other position is nearest neighbour.
 DescriptorKey transformInterpolation(std::int32_t position);
+
+// A point of class type under key: 'Hrzn' and 'Vrtc', both in unit.
+void putUnitPoint(DescriptorWriter& w, DescriptorKey key, DescriptorKey type, DescriptorUnitID unit,
+                  double horizontal, double vertical);
+
+// What a free transform puts after its reference point and centre, in the
+// command's order: 'Ofst' in pixels, 'Wdth' and 'Hght' in percent, 'Angl',
+// 'Skew' in degrees and 'Intr'; from the values of an options table whose
+// fields have these names.
+template<class Fields> void putFreeTransformAmounts(DescriptorWriter& w, const OptionValues& values)
+{
+    putUnitPoint(w, kKeyOffset, kClassOffset, kUnitPixels, values.decimal(Fields::OffsetX),
+                 values.decimal(Fields::OffsetY));
+    w.putUnitFloat(kKeyWidth, kUnitPercent, values.decimal(Fields::Width));
+    w.putUnitFloat(kKeyHeight, kUnitPercent, values.decimal(Fields::Height));
+    w.putUnitFloat(kKeyAngle, kUnitAngle, values.decimal(Fields::Angle));
+    putUnitPoint(w, kKeySkew, kClassPoint, kUnitAngle, values.decimal(Fields::HorizontalSkew),
+                 values.decimal(Fields::VerticalSkew));
+    w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation,
+                    transformInterpolation(values.integer(Fields::Interpolation)));
+}

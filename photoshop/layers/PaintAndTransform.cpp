@@ -30,14 +30,6 @@ DescriptorEnumID fillModeOf(std::int32_t mode)
     }
 }
 
-void putPoint(DescriptorWriter& w, DescriptorKey key, DescriptorKey type, DescriptorUnitID unit, double h, double v)
-{
-    w.putObject(key, type, [&](DescriptorWriter& point) {
-        point.putUnitFloat(kKeyHorizontal, unit, h);
-        point.putUnitFloat(kKeyVertical, unit, v);
-    });
-}
-
 } // namespace
 
 OSErr PsSetForegroundOrBackgroundColor(std::int32_t which, const Color& color, NodeInterface* node)
@@ -52,15 +44,17 @@ OSErr PsSetForegroundOrBackgroundColor(std::int32_t which, const Color& color, N
 
 OSErr PsFillAtPoint(const FillAtPointOptions& o, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(kEventFill, dialogOptionOf(o.dialog), node, [&](DescriptorWriter& w) {
-        putPoint(w, kKeyFrom, kClassPoint, kUnitPixels, o.x, o.y);
-        w.putInteger(kKeyTolerance, o.tolerance);
-        w.putBoolean(kKeyAntiAlias, o.antiAlias);
-        w.putEnumerated(kKeyUsing, kEnumTypeFillContents, o.source == 0 ? kEnumForegroundColor : kEnumBackgroundColor);
-        w.putUnitFloat(kKeyOpacity, kUnitPercent, o.opacity);
-        w.putEnumerated(kKeyMode, kEnumTypeBlendMode, fillModeOf(o.mode));
-        w.putBoolean(kKeyMerged, o.allLayers);
-    });
+    return PlayWritten<BuilderGuard::Whole>(
+        kEventFill, dialogOptionOf(o.dialog), node, [&](DescriptorWriter& w) {
+            putUnitPoint(w, kKeyFrom, kClassPoint, kUnitPixels, o.x, o.y);
+            w.putInteger(kKeyTolerance, o.tolerance);
+            w.putBoolean(kKeyAntiAlias, o.antiAlias);
+            w.putEnumerated(kKeyUsing, kEnumTypeFillContents,
+                            o.source == 0 ? kEnumForegroundColor : kEnumBackgroundColor);
+            w.putUnitFloat(kKeyOpacity, kUnitPercent, o.opacity);
+            w.putEnumerated(kKeyMode, kEnumTypeBlendMode, fillModeOf(o.mode));
+            w.putBoolean(kKeyMerged, o.allLayers);
+        });
 }
 
 OSErr PsMoveCurrentLayerToIndex(std::int32_t index, NodeInterface* node)
@@ -118,18 +112,11 @@ OSErr PsTransformCurrentLayer(bool dialog, const OptionValues& values, NodeInter
             // it, so that a failed put of it stops nothing.
             w.step([&] {
                 DescriptorWriter loose = w;
-                putPoint(loose, kKeyPosition, kClassPoint, kUnitPixels, values.decimal(F::CenterX),
-                         values.decimal(F::CenterY));
+                putUnitPoint(loose, kKeyPosition, kClassPoint, kUnitPixels, values.decimal(F::CenterX),
+                             values.decimal(F::CenterY));
                 return noErr;
             });
         }
-        putPoint(w, kKeyOffset, kClassOffset, kUnitPixels, values.decimal(F::OffsetX), values.decimal(F::OffsetY));
-        w.putUnitFloat(kKeyWidth, kUnitPercent, values.decimal(F::Width));
-        w.putUnitFloat(kKeyHeight, kUnitPercent, values.decimal(F::Height));
-        w.putUnitFloat(kKeyAngle, kUnitAngle, values.decimal(F::Angle));
-        putPoint(w, kKeySkew, kClassPoint, kUnitAngle, values.decimal(F::HorizontalSkew),
-                 values.decimal(F::VerticalSkew));
-        w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation,
-                        transformInterpolation(values.integer(F::Interpolation)));
+        putFreeTransformAmounts<F>(w, values);
     });
 }

@@ -104,14 +104,6 @@ OSErr playTolerance(DescriptorEventID event, std::int32_t tolerance, bool sample
     });
 }
 
-void putPoint(DescriptorWriter& w, DescriptorKeyID key, DescriptorClassID type, DescriptorUnitID unit,
-              double horizontal, double vertical)
-{
-    w.putObject(key, type, [&](DescriptorWriter& point) {
-        point.putUnitFloat(kKeyHorizontal, unit, horizontal).putUnitFloat(kKeyVertical, unit, vertical);
-    });
-}
-
 } // namespace
 
 OSErr PsSelectAll(NodeInterface* node)
@@ -275,14 +267,8 @@ OSErr PsTransformSelection(bool dialog, const OptionValues& values, NodeInterfac
         w.putEnumerated(kKeyFreeTransformCenterState, kEnumTypeQuadCenterState,
                         transformReferencePoint(point));
         if (point == kTransformCustomCenter)
-            putPoint(w, kKeyPosition, kClassPoint, kUnitPixels, values.decimal(F::CustomX), values.decimal(F::CustomY));
-        putPoint(w, kKeyOffset, kClassOffset, kUnitPixels, values.decimal(F::OffsetX), values.decimal(F::OffsetY));
-        w.putUnitFloat(kKeyWidth, kUnitPercent, values.decimal(F::Width));
-        w.putUnitFloat(kKeyHeight, kUnitPercent, values.decimal(F::Height));
-        w.putUnitFloat(kKeyAngle, kUnitAngle, values.decimal(F::Angle));
-        putPoint(w, kKeySkew, kClassPoint, kUnitAngle, values.decimal(F::HorizontalSkew),
-                 values.decimal(F::VerticalSkew));
-        w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation,
-                        transformInterpolation(values.integer(F::Interpolation)));
+            putUnitPoint(w, kKeyPosition, kClassPoint, kUnitPixels, values.decimal(F::CustomX),
+                         values.decimal(F::CustomY));
+        putFreeTransformAmounts<F>(w, values);
     });
 }
