@@ -1,5 +1,14 @@
 #include "photoshop/core/TransformInputs.h"
 
+#include <limits>
+
+DecimalInput unboundedAmountInput(std::int32_t index, const char* caption, const char* key)
+{
+    return decimalInput(index, caption, key)
+        .range(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max())
+        .step(1.0);
+}
+
 ListInput transformCenterInput(std::int32_t index)
 {
     return listInput(index, "Center Position:", "center_pos")

@@ -10,6 +10,9 @@
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/PITypes.h"
 
+// A decimal of any value, in steps of 1: a move, a scale, a centre or an
+// angle, none of which is clamped.
+DecimalInput unboundedAmountInput(std::int32_t index, const char* caption, const char* key);
 // The 3 x 3 grid read row by row (0 top-left .. 8 bottom-right), then 9
 // Custom; the centre (4) by default.
 ListInput transformCenterInput(std::int32_t index);

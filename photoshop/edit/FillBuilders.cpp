@@ -1,7 +1,5 @@
 #include "photoshop/edit/FillBuilders.h"
 
-#include <limits>
-
 #include "base/catalogue/InputDeclaration.h"
 
 #include "photoshop/core/BlendModes.h"
@@ -51,9 +49,6 @@ IntegerInput opacityInput(int index)
 {
     return integerInput(index, "Opacity:", "opacity").byDefault(100).range(1, 100).units(" %");
 }
-
-constexpr double kLowest = std::numeric_limits<double>::lowest();
-constexpr double kHighest = std::numeric_limits<double>::max();
 
 // An enumerated content-aware key whose type is its own name.
 void putCaf(DescriptorWriter& w, const char* key, const char* value)
@@ -209,17 +204,14 @@ OSErr PsContentAwareFill(bool dialog, const OptionValues& values, NodeInterface*
 
 const OptionTable& ContentAwareScaleOptions::table()
 {
-    const auto pixels = [](int index, const char* caption, const char* key) {
-        return decimalInput(index, caption, key).range(kLowest, kHighest).step(1.0);
-    };
     static const OptionTable fields = {
-        {pixels(OffsetX, "Offset X:", "x").units(" px")},
-        {pixels(OffsetY, "Offset Y:", "y").units(" px")},
-        {pixels(Width, "Width:", "width").byDefault(100.0).units(" %")},
-        {pixels(Height, "Height:", "height").byDefault(100.0).units(" %")},
+        {unboundedAmountInput(OffsetX, "Offset X:", "x").units(" px")},
+        {unboundedAmountInput(OffsetY, "Offset Y:", "y").units(" px")},
+        {unboundedAmountInput(Width, "Width:", "width").byDefault(100.0).units(" %")},
+        {unboundedAmountInput(Height, "Height:", "height").byDefault(100.0).units(" %")},
         {transformCenterInput(ReferencePoint)},
-        {pixels(CustomX, "Custom Center X:", "center_x")},
-        {pixels(CustomY, "Custom Center Y:", "center_y")},
+        {unboundedAmountInput(CustomX, "Custom Center X:", "center_x")},
+        {unboundedAmountInput(CustomY, "Custom Center Y:", "center_y")},
         {integerInput(Amount, "Amount:", "amount").byDefault(100).range(0, 100)},
         {booleanInput(ProtectSkinTones, "Protect skin tones", "protect_skin"), "skinTone"},
         {transformInterpolationInput(Interpolation)},

@@ -1,6 +1,5 @@
 #include "photoshop/layers/PaintAndTransform.h"
 
-#include <limits>
 #include <string>
 
 #include "base/catalogue/Int32Arithmetic.h"
@@ -77,23 +76,18 @@ OSErr PsFlipCurrentLayer(std::int32_t axis, NodeInterface* node)
 
 const OptionTable& TransformCurrentLayerOptions::table()
 {
-    const auto unbounded = [](int field, const char* caption, const char* key) {
-        return decimalInput(field, caption, key)
-            .range(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max())
-            .step(1.0);
-    };
     const std::string degrees = " \u00b0";
     static const OptionTable fields = {
-        {unbounded(OffsetX, "Offset X:", "x").units(" px")},
-        {unbounded(OffsetY, "Offset Y:", "y").units(" px")},
-        {unbounded(Width, "Width:", "width").byDefault(100.0).units(" %")},
-        {unbounded(Height, "Height:", "height").byDefault(100.0).units(" %")},
+        {unboundedAmountInput(OffsetX, "Offset X:", "x").units(" px")},
+        {unboundedAmountInput(OffsetY, "Offset Y:", "y").units(" px")},
+        {unboundedAmountInput(Width, "Width:", "width").byDefault(100.0).units(" %")},
+        {unboundedAmountInput(Height, "Height:", "height").byDefault(100.0).units(" %")},
         {transformCenterInput(ReferencePoint)},
-        {unbounded(CenterX, "Custom Center X:", "center_x")},
-        {unbounded(CenterY, "Custom Center Y:", "center_y")},
-        {unbounded(Angle, "Angle:", "angle").units(degrees)},
-        {unbounded(HorizontalSkew, "Horizontal Skew:", "h_skew").units(degrees)},
-        {unbounded(VerticalSkew, "Vertical Skew:", "v_skew").units(degrees)},
+        {unboundedAmountInput(CenterX, "Custom Center X:", "center_x")},
+        {unboundedAmountInput(CenterY, "Custom Center Y:", "center_y")},
+        {unboundedAmountInput(Angle, "Angle:", "angle").units(degrees)},
+        {unboundedAmountInput(HorizontalSkew, "Horizontal Skew:", "h_skew").units(degrees)},
+        {unboundedAmountInput(VerticalSkew, "Vertical Skew:", "v_skew").units(degrees)},
         {transformInterpolationInput(Interpolation)},
     };
     return fields;

@@ -144,9 +144,7 @@ DecimalInput featherInput(std::int32_t index)
 DecimalInput openDecimalInput(std::int32_t index, const char* caption, const char* key, double byDefault,
                               const char* units)
 {
-    constexpr double kHighest = std::numeric_limits<double>::max();
-    constexpr double kLowest = std::numeric_limits<double>::lowest();
-    return decimalInput(index, caption, key).byDefault(byDefault).range(kLowest, kHighest).step(1.0).units(units);
+    return unboundedAmountInput(index, caption, key).byDefault(byDefault).units(units);
 }
 
 const OptionTable& RectangleMarqueeOptions::table()
