@@ -228,16 +228,11 @@ OSErr PsContentAwareScale(bool dialog, const OptionValues& values, NodeInterface
             w.putReference(kKeyNull, LayerTarget::current());
             w.putEnumerated(kKeyFreeTransformCenterState, kEnumTypeTransformCenter,
                             transformReferencePoint(referencePoint));
-            if (referencePoint == kTransformCustomCenter) {
-                w.putObject(kKeyPosition, kClassPoint, [&](DescriptorWriter& point) {
-                    point.putUnitFloat(kKeyHorizontal, kUnitPixels, values.decimal(F::CustomX))
-                        .putUnitFloat(kKeyVertical, kUnitPixels, values.decimal(F::CustomY));
-                });
-            }
-            w.putObject(kKeyOffset, kClassOffset, [&](DescriptorWriter& offset) {
-                offset.putUnitFloat(kKeyHorizontal, kUnitPixels, values.decimal(F::OffsetX))
-                    .putUnitFloat(kKeyVertical, kUnitPixels, values.decimal(F::OffsetY));
-            });
+            if (referencePoint == kTransformCustomCenter)
+                putUnitPoint(w, kKeyPosition, kClassPoint, kUnitPixels, values.decimal(F::CustomX),
+                             values.decimal(F::CustomY));
+            putUnitPoint(w, kKeyOffset, kClassOffset, kUnitPixels, values.decimal(F::OffsetX),
+                         values.decimal(F::OffsetY));
             w.putUnitFloat(kKeyWidth, kUnitPercent, values.decimal(F::Width));
             w.putUnitFloat(kKeyHeight, kUnitPercent, values.decimal(F::Height));
             w.putBoolean(kIdContentAware, true);
