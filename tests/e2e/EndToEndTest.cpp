@@ -665,8 +665,12 @@ TEST_P(DescriptorsRunningShort, KeylessAndKeyedFloodsOnOneProcessorEndNeitherPro
         ASSERT_TRUE(playOnce(action, box)) << "play " << play << ": " << editor->lines().join('\n').toStdString()
                                           << "\n" << editor->state().toStdString();
         finishedKeyless += box == "box Action execution finished!" ? 1 : 0;
-        // Any other box says in words why the play did not start.
-        EXPECT_TRUE(box == "box Action execution finished!" || box.startsWith("box Photoshop is not responding"))
+        // Any other box says in words why the play did not start: the start
+        // timed out at a full port, or the editor's own table was full for
+        // the moment its connection was opened.
+        EXPECT_TRUE(box == "box Action execution finished!" ||
+                    box.startsWith("box Photoshop is not responding") ||
+                    box.contains("cannot open a connection to Photoshop just now"))
             << box.toStdString();
         expectBothRun();
         ASSERT_FALSE(HasFatalFailure());
