@@ -685,7 +685,9 @@ void MainWindowImportBwf(benchmark::State& state)
 // user does it over and over (kRounds times in one process): close_first_s,
 // the first close, close_later_max_s and close_later_median_s of the rounds
 // after it, each from File > Close until the editor is hidden and its
-// document is let go (the graph empty and the event loop turned), and
+// document is let go (the graph empty and the event loop turned),
+// close_hidden_max_ms, the longest any close took until the editor was
+// hidden (what the user waits for; the document goes afterwards), and
 // close_stall_ms, the longest any close kept the window's thread from the
 // turn of its event loop a 10 ms timer asks for, close_turn_cpu_ms the most
 // processor time the thread used in one such turn and close_cpu_median_s
@@ -703,6 +705,7 @@ void MainWindowEditCloseBwf(benchmark::State& state)
     constexpr int kRounds = 6;
     std::vector<double> closes;
     std::vector<double> closeCpu;
+    std::vector<double> hiddens;
     double stall = 0;
     double longestTurnCpu = 0;
     double slowestOpen = 0;
@@ -720,15 +723,25 @@ void MainWindowEditCloseBwf(benchmark::State& state)
             const Clock::time_point closing = Clock::now();
             const double cpuBefore = threadCpuMs();
             double turnCpu = 0;
+            Clock::time_point hidden{};
+            auto noteHidden = [&] {
+                if (hidden == Clock::time_point{} && !editor->isVisible())
+                    hidden = Clock::now();
+            };
             stall = std::max(stall, longestStallMs(
                                         [&] {
                                             close->trigger();
+                                            noteHidden();
                                             while ((editor->isVisible() || editor->releasingDocument()) &&
-                                                   Clock::now() - closing < std::chrono::minutes(1))
+                                                   Clock::now() - closing < std::chrono::minutes(1)) {
                                                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                                                noteHidden();
+                                            }
                                             QCoreApplication::processEvents();
                                         },
                                         &turnCpu));
+            if (hidden != Clock::time_point{})
+                hiddens.push_back(std::chrono::duration<double, std::milli>(hidden - closing).count());
             closes.push_back(std::chrono::duration<double>(Clock::now() - closing).count());
             closeCpu.push_back((threadCpuMs() - cpuBefore) / 1000.0);
             longestTurnCpu = std::max(longestTurnCpu, turnCpu);
@@ -740,6 +753,8 @@ void MainWindowEditCloseBwf(benchmark::State& state)
     const std::vector<double> later(closes.size() > 1 ? closes.begin() + 1 : closes.end(), closes.end());
     state.counters["close_later_max_s"] = later.empty() ? 0 : *std::max_element(later.begin(), later.end());
     state.counters["close_later_median_s"] = later.empty() ? 0 : median(later);
+    state.counters["close_hidden_max_ms"] =
+        hiddens.empty() ? 0 : *std::max_element(hiddens.begin(), hiddens.end());
     state.counters["close_stall_ms"] = stall;
     state.counters["close_cpu_median_s"] = closeCpu.empty() ? 0 : median(closeCpu);
     state.counters["close_turn_cpu_ms"] = longestTurnCpu;
